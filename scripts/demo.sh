@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Datewright and runs its main job on the bundled
+# example calendar.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+BUILD=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDW_BUILD_TESTS=OFF
+cmake --build "$BUILD" --parallel 2
+"$BUILD/cli/datewright-cli" tree examples/wall-calendar.dw2

@@ -1,0 +1,70 @@
+#include "MessageSink.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace dw {
+
+void RecordingMessageSink::error(const QString& text) {
+    messages.push_back({MsgKind::Error, text});
+}
+
+void RecordingMessageSink::information(const QString& text) {
+    messages.push_back({MsgKind::Information, text});
+}
+
+MsgButton RecordingMessageSink::confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                                        MsgButton defaultButton) {
+    messages.push_back({MsgKind::Confirmation, text});
+    if (answers.empty()) return defaultButton;
+    MsgButton answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+QStringList RecordingMessageSink::texts() const {
+    QStringList out;
+    for (const auto& m : messages) out << m.text;
+    return out;
+}
+
+namespace {
+void printLine(const char* prefix, const QString& text) {
+    // Message texts use a carriage return between lines; a terminal wants a
+    // line feed.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fprintf(stderr, "%s%s\n", prefix, shown.toLocal8Bit().constData());
+}
+
+const char* buttonName(MsgButton b) {
+    switch (b) {
+        case MsgButton::Ok: return "OK";
+        case MsgButton::Cancel: return "Cancel";
+        case MsgButton::Yes: return "Yes";
+        case MsgButton::No: return "No";
+    }
+    return "?";
+}
+}  // namespace
+
+void StderrMessageSink::error(const QString& text) {
+    ++errorCount;
+    printLine("", text);
+}
+
+void StderrMessageSink::information(const QString& text) { printLine("", text); }
+
+MsgButton StderrMessageSink::confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                                     MsgButton defaultButton) {
+    MsgButton answer = defaultButton;
+    if (hasFixedAnswer &&
+        std::find(buttons.begin(), buttons.end(), fixedAnswer) != buttons.end())
+        answer = fixedAnswer;
+    printLine("", text);
+    std::fprintf(stderr, "  -> %s\n", buttonName(answer));
+    return answer;
+}
+
+}  // namespace dw

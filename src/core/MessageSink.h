@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace dw {
+
+// The buttons a message box can offer. Confirmations name the buttons they
+// show and the one that is the default answer.
+enum class MsgButton { Ok, Cancel, Yes, No };
+
+enum class MsgKind { Error, Information, Confirmation };
+
+// The single place where the engine's problems and questions become the
+// program's message boxes. The desktop program shows real dialogs, the
+// command-line tool prints to stderr, tests record what was said.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+
+    // An error box with an OK button.
+    virtual void error(const QString& text) = 0;
+    // An information box with an OK button.
+    virtual void information(const QString& text) = 0;
+    // A confirmation box offering `buttons`; answers the button chosen.
+    virtual MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                              MsgButton defaultButton) = 0;
+};
+
+// One message as shown, kept by RecordingMessageSink.
+struct RecordedMessage {
+    MsgKind kind;
+    QString text;
+};
+
+// Keeps every message and answers confirmations from a queue of prepared
+// answers (the default button once the queue is empty). Used by tests and by
+// code that wants to collect messages before showing them.
+class RecordingMessageSink : public MessageSink {
+public:
+    void error(const QString& text) override;
+    void information(const QString& text) override;
+    MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                      MsgButton defaultButton) override;
+
+    std::vector<RecordedMessage> messages;
+    std::vector<MsgButton> answers;  // consumed front to back
+
+    QStringList texts() const;
+    void clear() { messages.clear(); }
+};
+
+// Prints every message on stderr; confirmations take their default answer, or
+// a fixed answer when one is set (the command line's --yes / --no style).
+class StderrMessageSink : public MessageSink {
+public:
+    void error(const QString& text) override;
+    void information(const QString& text) override;
+    MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                      MsgButton defaultButton) override;
+
+    bool hasFixedAnswer = false;
+    MsgButton fixedAnswer = MsgButton::No;
+    int errorCount = 0;
+};
+
+}  // namespace dw
