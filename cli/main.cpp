@@ -1,1 +1,119 @@
-int main() { return 0; }
+// datewright-cli: the command-line face of the Datewright engine. Every
+// subcommand uses the same libraries as the desktop program.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "Command.h"
+#include "Dates.h"
+
+namespace dw::cli {
+
+std::vector<Command>& commands() {
+    static std::vector<Command> list;
+    return list;
+}
+
+void out(const QString& text) {
+    QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+void err(const QString& text) {
+    QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+Options::Options(const QStringList& args, const QStringList& withValue, const QStringList& flags) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            names_ << QStringLiteral("--help");
+            values_ << QString();
+        } else if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
+            QString name = a, value;
+            const qsizetype eq = a.indexOf(QLatin1Char('='));
+            bool inlineValue = eq > 0;
+            if (inlineValue) {
+                name = a.left(eq);
+                value = a.mid(eq + 1);
+            }
+            if (withValue.contains(name)) {
+                if (!inlineValue) {
+                    if (i + 1 >= args.size()) {
+                        error_ = QStringLiteral("option %1 needs a value").arg(name);
+                        return;
+                    }
+                    value = args[++i];
+                }
+            } else if (!flags.contains(name) || inlineValue) {
+                error_ = QStringLiteral("unknown option %1").arg(a);
+                return;
+            }
+            names_ << name;
+            values_ << value;
+        } else {
+            positional_ << a;
+        }
+    }
+}
+
+bool Options::has(const QString& name) const { return names_.contains(name); }
+
+QString Options::value(const QString& name, const QString& fallback) const {
+    // The last occurrence wins, as on most command lines.
+    const qsizetype i = names_.lastIndexOf(name);
+    return i < 0 ? fallback : values_[i];
+}
+
+bool parseIsoDate(const QString& text, int& serial) {
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2)
+        return false;
+    bool ok1, ok2, ok3;
+    const int y = parts[0].toInt(&ok1), m = parts[1].toInt(&ok2), d = parts[2].toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3 || !IsValidDate(y, m, d)) return false;
+    serial = EncodeDate(y, m, d);
+    return true;
+}
+
+}  // namespace dw::cli
+
+namespace {
+
+void printCommandList() {
+    using namespace dw::cli;
+    out(QStringLiteral("Usage: datewright-cli COMMAND [ARGS...]\n\n"
+                       "Datewright calendar designer, command-line tool.\n\nCommands:\n"));
+    for (const auto& c : commands())
+        out(QStringLiteral("  %1%2\n").arg(c.name, -14).arg(c.summary));
+    out(QStringLiteral("\n`datewright-cli COMMAND --help` describes one command.\n"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+    QCoreApplication::setApplicationName(QStringLiteral("Datewright 2"));
+    using namespace dw::cli;
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") ||
+        args[0] == QLatin1String("help")) {
+        printCommandList();
+        return args.isEmpty() ? 1 : 0;
+    }
+    const QString name = args.takeFirst();
+    for (const auto& c : commands()) {
+        if (c.name != name) continue;
+        if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+            out(c.usage);
+            if (!c.usage.endsWith(QLatin1Char('\n'))) out(QStringLiteral("\n"));
+            return 0;
+        }
+        return c.run(args);
+    }
+    err(QStringLiteral("datewright-cli: unknown command \"%1\"\n").arg(name));
+    printCommandList();
+    return 1;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace dw::cli {
+
+// One subcommand of datewright-cli. Each lives in a file of its own and
+// registers itself with a static CommandRegistration, so adding a command
+// touches no other file.
+struct Command {
+    QString name;     // as typed: "tree", "format-date", ...
+    QString summary;  // one line for the command list
+    QString usage;    // full help text shown by --help
+    // Runs with the arguments after the command name; answers the exit status.
+    std::function<int(const QStringList& args)> run;
+};
+
+std::vector<Command>& commands();
+
+struct CommandRegistration {
+    explicit CommandRegistration(Command command) { commands().push_back(std::move(command)); }
+};
+
+// Prints to stdout / stderr in the local encoding.
+void out(const QString& text);
+void err(const QString& text);
+
+// Small option reader shared by the commands: "--name value" pairs, flags and
+// positional arguments.
+class Options {
+public:
+    // `withValue` lists the options that take a value, `flags` those that do
+    // not. Unknown options or a missing value make ok() false with error().
+    Options(const QStringList& args, const QStringList& withValue, const QStringList& flags);
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+    bool has(const QString& name) const;
+    QString value(const QString& name, const QString& fallback = {}) const;
+    const QStringList& positional() const { return positional_; }
+    bool helpRequested() const { return has(QStringLiteral("--help")); }
+
+private:
+    QStringList names_, values_, positional_;
+    QString error_;
+};
+
+// Reads YYYY-MM-DD into a day serial; false when it is no valid date.
+bool parseIsoDate(const QString& text, int& serial);
+
+}  // namespace dw::cli

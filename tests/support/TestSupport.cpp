@@ -1,0 +1,31 @@
+#include "TestSupport.h"
+
+#include <QFile>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace dw::test {
+
+QString dataPath(const QString& name) {
+    return QStringLiteral(DW_TEST_DATA_DIR) + QLatin1Char('/') + name;
+}
+
+QString examplePath(const QString& name) {
+    return QStringLiteral(DW_EXAMPLES_DIR) + QLatin1Char('/') + name;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(bytes) == bytes.size();
+}
+
+}  // namespace dw::test
