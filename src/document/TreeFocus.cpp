@@ -1,0 +1,53 @@
+#include "TreeFocus.h"
+
+#include "MessageSink.h"
+
+namespace dw {
+
+namespace {
+
+// True when `node` lies in `doc` (a stale focus from another document is
+// treated as no focus).
+bool BelongsTo(const DocNode* node, const CalendarDocument& doc) {
+    while (node && node->parent()) node = node->parent();
+    return node == &doc.root();
+}
+
+}  // namespace
+
+bool FocusSection(CalendarDocument& doc, TreeFocus& focus, QStringView name, MessageSink& sink) {
+    DocNode* section = FindSection(doc, name);
+    if (!section) {
+        sink.error(name.toString() + QStringLiteral(" section not found"));
+        return false;
+    }
+    focus.node = section;
+    return true;
+}
+
+bool MakeSectionCurrent(CalendarDocument& doc, TreeFocus& focus, QStringView name,
+                        MessageSink& sink) {
+    if (focus.node && BelongsTo(focus.node, doc)) {
+        const DocNode* current = focus.node->sectionNode();
+        if (current && current->data.item == name) return true;
+    }
+    return FocusSection(doc, focus, name, sink);
+}
+
+InsertPosition ItemInsertPosition(const TreeFocus& focus) {
+    if (!focus.node) return {};
+    if (DocNode* item = focus.node->itemNode()) return {item->parent(), item->index() + 1};
+    if (focus.node->level() == 0) return {focus.node, 0};
+    return {};
+}
+
+DocNode* InsertNewItem(CalendarDocument& doc, TreeFocus& focus, QStringView section,
+                       const QString& type, MessageSink& sink) {
+    if (!MakeSectionCurrent(doc, focus, section, sink)) return nullptr;
+    const InsertPosition at = ItemInsertPosition(focus);
+    if (!at.parent) return nullptr;
+    focus.node = at.parent->insertChild(at.index, type);
+    return focus.node;
+}
+
+}  // namespace dw
