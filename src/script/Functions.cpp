@@ -1,5 +1,6 @@
 // The Function item: date, number, string and event functions whose result
 // goes into a variable.
+#include <QHash>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -118,6 +119,30 @@ QString strInsert(const QString& source, QString target, long long start) {
     return target;
 }
 
+enum class Fn {
+    Assign, DateCreate, DateFormat, DateIncrement, DateMonthDays, DateYearDays, EventCount,
+    EventExtract, EventLoad, NumAdd, NumDivide, NumModulo, NumMultiply, NumRound, NumSubtract,
+    StrAppend, StrCapital, StrCopy, StrDelete, StrInsert, StrLength, StrLower, StrPosition, StrUpper,
+    Unknown
+};
+
+// Function names are matched exactly; a hash keeps loops that call a
+// function a million times from comparing two dozen names each time.
+Fn functionOf(const QString& name) {
+    static const QHash<QString, Fn> table = [] {
+        QHash<QString, Fn> t;
+        const char* names[] = {"Assign", "DateCreate", "DateFormat", "DateIncrement", "DateMonthDays",
+                               "DateYearDays", "EventCount", "EventExtract", "EventLoad", "NumAdd",
+                               "NumDivide", "NumModulo", "NumMultiply", "NumRound", "NumSubtract",
+                               "StrAppend", "StrCapital", "StrCopy", "StrDelete", "StrInsert",
+                               "StrLength", "StrLower", "StrPosition", "StrUpper"};
+        for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
+            t.insert(QString::fromLatin1(names[i]), static_cast<Fn>(i));
+        return t;
+    }();
+    return table.value(name, Fn::Unknown);
+}
+
 // The value of the function `name`; false for an unknown name.
 bool compute(ScriptRun& run, const QString& name, QString& v) {
     auto text = [&](const char16_t* p) { return run.ParamText(QStringView(p)); };
@@ -125,25 +150,26 @@ bool compute(ScriptRun& run, const QString& name, QString& v) {
     auto integer = [&](const char16_t* p) { return run.ParamInteger(QStringView(p)); };
     auto num = [](double d) { return NumberToText(d); };
     const ScriptEnvironment& env = run.env();
+    const Fn fn = functionOf(name);
 
-    if (name == QLatin1String("Assign")) {
+    if (fn == Fn::Assign) {
         v = text(u"Source");
-    } else if (name == QLatin1String("DateCreate")) {
+    } else if (fn == Fn::DateCreate) {
         const int y = integer(u"Year"), m = integer(u"Month"), d = integer(u"Day");
         const bool possible = y >= 1 && y <= 9999 && IsValidDate(y, m, d);
         v = integerText(possible ? EncodeDate(y, m, d) : env.date.date);
-    } else if (name == QLatin1String("DateFormat")) {
+    } else if (fn == Fn::DateFormat) {
         v = FormatDate(text(u"Format"), dayOf(number(u"Date")), env.dateNames());
-    } else if (name == QLatin1String("DateIncrement")) {
+    } else if (fn == Fn::DateIncrement) {
         const double moved = dateIncrement(number(u"Date"), integer(u"Increment"), text(u"Type"));
         v = integerText(RoundHalfEven(moved));
-    } else if (name == QLatin1String("DateMonthDays")) {
+    } else if (fn == Fn::DateMonthDays) {
         v = integerText(DaysInMonth(integer(u"Month"), integer(u"Year")));
-    } else if (name == QLatin1String("DateYearDays")) {
+    } else if (fn == Fn::DateYearDays) {
         v = integerText(IsLeapYear(integer(u"Year")) ? 366 : 365);
-    } else if (name == QLatin1String("EventCount")) {
+    } else if (fn == Fn::EventCount) {
         v = integerText(static_cast<long long>(env.events.EventsOn(dayOf(number(u"Date"))).size()));
-    } else if (name == QLatin1String("EventExtract")) {
+    } else if (fn == Fn::EventExtract) {
         const DaySerial date = dayOf(number(u"Date"));
         const auto list = env.events.EventsOn(date);
         const long long index = integer(u"Index");
@@ -158,41 +184,41 @@ bool compute(ScriptRun& run, const QString& name, QString& v) {
             else if (item == QLatin1String("Image"))
                 v = event.Image;
         }
-    } else if (name == QLatin1String("EventLoad")) {
+    } else if (fn == Fn::EventLoad) {
         v = BoolToText(env.events.SelectEventFiles(text(u"EventFiles")));
-    } else if (name == QLatin1String("NumAdd")) {
+    } else if (fn == Fn::NumAdd) {
         v = num(number(u"Number1") + number(u"Number2"));
-    } else if (name == QLatin1String("NumSubtract")) {
+    } else if (fn == Fn::NumSubtract) {
         v = num(number(u"Number1") - number(u"Number2"));
-    } else if (name == QLatin1String("NumMultiply")) {
+    } else if (fn == Fn::NumMultiply) {
         v = num(number(u"Number1") * number(u"Number2"));
-    } else if (name == QLatin1String("NumDivide")) {
+    } else if (fn == Fn::NumDivide) {
         const double b = number(u"Number2");
         v = num(b == 0 ? 0 : number(u"Number1") / b);
-    } else if (name == QLatin1String("NumModulo")) {
+    } else if (fn == Fn::NumModulo) {
         const long long a = integer(u"Number1"), b = integer(u"Number2");
         v = integerText(b == 0 ? 0 : a % b);  // C++ remainder truncates toward zero
-    } else if (name == QLatin1String("NumRound")) {
+    } else if (fn == Fn::NumRound) {
         v = roundFixed(number(u"Number"), std::max(0, static_cast<int>(integer(u"Digits"))));
-    } else if (name == QLatin1String("StrAppend")) {
+    } else if (fn == Fn::StrAppend) {
         v = text(u"String1") + text(u"String2");
-    } else if (name == QLatin1String("StrCapital")) {
+    } else if (fn == Fn::StrCapital) {
         v = text(u"String");
         if (!v.isEmpty()) v[0] = v[0].toUpper();
-    } else if (name == QLatin1String("StrCopy")) {
+    } else if (fn == Fn::StrCopy) {
         v = strCopy(text(u"String"), integer(u"Start"), integer(u"Length"));
-    } else if (name == QLatin1String("StrDelete")) {
+    } else if (fn == Fn::StrDelete) {
         v = strDelete(text(u"String"), integer(u"Start"), integer(u"Length"));
-    } else if (name == QLatin1String("StrInsert")) {
+    } else if (fn == Fn::StrInsert) {
         v = strInsert(text(u"Source"), text(u"Target"), integer(u"Start"));
-    } else if (name == QLatin1String("StrLength")) {
+    } else if (fn == Fn::StrLength) {
         v = integerText(text(u"String").size());
-    } else if (name == QLatin1String("StrLower")) {
+    } else if (fn == Fn::StrLower) {
         v = text(u"String").toLower();
-    } else if (name == QLatin1String("StrPosition")) {
+    } else if (fn == Fn::StrPosition) {
         const QString match = text(u"Match");
         v = integerText(match.isEmpty() ? 0 : text(u"String").indexOf(match) + 1);
-    } else if (name == QLatin1String("StrUpper")) {
+    } else if (fn == Fn::StrUpper) {
         v = text(u"String").toUpper();
     } else {
         return false;

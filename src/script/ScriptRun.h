@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "ScriptContext.h"
 
@@ -18,21 +20,25 @@ public:
     ScriptEnvironment& env() { return env_; }
     const ScriptEnvironment& env() const { return env_; }
 
-    // The parameter lines (Name=Value) of the item being executed, group
-    // members in place of their group.
-    QStringList CurrentParams;
+    // The parameters of the item being executed, group members in place of
+    // their group, as Name=Value lines.
+    QStringList CurrentParams() const;
+    // Makes `item`'s parameters the current ones. Each item's parameters are
+    // split into names and values once per run, so loops that visit an item
+    // again read them without allocating.
+    void loadParams(const DocNode& item);
+    // Makes the given Name=Value lines the current parameters.
+    void setParams(const QStringList& lines);
+
     // 1-based position of the item being executed in the Script section.
     int itemNumber = 0;
     // Set by an error; no further item of this run is executed.
     bool stopped = false;
     int jumpCount = 0;
 
-    // Fills CurrentParams from an item node.
-    void loadParams(const DocNode& item);
-
     // The stored text of a parameter, unresolved; the empty text when the
     // item lacks it. Names are compared ignoring letter case, first match.
-    QString rawParam(QStringView name) const;
+    const QString& rawParam(QStringView name) const;
 
     // Parameter accessors: each resolves a whole-value variable reference
     // first.
@@ -43,7 +49,7 @@ public:
     ColorValue ParamColor(QStringView name) const;
 
     // Variable substitution, on this run's environment.
-    QString VariableValue(const QString& name) const;
+    QString VariableValue(QStringView name) const;
     QString ResolveValue(const QString& value) const;
     bool AssignVariable(const QString& reference, const QString& value);
 
@@ -52,7 +58,27 @@ public:
     void fail(const QString& detail);
 
 private:
+    struct Param {
+        QString name;
+        QString value;
+        // Length and first letters of the name, ASCII lower-cased, so most
+        // names that differ are told apart without comparing texts; 0 when
+        // a non-ASCII letter leaves it to the full comparison.
+        quint64 key = 0;
+    };
+    struct ParamList {
+        std::vector<Param> params;
+        // Answers of earlier lookups by the exact name asked for: a loop
+        // asks the same names of the same item again and again.
+        mutable std::vector<std::pair<QString, int>> answers;
+    };
+    static ParamList split(const QStringList& lines);
+    int lookup(const ParamList& list, QStringView name) const;
+
     ScriptEnvironment& env_;
+    std::unordered_map<const DocNode*, ParamList> itemParams_;
+    ParamList ownParams_;
+    const ParamList* current_ = &ownParams_;
 };
 
 // Runs the Script section for env.date on `target` (which may be null when

@@ -108,6 +108,15 @@ TEST_F(ParamAccess, CurrentParamsFlattenGroups) {
     item->appendChild("Top=20");
     ScriptRun run(env);
     run.loadParams(*item);
-    EXPECT_EQ(run.CurrentParams, (QStringList{"Left=10", "Month=3", "Year=[$current_year]", "Top=20"}));
+    EXPECT_EQ(run.CurrentParams(), (QStringList{"Left=10", "Month=3", "Year=[$current_year]", "Top=20"}));
     EXPECT_EQ(run.ParamInteger(u"year"), 2018);
+}
+
+TEST_F(ParamAccess, PlainValuesAreSharedNotCopied) {
+    ScriptRun run = runWith({"Left=50", "Caption=Hello", "Ref=[Title]"});
+    // Reading a plain value hands out the stored text itself.
+    EXPECT_EQ(run.ParamText(u"caption").constData(), run.rawParam(u"Caption").constData());
+    EXPECT_EQ(run.ResolveValue(run.rawParam(u"Left")).constData(), run.rawParam(u"Left").constData());
+    // A reference resolves to the variable's own text.
+    EXPECT_EQ(run.ParamText(u"Ref").constData(), users[0].varcurrent.constData());
 }

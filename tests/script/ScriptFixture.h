@@ -59,7 +59,7 @@ protected:
     // A run with the given parameter lines as the current item's.
     ScriptRun runWith(const QStringList& params) {
         ScriptRun run(env);
-        run.CurrentParams = params;
+        run.setParams(params);
         run.itemNumber = 1;
         return run;
     }
