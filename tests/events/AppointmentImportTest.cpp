@@ -191,7 +191,9 @@ TEST(AppointmentImport, RegionalTimes) {
         int minutes = -1;
         const bool read = ReadRegionalTime(QString::fromLatin1(c.text), c.locale, minutes);
         EXPECT_EQ(read, c.minutes >= 0);
-        if (read) EXPECT_EQ(minutes, c.minutes);
+        if (read) {
+            EXPECT_EQ(minutes, c.minutes);
+        }
     }
 }
 
