@@ -68,10 +68,20 @@ QByteArray EncodeFileText(const QString& text) {
 bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    // Devices without a size (pipes) are read up to the limit.
+    // Devices without a size (pipes) are read up to the limit. Reads ask for
+    // what the file holds rather than for the limit, so that reading a small
+    // file does not allocate the limit's worth of memory each time.
     if (file.size() > maxSize) return false;
-    QByteArray data = file.read(maxSize + 1);
-    if (data.size() > maxSize) return false;
+    const qint64 expected = file.isSequential() ? 0 : file.size();
+    QByteArray data;
+    for (;;) {
+        const qint64 want = qMin<qint64>(maxSize + 1 - data.size(),
+                                         qMax<qint64>(expected + 1 - data.size(), 64 * 1024));
+        const QByteArray chunk = file.read(want);
+        if (chunk.isEmpty()) break;
+        data += chunk;
+        if (data.size() > maxSize) return false;
+    }
     if (file.error() != QFileDevice::NoError) return false;
     bytes = std::move(data);
     return true;

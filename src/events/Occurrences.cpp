@@ -60,7 +60,7 @@ Occurrence counted(int periodNumber, int every, Occurrence occurrence) {
 QString StoredDateText(DaySerial date) {
     const YMD d = DecodeDate(date);
     return QStringLiteral("%1-%2-%3")
-        .arg(d.year)
+        .arg(d.year, 4, 10, QLatin1Char('0'))
         .arg(d.month, 2, 10, QLatin1Char('0'))
         .arg(d.day, 2, 10, QLatin1Char('0'));
 }

@@ -62,8 +62,8 @@ Occurrence TestOccurrence(const EventRule& rule, DaySerial date, int timezone,
                           AstronomyCache& astronomy);
 
 // The day of a yearly or monthly rule in a given month: the number, the
-// last day, or the date of a weekday ordinal ("1st" ... "4th", from Day's
-// first digit) or last weekday. `weekday` is 1-7.
+// last day, or the day of the weekday Day names, for an ordinal ("1st" ...
+// "4th", from Day's first digit) or the last one of the month.
 int RuleDayInMonth(const EventRule& rule, int year, int month);
 
 // "yyyy-mm-dd", the date form of event files.

@@ -1,1 +1,291 @@
 #include <gtest/gtest.h>
+
+#include "AppointmentImport.h"
+#include "EventTestSupport.h"
+#include "Occurrences.h"
+
+namespace dw {
+namespace {
+
+using test::D;
+
+const QLocale kUS(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kIso(QLocale::Swedish, QLocale::Sweden);        // yyyy-MM-dd, 24-hour clock
+const QLocale kKorean(QLocale::Korean, QLocale::SouthKorea);  // "yy. M. d.", AM/PM first
+
+const QByteArray kHeader =
+    "\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"End Time\",\"All day event\"\r\n";
+const QString kMissingHeaders = QStringLiteral(
+    "File is missing one or more required field headers:\r\rSubject, Start Date, Start Time, End "
+    "Date, "
+    "End Time, All day event");
+
+DaySerial today() {
+    return D("2026-06-01");
+}
+
+AppointmentImport import(const QByteArray& bytes, const QLocale& locale = kUS) {
+    return ImportAppointments(bytes, locale, today());
+}
+
+// Subject|start date|start time|stop date|stop time|timed of one row.
+QString summary(const TEventRec& e) {
+    return QStringList{e.Event, e.StartDate, e.StartTime, e.StopDate, e.StopTime, e.Timed}.join(
+        QLatin1Char('|'));
+}
+
+TEST(AppointmentImport, FileProblems) {
+    const struct {
+        const char* why;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"empty file", "", QStringLiteral("File is invalid or empty")},
+        {"only a header line", kHeader, QStringLiteral("File is invalid or empty")},
+        {"header without All day event",
+         "\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"End Time\"\r\n\"x\"\r\n",
+         kMissingHeaders},
+        {"unquoted header names are not read",
+         "Subject,Start Date,Start Time,End Date,End Time,All day event\r\n\"x\"\r\n",
+         kMissingHeaders},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const AppointmentImport r = import(c.bytes);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_TRUE(r.rows.empty());
+    }
+}
+
+TEST(AppointmentImport, MapsRowsWithRegionalFormats) {
+    const struct {
+        const char* why;
+        const QLocale& locale;
+        QByteArray line;
+        const char* expected;
+    } cases[] = {
+        {"US all-day appointment ends a day earlier", kUS,
+         "\"Holiday\",\"7/4/2024\",\"12:00:00 AM\",\"7/5/2024\",\"12:00:00 AM\",\"True\"",
+         "Holiday|2024-07-04||2024-07-04||No"},
+        {"US timed appointment", kUS,
+         "\"Dentist\",\"3/12/2024\",\"2:30:00 PM\",\"3/12/2024\",\"3:15 PM\",\"False\"",
+         "Dentist|2024-03-12|02:30pm|2024-03-12|03:15pm|Yes"},
+        {"US noon and midnight", kUS,
+         "\"N\",\"3/12/2024\",\"12:30:00 PM\",\"3/13/2024\",\"12:05:00 AM\",\"False\"",
+         "N|2024-03-12|12:30pm|2024-03-13|12:05am|Yes"},
+        {"German dates and 24-hour times", kGerman,
+         "\"Termin\",\"04.07.2024\",\"14:30:00\",\"05.07.24\",\"09:05\",\"False\"",
+         "Termin|2024-07-04|02:30pm|2024-07-05|09:05am|Yes"},
+        {"German all-day", kGerman,
+         "\"Feiertag\",\"03.10.2024\",\"00:00:00\",\"04.10.2024\",\"00:00:00\",\"True\"",
+         "Feiertag|2024-10-03||2024-10-03||No"},
+        {"ISO dates", kIso,
+         "\"Mote\",\"2024-07-04\",\"14:30:00\",\"2024-07-04\",\"15:00:00\",\"False\"",
+         "Mote|2024-07-04|02:30pm|2024-07-04|03:00pm|Yes"},
+        {"Korean: AM/PM before the time, trailing separator", kKorean,
+         "\"K\",\"24. 7. 4.\",\"오후 2:30\",\"2024. 7. 4.\",\"오전 11:00:00\",\"False\"",
+         "K|2024-07-04|02:30pm|2024-07-04|11:00am|Yes"},
+        {"unreadable dates and times fall back", kUS,
+         "\"X\",\"2024-07-04\",\"25:00\",\"13/45/2024\",\"13:00 PM\",\"False\"",
+         "X|1600-01-01|12:00am|3999-12-31|12:00am|Yes"},
+        {"unreadable stop date of an all-day row is not moved", kUS,
+         "\"X\",\"7/4/2024\",\"\",\"later\",\"\",\"True\"", "X|2024-07-04||3999-12-31||No"},
+        {"only True in this case makes an all-day row", kUS,
+         "\"X\",\"7/4/2024\",\"9:00 AM\",\"7/4/2024\",\"9:00 AM\",\"TRUE\"",
+         "X|2024-07-04|09:00am|2024-07-04|09:00am|Yes"},
+        {"Yes is not all-day either", kUS, "\"X\",\"7/4/2024\",\"\",\"7/4/2024\",\"\",\"Yes\"",
+         "X|2024-07-04|12:00am|2024-07-04|12:00am|Yes"},
+        {"a blank line is a row of fallbacks", kUS, "",
+         "|1600-01-01|12:00am|3999-12-31|12:00am|Yes"},
+        {"tripled quotes", kUS, "\"\"\"a\"\"\"", "\"a\"|1600-01-01|12:00am|3999-12-31|12:00am|Yes"},
+        {"unquoted values are lost, their commas kept", kUS, "Lunch,\"7/4/2024\"",
+         "|2024-07-04|12:00am|3999-12-31|12:00am|Yes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        // UTF-8 behind a mark, as the lines are written here.
+        const AppointmentImport r = import("\xEF\xBB\xBF" + kHeader + c.line + "\r\n", c.locale);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(summary(r.rows[0]), QString::fromUtf8(c.expected));
+        EXPECT_TRUE(r.rows[0].modified);
+        EXPECT_EQ(r.rows[0].Priority, QStringLiteral("1"));
+        EXPECT_EQ(r.rows[0].Recur, QStringLiteral("No"));
+        EXPECT_TRUE(r.rows[0].Color.isEmpty() && r.rows[0].Every.isEmpty() &&
+                    r.rows[0].Image.isEmpty());
+    }
+}
+
+TEST(AppointmentImport, RegionalDates) {
+    const struct {
+        const QLocale& locale;
+        const char* text;
+        const char* expected;  // empty: does not read
+    } cases[] = {
+        {kUS, "7/4/2024", "2024-07-04"},
+        {kUS, " 7 / 4 / 2024 ", "2024-07-04"},
+        {kUS, "07/04/24", "2024-07-04"},
+        {kUS, "7/4/75", "2075-07-04"},
+        {kUS, "7/4/76", "1976-07-04"},
+        {kUS, "7/4/1", "2001-07-04"},
+        {kUS, "7/4/0024", "0024-07-04"},
+        {kUS, "7/4", "2026-07-04"},
+        {kUS, "2/29/2023", ""},
+        {kUS, "7/4/20245", ""},
+        {kUS, "7-4-2024", ""},
+        {kUS, "7/4/2024x", ""},
+        {kUS, "", ""},
+        {kUS, "7/4/0", "2000-07-04"},
+        {kUS, "7/4/0000", ""},
+        {kGerman, "4.7.2024", "2024-07-04"},
+        {kGerman, "04.07.", ""},
+        {kGerman, "7/4/2024", ""},
+        {kIso, "2024-07-04", "2024-07-04"},
+        {kIso, "24-07-04", "2024-07-04"},
+        {kIso, "07-04", "2026-07-04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(c.locale.name(), QLatin1String(c.text)).toStdString());
+        DaySerial date = -1;
+        const bool read = ReadRegionalDate(QString::fromLatin1(c.text), c.locale, today(), date);
+        if (*c.expected) {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(StoredDateText(date), QString::fromLatin1(c.expected));
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(date, -1);
+        }
+    }
+}
+
+TEST(AppointmentImport, RegionalTimes) {
+    const struct {
+        const QLocale& locale;
+        const char* text;
+        int minutes;  // -1: does not read
+    } cases[] = {
+        {kUS, "2:30:00 PM", 870},
+        {kUS, "2:30 pm", 870},
+        {kUS, "12:00:00 AM", 0},
+        {kUS, "12:30 PM", 750},
+        {kUS, "14:30", 870},
+        {kUS, "14", 840},
+        {kUS, "0:30 AM", -1},
+        {kUS, "13:00 PM", -1},
+        {kUS, "24:00", -1},
+        {kUS, "9:60", -1},
+        {kUS, "9:30:61", -1},
+        {kUS, "9:30:15.250", 570},
+        {kUS, "", -1},
+        {kUS, "nine", -1},
+        {kGerman, "14:30:00", 870},
+        {kGerman, "9:05", 545},
+        {kIso, "23:59:59", 1439},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(c.locale.name(), QLatin1String(c.text)).toStdString());
+        int minutes = -1;
+        const bool read = ReadRegionalTime(QString::fromLatin1(c.text), c.locale, minutes);
+        EXPECT_EQ(read, c.minutes >= 0);
+        if (read) {
+            EXPECT_EQ(minutes, c.minutes);
+        }
+    }
+}
+
+TEST(AppointmentImport, SplitsRecords) {
+    const struct {
+        const char* why;
+        const char* text;
+        std::vector<QStringList> expected;
+    } cases[] = {
+        {"quoted fields", "\"a\",\"b\"\r\n\"c\"", {{"a", "b"}, {"c"}}},
+        {"LF and CR line ends, final line end starts nothing",
+         "\"a\"\n\"b\"\r\"c\"\n",
+         {{"a"}, {"b"}, {"c"}}},
+        {"blank lines are records without fields", "\"a\"\r\n\r\n\"b\"\r\n", {{"a"}, {}, {"b"}}},
+        {"unquoted values are lost, their commas kept", "x,\"b\",y", {{"", "b"}}},
+        {"a trailing empty field is not added", "\"a\",", {{"a"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
+        {"a quoted field goes on across line ends",
+         "\"a\",\"one\r\ntwo\"\r\n\"b\"",
+         {{"a", "one\r\ntwo"}, {"b"}}},
+        {"an unclosed quote keeps the fields before it", "\"a\",\"open", {{"a"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(SplitAppointmentRecords(QString::fromLatin1(c.text)), c.expected);
+    }
+}
+
+TEST(AppointmentImport, ColumnsAreFoundByNameInAnyOrderAndCase) {
+    const QByteArray bytes =
+        "\"Notes\",\"all day EVENT\",\"end time\",\"END DATE\",\"start time\",\"start "
+        "date\",\"subject\",\"Subject\"\r\n"
+        "\"n\",\"False\",\"10:00 AM\",\"7/4/2024\",\"9:00 "
+        "AM\",\"7/4/2024\",\"first\",\"second\"\r\n"
+        "\"short line\"\r\n";
+    const AppointmentImport r = import(bytes);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(summary(r.rows[0]),
+              QStringLiteral("first|2024-07-04|09:00am|2024-07-04|10:00am|Yes"));
+    EXPECT_EQ(summary(r.rows[1]), QStringLiteral("|1600-01-01|12:00am|3999-12-31|12:00am|Yes"));
+}
+
+// Descriptions of several lines inside quotes stay inside their record:
+// every appointment gives one row and nothing else.
+TEST(AppointmentImport, MultiLineDescriptionsMakeNoExtraRows) {
+    const AppointmentImport r = ImportAppointmentFile(
+        test::dataPath(QStringLiteral("events/outlook-us.csv")), kUS, today());
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    QStringList rows;
+    for (const TEventRec& e : r.rows) rows << summary(e);
+    EXPECT_EQ(rows,
+              (QStringList{
+                  QStringLiteral("Independence Day|2024-07-04||2024-07-04||No"),
+                  QStringLiteral("Dentist|2024-03-12|02:30pm|2024-03-12|03:15pm|Yes"),
+                  QStringLiteral("Team \"offsite\"|2024-11-18|09:00am|2024-11-19|05:00pm|Yes"),
+                  QStringLiteral("Caf\u00e9 opening|2025-01-05|12:30pm|2025-01-05|01:00pm|Yes"),
+              }));
+}
+
+TEST(AppointmentImport, TextEncodings) {
+    const QString line =
+        QStringLiteral("\"Caf\u00e9 \u20ac\",\"7/4/2024\",\"\",\"7/4/2024\",\"\",\"True\"\r\n");
+    const QString text = QString::fromLatin1(kHeader) + line;
+    const QByteArray utf16le = [&] {
+        QByteArray b("\xFF\xFE", 2);
+        for (QChar c : text) b.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        return b;
+    }();
+    const QByteArray utf16be = [&] {
+        QByteArray b("\xFE\xFF", 2);
+        for (QChar c : text) b.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        return b;
+    }();
+    const struct {
+        const char* why;
+        QByteArray bytes;
+    } cases[] = {
+        {"Windows-1252",
+         kHeader + QByteArray("\"Caf\xE9 \x80\",\"7/4/2024\",\"\",\"7/4/2024\",\"\",\"True\"\r\n")},
+        {"UTF-8 with a mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"UTF-16 little-endian", utf16le},
+        {"UTF-16 big-endian", utf16be},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const AppointmentImport r = import(c.bytes);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0].Event, QStringLiteral("Caf\u00e9 \u20ac"));
+    }
+}
+
+}  // namespace
+}  // namespace dw

@@ -4,6 +4,7 @@
 
 #include "Dates.h"
 #include "EventRecord.h"
+#include "TestSupport.h"
 
 namespace dw::test {
 
