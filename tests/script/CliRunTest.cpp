@@ -15,6 +15,8 @@ struct Result {
 
 Result runCli(const QStringList& args) {
     QProcess p;
+    // The example design names its event file relative to the repository.
+    p.setWorkingDirectory(QStringLiteral(DW_EXAMPLES_DIR "/.."));
     p.start(QStringLiteral(DW_CLI), args);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
@@ -42,6 +44,13 @@ TEST(CliRun, PrintsTheVariablesOfTheExampleDesign) {
     const Result feb = runCli({"run", dw::test::examplePath("script-demo.dw2"), "--date", "2024-02-01"});
     EXPECT_TRUE(feb.out.contains("local\tTotal\t435\n"));
     EXPECT_TRUE(feb.out.contains("local\tThisHoliday\tGroundhog Day\n"));
+    EXPECT_TRUE(feb.out.contains("local\tHolidaysToday\t0\n"));
+
+    // The event functions read the bank holidays.
+    const Result xmas = runCli({"run", dw::test::examplePath("script-demo.dw2"), "--date", "2024-12-25"});
+    EXPECT_TRUE(xmas.out.contains("local\tLoaded\tYes\n"));
+    EXPECT_TRUE(xmas.out.contains("local\tHolidaysToday\t1\n"));
+    EXPECT_TRUE(xmas.out.contains("local\tFirstHoliday\tChristmas Day\n"));
 }
 
 TEST(CliRun, ScriptErrorsGoToStderrWithStatusTwo) {
