@@ -68,9 +68,17 @@ QByteArray EncodeFileText(const QString& text) {
 bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    // Devices without a size (pipes) are read up to the limit.
     if (file.size() > maxSize) return false;
-    QByteArray data = file.read(maxSize + 1);
+    // Read in pieces sized to the file (one piece for a regular file; pipes
+    // and devices report no size) rather than asking for the limit at once,
+    // which would reserve the whole limit for every small file.
+    const qint64 piece = file.isSequential() ? 64 * 1024 : file.size() + 1;
+    QByteArray data;
+    while (data.size() <= maxSize) {
+        const QByteArray chunk = file.read(qMin(piece, maxSize + 1 - data.size()));
+        if (chunk.isEmpty()) break;
+        data += chunk;
+    }
     if (data.size() > maxSize) return false;
     if (file.error() != QFileDevice::NoError) return false;
     bytes = std::move(data);
