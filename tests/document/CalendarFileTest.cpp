@@ -12,6 +12,7 @@
 #include "FlatXml.h"
 #include "MessageSink.h"
 #include "TestSupport.h"
+#include "TextCodec.h"
 
 namespace dw {
 namespace {
@@ -85,6 +86,13 @@ TEST_F(CalendarFileTest, GoldenFileLoadsIntoTheSameTree) {
     EXPECT_EQ(FindSection(doc, kVariablesSection)->child(0)->data,
               (TTreeData{"Local", false, "Counter", "counts pages"}));
     EXPECT_EQ(FindSection(doc, kScriptSection)->child(1)->data.remark, "two\r\nlines");
+}
+
+TEST_F(CalendarFileTest, ExampleCalendarSavesBackToTheSameBytes) {
+    const QByteArray original = test::readBytes(test::examplePath("wall-calendar.dw2"));
+    const CalendarDocument doc = load(original);
+    EXPECT_EQ(EncodeFileText(CalendarFileText(doc)), original);
+    EXPECT_EQ(FindSection(doc, kScriptSection)->childCount(), 9);
 }
 
 TEST_F(CalendarFileTest, SaveAndLoadGiveTheSameTree) {
