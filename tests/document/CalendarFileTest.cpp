@@ -196,6 +196,10 @@ TEST_F(CalendarFileTest, ReadingRules) {
          CalendarWith({"  <Script>", "    <A>", "      <G>", "        <M>", "<Deep>1</Deep>",
                        "        </M>", "      </G>", "    </A>", "  </Script>"}),
          "Defaults\nVariables\nScript\n  A\n    G\n      M=\r\n\n"},
+        {"a group named Remark takes the item's remark from its own line",
+         CalendarWith({"  <Script>", "    <Text>", "      <Remark>note<Inner>1</Inner>",
+                       "      </Remark>", "    </Text>", "  </Script>"}),
+         "Defaults\nVariables\nScript\n  Text #note\n    Remark\n      Inner=1\n"},
         {"file without CR LF line ends",
          "<?xml version=\"1.0\"?>\n<Datewright><Version>2.00</Version><Script><Text>"
          "<Caption>x</Caption></Text></Script></Datewright>\n",
