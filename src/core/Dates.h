@@ -83,3 +83,21 @@ QString FormatDate(const QString& format, DaySerial date, const DateNames& names
 int TimeTextToMinutes(const QString& text);
 
 }  // namespace dw
+
+namespace dw {
+
+// The date a page is drawn for, kept both as a serial number and as its parts.
+struct CurrentDate {
+    DaySerial date = 0;
+    int year = 1899;
+    int month = 12;
+    int day = 30;
+
+    static CurrentDate fromSerial(DaySerial serial) {
+        const YMD ymd = DecodeDate(serial);
+        return CurrentDate{serial, ymd.year, ymd.month, ymd.day};
+    }
+    bool operator==(const CurrentDate&) const = default;
+};
+
+}  // namespace dw

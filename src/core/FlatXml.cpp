@@ -7,33 +7,39 @@
 
 namespace dw {
 
-namespace {
-
-// One pass of a case-insensitive replacement of an entity that starts with
-// "&" and ends with ";".
-QString replaceEntity(const QString& text, QLatin1String entity, QChar with) {
-    qsizetype at = text.indexOf(entity, 0, Qt::CaseInsensitive);
-    if (at < 0) return text;
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    while (at >= 0) {
-        out.append(QStringView(text).mid(from, at - from));
-        out.append(with);
-        from = at + entity.size();
-        at = text.indexOf(entity, from, Qt::CaseInsensitive);
-    }
-    out.append(QStringView(text).mid(from));
-    return out;
-}
-
-}  // namespace
-
 QString DecodeXmlEntities(const QString& text) {
     if (!text.contains(QLatin1Char('&'))) return text;
-    QString s = replaceEntity(text, QLatin1String("&lt;"), QLatin1Char('<'));
-    s = replaceEntity(s, QLatin1String("&gt;"), QLatin1Char('>'));
-    return replaceEntity(s, QLatin1String("&amp;"), QLatin1Char('&'));
+    // Replacing &lt;, then &gt;, then &amp; in three passes equals one pass:
+    // each entity holds a single "&" at its start, so matches never overlap,
+    // and a replacement ("<" or ">") can never become part of a later match.
+    auto at = [&](qsizetype i, QLatin1String name) {
+        return QStringView(text).mid(i + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0;
+    };
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('&')) {
+            if (at(i, QLatin1String("lt;"))) {
+                out += QLatin1Char('<');
+                i += 3;
+                continue;
+            }
+            if (at(i, QLatin1String("gt;"))) {
+                out += QLatin1Char('>');
+                i += 3;
+                continue;
+            }
+            if (at(i, QLatin1String("amp;"))) {
+                out += QLatin1Char('&');
+                i += 4;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
 }
 
 QString EncodeXmlEntities(const QString& text) {
@@ -84,17 +90,17 @@ QStringList FlatXml::parse(const QString& s) {
         const qsizetype tagStart = i + 1;
         qsizetype j = tagStart;
         while (j < n && s[j] != QLatin1Char('>')) ++j;
-        QString tag = s.mid(tagStart, j - tagStart);
+        QStringView tag = QStringView(s).mid(tagStart, j - tagStart);
         const bool emptyElement = j < n && j > tagStart && s[j - 1] == QLatin1Char('/');
         i = j + 1;
 
         // Step 5: a start tag's content, up to the next "<" but never taking
         // the file's last character.
-        QString content;
+        QStringView content;
         if (!emptyElement && i < n) {
             qsizetype k = i;
             while (k < n - 1 && s[k] != QLatin1Char('<')) ++k;
-            content = s.mid(i, k - i);
+            content = QStringView(s).mid(i, k - i);
             i = k;
         }
 
@@ -104,23 +110,30 @@ QStringList FlatXml::parse(const QString& s) {
 
         // Step 7: the line.
         if (emptyElement) tag.chop(1);
-        tag = TrimBlanks(tag);
-        QString element = QLatin1Char('<') + tag + QLatin1Char('>');
-        QString line;
-        qsizetype pathLength = element.size() + 1 + content.size();
+        while (!tag.isEmpty() && tag.front().unicode() <= u' ') tag = tag.mid(1);
+        while (!tag.isEmpty() && tag.back().unicode() <= u' ') tag.chop(1);
+        qsizetype pathLength = tag.size() + 3 + content.size();
         for (const QString& open : stack) pathLength += open.size();
         produced += pathLength;
         if (produced > budget) break;
+        QString line;
         line.reserve(pathLength);
         for (const QString& open : stack) line += open;
-        line += element;
+        const qsizetype elementStart = line.size();
+        line += QLatin1Char('<');
+        line += tag;
+        line += QLatin1Char('>');
+        const qsizetype elementEnd = line.size();
         line += QLatin1Char('=');
-        line += DecodeXmlEntities(content);
-        lines.append(std::move(line));
+        if (content.contains(QLatin1Char('&')))
+            line += DecodeXmlEntities(content.toString());
+        else
+            line += content;
 
         // Step 8: start tags are remembered while fewer than ten are open.
         if (!emptyElement && stack.size() < static_cast<size_t>(kMaxDepth))
-            stack.push_back(std::move(element));
+            stack.push_back(line.mid(elementStart, elementEnd - elementStart));
+        lines.append(std::move(line));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -78,16 +79,34 @@ const QStringList& VAlignNames() {
     return names;
 }
 
-bool TextToBool(const QString& text) {
-    return text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 && text.size() == 3;
-}
+bool TextToBool(const QString& text) { return SameTextIgnoringCase(text, u"yes"); }
 
 QString BoolToText(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
 bool TryTextToNumber(const QString& text, double& value) {
+    const qsizetype n = text.size();
+    // Whole numbers of up to 15 digits are exact in a double: read them
+    // directly, the common case for positions, sizes and counters.
+    if (n > 0 && n <= 16) {
+        qsizetype k = 0;
+        const bool negative = text[0] == QLatin1Char('-');
+        if (negative || text[0] == QLatin1Char('+')) ++k;
+        if (k < n && n - k <= 15) {
+            long long whole = 0;
+            for (; k < n; ++k) {
+                const char16_t c = text[k].unicode();
+                if (c < u'0' || c > u'9') break;
+                whole = whole * 10 + (c - u'0');
+            }
+            if (k == n) {
+                value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+                return true;
+            }
+        }
+    }
+
     // Check the shape first: from_chars alone would accept "inf", "nan" and
     // hexadecimal forms that a design text never means.
-    const qsizetype n = text.size();
     qsizetype i = 0;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
     qsizetype digits = 0;
@@ -106,14 +125,24 @@ bool TryTextToNumber(const QString& text, double& value) {
     }
     if (i != n) return false;
 
-    std::string ascii = text.toStdString();
-    const char* first = ascii.data();
+    // The shape check leaves only ASCII; copy it to a stack buffer so that
+    // reading a number allocates nothing (long digit runs excepted).
+    char small[128];
+    std::string large;
+    char* ascii = small;
+    if (n >= static_cast<qsizetype>(sizeof small)) {
+        large.resize(static_cast<size_t>(n));
+        ascii = large.data();
+    }
+    for (qsizetype k = 0; k < n; ++k) ascii[k] = static_cast<char>(text[k].unicode());
+    const char* first = ascii;
+    const char* last = ascii + n;
     // from_chars takes no leading "+".
     if (*first == '+') ++first;
     double result = 0;
-    auto [ptr, ec] = std::from_chars(first, ascii.data() + ascii.size(), result);
+    auto [ptr, ec] = std::from_chars(first, last, result);
     // Magnitudes a double cannot hold, too large or too small, are refused.
-    if (ec != std::errc() || ptr != ascii.data() + ascii.size() || !std::isfinite(result)) return false;
+    if (ec != std::errc() || ptr != last || !std::isfinite(result)) return false;
     value = result;
     return true;
 }
@@ -127,6 +156,9 @@ QString NumberToText(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0");
+    // Whole numbers below 10^15 are written exactly as integers.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<long long>(value));
     char buf[64];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string s(buf, ec == std::errc() ? ptr : buf);
@@ -165,6 +197,24 @@ bool TryTextToInt(const QString& text, std::int32_t& value) {
     // toInt tolerates surrounding blanks; whole-number fields do not.
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return false;
     value = v;
+    return true;
+}
+
+bool SameTextIgnoringCase(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    if (std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0) return true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x < 128 && y < 128) {
+            if (x >= u'A' && x <= u'Z') x += 32;
+            if (y >= u'A' && y <= u'Z') y += 32;
+            if (x != y) return false;
+            continue;
+        }
+        // Outside ASCII, leave it to Qt's case folding of the whole rest.
+        return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) == 0;
+    }
     return true;
 }
 

@@ -67,6 +67,10 @@ std::int32_t RoundHalfEven(double value);
 // sign and decimal digits only. Out-of-range values are not numbers.
 bool TryTextToInt(const QString& text, std::int32_t& value);
 
+// Equality ignoring letter case, as names of parameters and variables are
+// compared; quick for the ASCII names designs use.
+bool SameTextIgnoringCase(QStringView a, QStringView b);
+
 // Removes characters up to and including the blank (control characters and
 // blanks) at both ends, as the program trims names and labels.
 QString TrimBlanks(const QString& text);

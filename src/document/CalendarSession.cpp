@@ -39,6 +39,8 @@ bool CalendarSession::save(const QString& file, MessageSink& sink) {
 }
 
 void CalendarSession::rebuildTables() {
+    RebuildUserVariables(document, users);
+    RebuildLocalVariables(document, locals);
     RebuildLabelTable(document, labels);
 }
 

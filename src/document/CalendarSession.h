@@ -6,6 +6,7 @@
 #include "Document.h"
 #include "LabelTable.h"
 #include "TreeFocus.h"
+#include "Variables.h"
 
 namespace dw {
 
@@ -23,6 +24,8 @@ class CalendarSession {
     QString path;  // empty while the calendar has never been saved
     bool modified = false;
     LabelTable labels;
+    UserVariableTable users;
+    LocalVariableTable locals;
     TreeFocus focus;
 
     // Creates the thumbnail beside a calendar just saved; when set, a save

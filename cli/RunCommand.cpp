@@ -1,0 +1,77 @@
+// datewright-cli run: runs a calendar's script once and shows its variables.
+#include "AppSettings.h"
+#include "CalendarSession.h"
+#include "Command.h"
+#include "EventCache.h"
+#include "MessageSink.h"
+#include "ScriptRun.h"
+
+namespace dw::cli {
+namespace {
+
+int runScript(const QStringList& args) {
+    Options opts(args, {QStringLiteral("--date"), QStringLiteral("--tz"), QStringLiteral("--weekstart")},
+                 {});
+    if (!opts.ok() || opts.positional().size() != 1) {
+        err(QStringLiteral("run: %1\nUsage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] "
+                           "[--weekstart N]\n")
+                .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()));
+        return 1;
+    }
+    AppSettings settings = AppSettings::defaults();
+    DaySerial date = Today();
+    if (opts.has(QStringLiteral("--date")) && !parseIsoDate(opts.value(QStringLiteral("--date")), date)) {
+        err(QStringLiteral("run: --date takes a date of the form YYYY-MM-DD\n"));
+        return 1;
+    }
+    bool ok = true;
+    if (opts.has(QStringLiteral("--tz"))) {
+        settings.timezone = opts.value(QStringLiteral("--tz")).toInt(&ok);
+        if (!ok || settings.timezone < -12 || settings.timezone > 14) {
+            err(QStringLiteral("run: --tz takes whole hours from -12 to 14\n"));
+            return 1;
+        }
+    }
+    if (opts.has(QStringLiteral("--weekstart"))) {
+        settings.weekstart = opts.value(QStringLiteral("--weekstart")).toInt(&ok);
+        if (!ok || settings.weekstart < 0 || settings.weekstart > 6) {
+            err(QStringLiteral("run: --weekstart takes 0 (Sunday) to 6 (Saturday)\n"));
+            return 1;
+        }
+    }
+
+    StderrMessageSink sink;
+    CalendarSession session;
+    if (!session.load(opts.positional()[0], sink)) return 1;
+
+    NameTables names;
+    EventCache events(settings, sink);
+    ScriptEnvironment env{session.document, session.users,    session.locals, session.labels,
+                          settings,         names,            CurrentDate::fromSerial(date),
+                          events,           sink};
+    const int errorsBefore = sink.errorCount;
+    RunScript(env, nullptr, DrawingArea{});
+
+    for (const auto& u : session.users)
+        out(QStringLiteral("user\t%1\t%2\n").arg(u.varname, u.varcurrent));
+    for (const auto& l : session.locals)
+        out(QStringLiteral("local\t%1\t%2\n").arg(l.varname, l.varcurrent));
+    return sink.errorCount > errorsBefore ? 2 : 0;
+}
+
+const CommandRegistration reg{{
+    QStringLiteral("run"),
+    QStringLiteral("run a calendar's script and print its variables"),
+    QStringLiteral(
+        "Usage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] [--weekstart N]\n\n"
+        "Loads the calendar, runs its Script section once for the page date and prints every\n"
+        "variable afterwards: user variables first, then local variables, in the order the\n"
+        "Variables section holds them, as `user` or `local`, a tab, the name, a tab, the value.\n"
+        "Script errors are printed on stderr and make the exit status 2.\n\n"
+        "  --date D        the page date (default: today)\n"
+        "  --tz HOURS      time zone for astronomical events, -12 ... 14 (default: the system's)\n"
+        "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"),
+    runScript}};
+
+}  // namespace
+}  // namespace dw::cli

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QCollator>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "AstronomyCache.h"
+#include "Dates.h"
+#include "EventRecord.h"
+#include "Occurrences.h"
+
+namespace dw {
+
+struct AppSettings;
+class MessageSink;
+
+// The event files calendars have read, and the current event list that
+// occurrence queries run on.
+//
+// The cache owns every record it read; a file is read once and kept until
+// ClearEventCache, even when it changes on disk. The current event list
+// holds the events of the files selected last, ranked with CompareEvents.
+// Queries hand out pointers to the cached records: callers borrow them and
+// read their fields (Count and, for timed seasons and moon phases, the
+// times belong to the last query that listed them) before the next query.
+//
+// Reads `settings` on every call (efolder when resolving names, timezone
+// for astronomical moments) and reports failed reads to `sink`.
+class EventCache {
+  public:
+    EventCache(const AppSettings& settings, MessageSink& sink, const QLocale& locale = QLocale());
+    ~EventCache();
+    EventCache(const EventCache&) = delete;
+    EventCache& operator=(const EventCache&) = delete;
+
+    // Makes the current event list the events of the "|"-separated file
+    // names, ranked. False (the list then holds the events of the names
+    // before the failing one, unranked) when a file cannot be read or the
+    // text is blank.
+    bool SelectEventFiles(const QString& eventFiles);
+    // Appends the events of one file name to the current event list, the
+    // default event folder put in front of a name without a folder.
+    bool AddEventFile(const QString& name);
+    // The position of a resolved file name in the cache, reading the file
+    // when it is not there yet; -1, after reporting, when it cannot be read.
+    int LoadEventFile(const QString& resolvedName);
+    // Forgets every file, record and the current event list.
+    void ClearEventCache();
+
+    // The events of the current list that occur on `date`, in list order
+    // (re-ranked when the query rewrote the times of a season or moon event),
+    // each with Count set.
+    std::vector<const TEventRec*> EventsOn(DaySerial date);
+
+    // The folder put in front of file names without one: efolder, or the
+    // Documents folder's "Datewright/Events/" when efolder is empty.
+    QString DefaultEventFolder() const;
+    // A file name as AddEventFile reads it.
+    QString ResolveEventFileName(const QString& name) const;
+
+    // What is held, for callers that list or check it.
+    int fileCount() const { return static_cast<int>(files_.size()); }
+    const QString& fileName(int position) const;
+    std::vector<const TEventRec*> fileEvents(int position) const;
+    std::vector<const TEventRec*> currentEventList() const;
+
+  private:
+    struct Entry {
+        TEventRec record;
+        EventRule rule;  // the record's fields read once; records never change them
+    };
+    struct File {
+        QString name;
+        std::vector<Entry> entries;
+    };
+
+    int compare(const TEventRec& a, const TEventRec& b) const;
+
+    const AppSettings& settings_;
+    MessageSink& sink_;
+    QCollator collator_;
+    std::vector<std::unique_ptr<File>> files_;
+    std::vector<Entry*> current_;
+    AstronomyCache astronomy_;
+};
+
+}  // namespace dw

@@ -1,0 +1,239 @@
+// The Function item: date, number, string and event functions whose result
+// goes into a variable.
+#include <QHash>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "EventCache.h"
+#include "EventDisplay.h"
+#include "ScriptRun.h"
+
+namespace dw {
+
+namespace {
+
+// Date serials the functions work with stay within years 1 to 9999; numbers
+// beyond that are held at its ends instead of overflowing date arithmetic.
+constexpr double kFirstSerial = -693593;  // 1 January 0001
+constexpr double kLastSerial = 2958465;   // 31 December 9999
+
+double clampSerial(double date) {
+    if (std::isnan(date)) return 0;
+    return std::fmin(std::fmax(date, kFirstSerial), kLastSerial);
+}
+
+// The whole day of a date number: its integer part.
+DaySerial dayOf(double date) { return static_cast<DaySerial>(std::trunc(clampSerial(date))); }
+
+QString integerText(long long v) { return QString::number(v); }
+
+double dateIncrement(double date, std::int32_t increment, const QString& type) {
+    date = clampSerial(date);
+    if (type == QLatin1String("Day")) return date + increment;
+    if (type == QLatin1String("Week")) return date + 7.0 * increment;
+    long long months;
+    if (type == QLatin1String("Month"))
+        months = increment;
+    else if (type == QLatin1String("Year"))
+        months = 12LL * increment;
+    else
+        return date;
+    const DaySerial day = dayOf(date);
+    const double fraction = date - day;
+    const YMD ymd = DecodeDate(day);
+    long long total = static_cast<long long>(ymd.year) * 12 + (ymd.month - 1) + months;
+    total = std::clamp<long long>(total, 12, 9999LL * 12 + 11);
+    const int year = static_cast<int>(total / 12);
+    const int month = static_cast<int>(total % 12) + 1;
+    const int dayOfMonth = std::min(ymd.day, DaysInMonth(month, year));
+    return EncodeDate(year, month, dayOfMonth) + fraction;
+}
+
+// Fixed notation with exactly `digits` decimals, halves away from zero. The
+// value is first written with 15 significant digits, so 1.005 rounds as the
+// decimal number it shows, not as its binary neighbour 1.00499999...
+QString roundFixed(double value, int digits) {
+    if (!std::isfinite(value)) return NumberToText(value);
+    digits = std::clamp(digits, 0, 18);
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    std::string sci(buf, res.ptr);
+    const auto e = sci.find('e');
+    const int exponent = std::stoi(sci.substr(e + 1));
+    std::string mantissa;
+    for (char c : sci.substr(0, e))
+        if (c != '.') mantissa += c;  // 15 digits, the first before the point
+    // Digits of the integer part and of the decimals, as one digit string
+    // whose point lies after `pointAt` digits.
+    std::string digitsText;
+    int pointAt;
+    if (exponent >= 0) {
+        digitsText = mantissa;
+        if (static_cast<int>(digitsText.size()) < exponent + 1) digitsText.append(exponent + 1 - digitsText.size(), '0');
+        pointAt = exponent + 1;
+    } else {
+        digitsText = std::string(static_cast<size_t>(-exponent), '0') + mantissa;
+        pointAt = 1;
+    }
+    const int keep = pointAt + digits;
+    if (static_cast<int>(digitsText.size()) < keep) digitsText.append(keep - digitsText.size(), '0');
+    bool roundUp = static_cast<int>(digitsText.size()) > keep && digitsText[static_cast<size_t>(keep)] >= '5';
+    digitsText.resize(static_cast<size_t>(keep));
+    if (roundUp) {
+        int i = keep - 1;
+        while (i >= 0 && digitsText[static_cast<size_t>(i)] == '9') digitsText[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digitsText[static_cast<size_t>(i)];
+        } else {
+            digitsText.insert(digitsText.begin(), '1');
+            ++pointAt;
+        }
+    }
+    std::string integerPart = digitsText.substr(0, static_cast<size_t>(pointAt));
+    while (integerPart.size() > 1 && integerPart[0] == '0') integerPart.erase(0, 1);
+    std::string out = integerPart;
+    if (digits > 0) out += '.' + digitsText.substr(static_cast<size_t>(pointAt));
+    const bool zero = out.find_first_not_of("0.") == std::string::npos;
+    if (value < 0 && !zero) out.insert(out.begin(), '-');
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString strCopy(const QString& s, long long start, long long length) {
+    if (length < 0) return {};
+    if (start < 1) start = 1;
+    if (start > s.size()) return {};
+    return s.mid(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(std::min<long long>(length, s.size())));
+}
+
+QString strDelete(QString s, long long start, long long length) {
+    if (start < 1 || start > s.size() || length <= 0) return s;
+    s.remove(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(std::min<long long>(length, s.size())));
+    return s;
+}
+
+QString strInsert(const QString& source, QString target, long long start) {
+    if (start < 1) start = 1;
+    if (start > target.size()) start = target.size() + 1;
+    target.insert(static_cast<qsizetype>(start - 1), source);
+    return target;
+}
+
+enum class Fn {
+    Assign, DateCreate, DateFormat, DateIncrement, DateMonthDays, DateYearDays, EventCount,
+    EventExtract, EventLoad, NumAdd, NumDivide, NumModulo, NumMultiply, NumRound, NumSubtract,
+    StrAppend, StrCapital, StrCopy, StrDelete, StrInsert, StrLength, StrLower, StrPosition, StrUpper,
+    Unknown
+};
+
+// Function names are matched exactly; a hash keeps loops that call a
+// function a million times from comparing two dozen names each time.
+Fn functionOf(const QString& name) {
+    static const QHash<QString, Fn> table = [] {
+        QHash<QString, Fn> t;
+        const char* names[] = {"Assign", "DateCreate", "DateFormat", "DateIncrement", "DateMonthDays",
+                               "DateYearDays", "EventCount", "EventExtract", "EventLoad", "NumAdd",
+                               "NumDivide", "NumModulo", "NumMultiply", "NumRound", "NumSubtract",
+                               "StrAppend", "StrCapital", "StrCopy", "StrDelete", "StrInsert",
+                               "StrLength", "StrLower", "StrPosition", "StrUpper"};
+        for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
+            t.insert(QString::fromLatin1(names[i]), static_cast<Fn>(i));
+        return t;
+    }();
+    return table.value(name, Fn::Unknown);
+}
+
+// The value of the function `name`; false for an unknown name.
+bool compute(ScriptRun& run, const QString& name, QString& v) {
+    auto text = [&](const char16_t* p) { return run.ParamText(QStringView(p)); };
+    auto number = [&](const char16_t* p) { return run.ParamNumber(QStringView(p), 0); };
+    auto integer = [&](const char16_t* p) { return run.ParamInteger(QStringView(p)); };
+    auto num = [](double d) { return NumberToText(d); };
+    const ScriptEnvironment& env = run.env();
+    const Fn fn = functionOf(name);
+
+    if (fn == Fn::Assign) {
+        v = text(u"Source");
+    } else if (fn == Fn::DateCreate) {
+        const int y = integer(u"Year"), m = integer(u"Month"), d = integer(u"Day");
+        const bool possible = y >= 1 && y <= 9999 && IsValidDate(y, m, d);
+        v = integerText(possible ? EncodeDate(y, m, d) : env.date.date);
+    } else if (fn == Fn::DateFormat) {
+        v = FormatDate(text(u"Format"), dayOf(number(u"Date")), env.dateNames());
+    } else if (fn == Fn::DateIncrement) {
+        const double moved = dateIncrement(number(u"Date"), integer(u"Increment"), text(u"Type"));
+        v = integerText(RoundHalfEven(moved));
+    } else if (fn == Fn::DateMonthDays) {
+        v = integerText(DaysInMonth(integer(u"Month"), integer(u"Year")));
+    } else if (fn == Fn::DateYearDays) {
+        v = integerText(IsLeapYear(integer(u"Year")) ? 366 : 365);
+    } else if (fn == Fn::EventCount) {
+        v = integerText(static_cast<long long>(env.events.EventsOn(dayOf(number(u"Date"))).size()));
+    } else if (fn == Fn::EventExtract) {
+        const DaySerial date = dayOf(number(u"Date"));
+        const auto list = env.events.EventsOn(date);
+        const long long index = integer(u"Index");
+        const QString item = text(u"Item");
+        v.clear();
+        if (index >= 1 && index <= static_cast<long long>(list.size())) {
+            const TEventRec& event = *list[static_cast<size_t>(index - 1)];
+            if (item == QLatin1String("Caption"))
+                v = EventDisplayTexts(event, date).caption;
+            else if (item == QLatin1String("Time"))
+                v = EventDisplayTexts(event, date).time;
+            else if (item == QLatin1String("Image"))
+                v = event.Image;
+        }
+    } else if (fn == Fn::EventLoad) {
+        v = BoolToText(env.events.SelectEventFiles(text(u"EventFiles")));
+    } else if (fn == Fn::NumAdd) {
+        v = num(number(u"Number1") + number(u"Number2"));
+    } else if (fn == Fn::NumSubtract) {
+        v = num(number(u"Number1") - number(u"Number2"));
+    } else if (fn == Fn::NumMultiply) {
+        v = num(number(u"Number1") * number(u"Number2"));
+    } else if (fn == Fn::NumDivide) {
+        const double b = number(u"Number2");
+        v = num(b == 0 ? 0 : number(u"Number1") / b);
+    } else if (fn == Fn::NumModulo) {
+        const long long a = integer(u"Number1"), b = integer(u"Number2");
+        v = integerText(b == 0 ? 0 : a % b);  // C++ remainder truncates toward zero
+    } else if (fn == Fn::NumRound) {
+        v = roundFixed(number(u"Number"), std::max(0, static_cast<int>(integer(u"Digits"))));
+    } else if (fn == Fn::StrAppend) {
+        v = text(u"String1") + text(u"String2");
+    } else if (fn == Fn::StrCapital) {
+        v = text(u"String");
+        if (!v.isEmpty()) v[0] = v[0].toUpper();
+    } else if (fn == Fn::StrCopy) {
+        v = strCopy(text(u"String"), integer(u"Start"), integer(u"Length"));
+    } else if (fn == Fn::StrDelete) {
+        v = strDelete(text(u"String"), integer(u"Start"), integer(u"Length"));
+    } else if (fn == Fn::StrInsert) {
+        v = strInsert(text(u"Source"), text(u"Target"), integer(u"Start"));
+    } else if (fn == Fn::StrLength) {
+        v = integerText(text(u"String").size());
+    } else if (fn == Fn::StrLower) {
+        v = text(u"String").toLower();
+    } else if (fn == Fn::StrPosition) {
+        const QString match = text(u"Match");
+        v = integerText(match.isEmpty() ? 0 : text(u"String").indexOf(match) + 1);
+    } else if (fn == Fn::StrUpper) {
+        v = text(u"String").toUpper();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ExecuteFunction(ScriptRun& run) {
+    if (!run.ParamBoolean(u"Enabled")) return;
+    const QString name = run.ParamText(u"Name");
+    QString value;
+    if (!compute(run, name, value)) return;
+    run.AssignVariable(run.rawParam(u"Result"), value);
+}
+
+}  // namespace dw
