@@ -68,20 +68,18 @@ QByteArray EncodeFileText(const QString& text) {
 bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    // Devices without a size (pipes) are read up to the limit. Reads ask for
-    // what the file holds rather than for the limit, so that reading a small
-    // file does not allocate the limit's worth of memory each time.
     if (file.size() > maxSize) return false;
-    const qint64 expected = file.isSequential() ? 0 : file.size();
+    // Read in pieces sized to the file (one piece for a regular file; pipes
+    // and devices report no size) rather than asking for the limit at once,
+    // which would reserve the whole limit for every small file.
+    const qint64 piece = file.isSequential() ? 64 * 1024 : qMax<qint64>(file.size() + 1, 4096);
     QByteArray data;
-    for (;;) {
-        const qint64 want = qMin<qint64>(maxSize + 1 - data.size(),
-                                         qMax<qint64>(expected + 1 - data.size(), 64 * 1024));
-        const QByteArray chunk = file.read(want);
+    while (data.size() <= maxSize) {
+        const QByteArray chunk = file.read(qMin(piece, maxSize + 1 - data.size()));
         if (chunk.isEmpty()) break;
         data += chunk;
-        if (data.size() > maxSize) return false;
     }
+    if (data.size() > maxSize) return false;
     if (file.error() != QFileDevice::NoError) return false;
     bytes = std::move(data);
     return true;

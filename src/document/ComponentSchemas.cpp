@@ -19,52 +19,83 @@ struct SchemaRow {
 
 // The schemas, row for row. These names are the vocabulary of calendar files
 // and of the renderers: a changed letter makes old files lose the parameter.
+// clang-format off
 // Text
 const SchemaRow kTextRows[] = {
-    {false, ParamKind::Text, "Angle", "0"},         {false, ParamKind::Text, "Caption", "Caption"},
-    {false, ParamKind::Text, "CharWidth", "0"},     {false, ParamKind::Color, "Color", "0.0.0"},
-    {false, ParamKind::Enabled, "Enabled", "Yes"},  {false, ParamKind::FontName, "Font", "Arial"},
-    {false, ParamKind::Text, "Height", "5"},        {false, ParamKind::Label, "Label", ""},
-    {false, ParamKind::Text, "Left", "50"},         {false, ParamKind::Origin, "Origin", "Center"},
-    {false, ParamKind::Remark, "Remark", ""},       {false, ParamKind::Color, "ShadowColor", ""},
-    {false, ParamKind::FontStyle, "Style", "None"}, {false, ParamKind::Text, "Top", "50"},
+    {false, ParamKind::Text, "Angle", "0"},
+    {false, ParamKind::Text, "Caption", "Caption"},
+    {false, ParamKind::Text, "CharWidth", "0"},
+    {false, ParamKind::Color, "Color", "0.0.0"},
+    {false, ParamKind::Enabled, "Enabled", "Yes"},
+    {false, ParamKind::FontName, "Font", "Arial"},
+    {false, ParamKind::Text, "Height", "5"},
+    {false, ParamKind::Label, "Label", ""},
+    {false, ParamKind::Text, "Left", "50"},
+    {false, ParamKind::Origin, "Origin", "Center"},
+    {false, ParamKind::Remark, "Remark", ""},
+    {false, ParamKind::Color, "ShadowColor", ""},
+    {false, ParamKind::FontStyle, "Style", "None"},
+    {false, ParamKind::Text, "Top", "50"},
 };
 // Line
 const SchemaRow kLineRows[] = {
-    {false, ParamKind::Color, "Color", "0.0.0"}, {false, ParamKind::Enabled, "Enabled", "Yes"},
-    {false, ParamKind::Label, "Label", ""},      {false, ParamKind::Remark, "Remark", ""},
-    {false, ParamKind::Text, "Width", "0"},      {false, ParamKind::Text, "X1", "10"},
-    {false, ParamKind::Text, "X2", "90"},        {false, ParamKind::Text, "Y1", "10"},
+    {false, ParamKind::Color, "Color", "0.0.0"},
+    {false, ParamKind::Enabled, "Enabled", "Yes"},
+    {false, ParamKind::Label, "Label", ""},
+    {false, ParamKind::Remark, "Remark", ""},
+    {false, ParamKind::Text, "Width", "0"},
+    {false, ParamKind::Text, "X1", "10"},
+    {false, ParamKind::Text, "X2", "90"},
+    {false, ParamKind::Text, "Y1", "10"},
     {false, ParamKind::Text, "Y2", "90"},
 };
 // Rectangle
 const SchemaRow kRectangleRows[] = {
-    {false, ParamKind::Text, "CornerRadius", "0"},   {false, ParamKind::Enabled, "Enabled", "Yes"},
-    {false, ParamKind::Color, "FillColor", ""},      {false, ParamKind::Text, "Height", "50"},
-    {false, ParamKind::Label, "Label", ""},          {false, ParamKind::Text, "Left", "50"},
-    {false, ParamKind::Color, "LineColor", "0.0.0"}, {false, ParamKind::Text, "LineWidth", "0"},
-    {false, ParamKind::Origin, "Origin", "Center"},  {false, ParamKind::Remark, "Remark", ""},
-    {false, ParamKind::Boolean, "Square", "No"},     {false, ParamKind::Text, "Top", "50"},
+    {false, ParamKind::Text, "CornerRadius", "0"},
+    {false, ParamKind::Enabled, "Enabled", "Yes"},
+    {false, ParamKind::Color, "FillColor", ""},
+    {false, ParamKind::Text, "Height", "50"},
+    {false, ParamKind::Label, "Label", ""},
+    {false, ParamKind::Text, "Left", "50"},
+    {false, ParamKind::Color, "LineColor", "0.0.0"},
+    {false, ParamKind::Text, "LineWidth", "0"},
+    {false, ParamKind::Origin, "Origin", "Center"},
+    {false, ParamKind::Remark, "Remark", ""},
+    {false, ParamKind::Boolean, "Square", "No"},
+    {false, ParamKind::Text, "Top", "50"},
     {false, ParamKind::Text, "Width", "50"},
 };
 // Ellipse
 const SchemaRow kEllipseRows[] = {
-    {false, ParamKind::Boolean, "Circle", "No"},     {false, ParamKind::Enabled, "Enabled", "Yes"},
-    {false, ParamKind::Color, "FillColor", ""},      {false, ParamKind::Text, "Height", "50"},
-    {false, ParamKind::Label, "Label", ""},          {false, ParamKind::Text, "Left", "50"},
-    {false, ParamKind::Color, "LineColor", "0.0.0"}, {false, ParamKind::Text, "LineWidth", "0"},
-    {false, ParamKind::Origin, "Origin", "Center"},  {false, ParamKind::Remark, "Remark", ""},
-    {false, ParamKind::Text, "Top", "50"},           {false, ParamKind::Text, "Width", "50"},
+    {false, ParamKind::Boolean, "Circle", "No"},
+    {false, ParamKind::Enabled, "Enabled", "Yes"},
+    {false, ParamKind::Color, "FillColor", ""},
+    {false, ParamKind::Text, "Height", "50"},
+    {false, ParamKind::Label, "Label", ""},
+    {false, ParamKind::Text, "Left", "50"},
+    {false, ParamKind::Color, "LineColor", "0.0.0"},
+    {false, ParamKind::Text, "LineWidth", "0"},
+    {false, ParamKind::Origin, "Origin", "Center"},
+    {false, ParamKind::Remark, "Remark", ""},
+    {false, ParamKind::Text, "Top", "50"},
+    {false, ParamKind::Text, "Width", "50"},
 };
 // Image
 const SchemaRow kImageRows[] = {
-    {false, ParamKind::Enabled, "Enabled", "Yes"}, {false, ParamKind::Text, "Fade", "0"},
-    {false, ParamKind::Image, "File", ""},         {false, ParamKind::Color, "FrameColor", ""},
-    {false, ParamKind::Text, "FrameWidth", "0"},   {false, ParamKind::Boolean, "Gray", "No"},
-    {false, ParamKind::Text, "Height", "50"},      {false, ParamKind::Label, "Label", ""},
-    {false, ParamKind::Text, "Left", "50"},        {false, ParamKind::Origin, "Origin", "Center"},
-    {false, ParamKind::Remark, "Remark", ""},      {false, ParamKind::Color, "ShadowColor", ""},
-    {false, ParamKind::Boolean, "Stretch", "No"},  {false, ParamKind::Text, "Top", "50"},
+    {false, ParamKind::Enabled, "Enabled", "Yes"},
+    {false, ParamKind::Text, "Fade", "0"},
+    {false, ParamKind::Image, "File", ""},
+    {false, ParamKind::Color, "FrameColor", ""},
+    {false, ParamKind::Text, "FrameWidth", "0"},
+    {false, ParamKind::Boolean, "Gray", "No"},
+    {false, ParamKind::Text, "Height", "50"},
+    {false, ParamKind::Label, "Label", ""},
+    {false, ParamKind::Text, "Left", "50"},
+    {false, ParamKind::Origin, "Origin", "Center"},
+    {false, ParamKind::Remark, "Remark", ""},
+    {false, ParamKind::Color, "ShadowColor", ""},
+    {false, ParamKind::Boolean, "Stretch", "No"},
+    {false, ParamKind::Text, "Top", "50"},
     {false, ParamKind::Text, "Width", "50"},
 };
 // MonthCal
@@ -322,12 +353,17 @@ const SchemaRow kHourCalRows[] = {
 };
 // Jump
 const SchemaRow kJumpRows[] = {
-    {false, ParamKind::Text, "Target", ""},        {false, ParamKind::Boolean, "Conditional", "No"},
-    {false, ParamKind::Enabled, "Enabled", "Yes"}, {false, ParamKind::Text, "Value1", ""},
-    {false, ParamKind::Text, "Test", "equal to"},  {false, ParamKind::Text, "Value2", ""},
-    {false, ParamKind::Text, "Type", "Numbers"},   {false, ParamKind::Text, "Label", ""},
+    {false, ParamKind::Text, "Target", ""},
+    {false, ParamKind::Boolean, "Conditional", "No"},
+    {false, ParamKind::Enabled, "Enabled", "Yes"},
+    {false, ParamKind::Text, "Value1", ""},
+    {false, ParamKind::Text, "Test", "equal to"},
+    {false, ParamKind::Text, "Value2", ""},
+    {false, ParamKind::Text, "Type", "Numbers"},
+    {false, ParamKind::Text, "Label", ""},
     {false, ParamKind::Text, "Remark", ""},
 };
+// clang-format on
 
 struct Schema {
     const char* type;

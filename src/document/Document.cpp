@@ -39,28 +39,26 @@ void DocNode::removeChild(int index) {
     children_.erase(children_.begin() + index);
 }
 
+const DocNode* DocNode::ancestorAtLevel(int wanted) const {
+    const DocNode* n = this;
+    int level = n->level();
+    if (wanted < 0 || level < wanted) return nullptr;
+    for (; level > wanted; --level) n = n->parent_;
+    return n;
+}
+
 DocNode* DocNode::itemNode() {
     return const_cast<DocNode*>(std::as_const(*this).itemNode());
 }
-
 const DocNode* DocNode::itemNode() const {
-    const DocNode* n = this;
-    int level = n->level();
-    if (level < 1) return nullptr;
-    for (; level > 1; --level) n = n->parent_;
-    return n;
+    return ancestorAtLevel(1);
 }
 
 DocNode* DocNode::sectionNode() {
     return const_cast<DocNode*>(std::as_const(*this).sectionNode());
 }
-
 const DocNode* DocNode::sectionNode() const {
-    const DocNode* n = this;
-    int level = n->level();
-    if (level < 0) return nullptr;
-    for (; level > 0; --level) n = n->parent_;
-    return n;
+    return ancestorAtLevel(0);
 }
 
 CalendarDocument::CalendarDocument() {

@@ -68,6 +68,8 @@ class DocNode {
     const DocNode* sectionNode() const;
 
   private:
+    const DocNode* ancestorAtLevel(int level) const;
+
     DocNode* parent_ = nullptr;
     std::vector<std::unique_ptr<DocNode>> children_;
 };

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+
+namespace {
+
+struct CliResult {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+CliResult RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(DW_CLI_PATH), args);
+    CliResult run;
+    if (!process.waitForFinished(60000)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(TreeCommand, PrintsTheExampleCalendar) {
+    const CliResult run = RunCli({"tree", dw::test::examplePath("wall-calendar.dw2")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              QString::fromUtf8(dw::test::readBytes(dw::test::dataPath("cli/wall-calendar.tree"))));
+    // The marks the editor shows: labels, switched-off items, remarks, groups.
+    for (const char* line :
+         {"  Line [disabled]\tFold mark, switch on for folding\n",
+          "  MonthCal (Grid)\tThe days of the month\n", "    Date\n      Month=[$current_month]\n",
+          "  User (Title)\tPrinted in the header\n", "\n  Jump\tShort months skip the note\n"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(line))) << line;
+}
+
+TEST(TreeCommand, KeepsEveryNodeOnOneLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breaks.dw2");
+    ASSERT_TRUE(dw::test::writeBytes(
+        path,
+        "<Datewright><Version>2.00</Version><Script><Text><Caption>one\r\ntwo\nthree</Caption>"
+        "<Label>L</Label><Enabled>no</Enabled><Remark>r\r\ns</Remark></Text></Script>"
+        "</Datewright>\r\n"));
+    const CliResult run = RunCli({"tree", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "Defaults\nVariables\nScript\n"
+              "  Text (L) [disabled]\tr\\ns\n"
+              "    Caption=one\\ntwo\\nthree\n"
+              "    Label=L\n"
+              "    Enabled=no\n"
+              "    Remark=r\\ns\n");
+}
+
+TEST(TreeCommand, FailuresGoToStderrWithStatusOne) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.dw2");
+    const QString wrongRoot = dir.filePath("other.dw2");
+    const QString oldVersion = dir.filePath("old.dw2");
+    ASSERT_TRUE(
+        dw::test::writeBytes(wrongRoot, "<Calendar><Version>2.00</Version></Calendar>\r\n"));
+    ASSERT_TRUE(
+        dw::test::writeBytes(oldVersion, "<Datewright><Version>1.5</Version></Datewright>\r\n"));
+    struct Case {
+        QStringList args;
+        QString err;  // what stderr starts with
+    };
+    const std::vector<Case> cases = {
+        {{"tree", missing}, "Error opening " + missing + "\n"},
+        {{"tree", wrongRoot}, "Invalid file format for " + wrongRoot + "\n"},
+        {{"tree", oldVersion}, "Unknown file version found: 1.5\n"},
+        {{"tree"}, "tree: needs one calendar file\n"},
+        {{"tree", "a.dw2", "b.dw2"}, "tree: needs one calendar file\n"},
+        {{"tree", "--depth", "2", "a.dw2"}, "tree: unknown option --depth\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliResult run = RunCli(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+    }
+}
+
+TEST(TreeCommand, HelpSaysWhatItDoes) {
+    const CliResult run = RunCli({"tree", "--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("Usage: datewright-cli tree FILE.dw2\n"));
+    EXPECT_TRUE(run.out.contains("prints its tree"));
+    const CliResult list = RunCli({"--help"});
+    EXPECT_TRUE(list.out.contains("  tree          print the tree of a calendar file\n"));
+}
+
+}  // namespace
