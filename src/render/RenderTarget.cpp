@@ -155,6 +155,7 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     f.setUnderline(font_.style.underline);
     f.setStrikeOut(font_.style.strikeout);
     f.setKerning(false);  // text advances glyph by glyph, as the page layouts assume
+    f.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
 
     const int pixel = font_.height < 0 ? -font_.height  // a negative height is the em size
                                        : pixelSizeForCell(f, font_.height);

@@ -239,10 +239,10 @@ TEST(RenderTargetText, FontHeightIsTheCellHeight) {
         EXPECT_EQ(extent.height, h);
         const QRect ink = InkedRect(img);
         ASSERT_FALSE(ink.isEmpty());
-        // Ascenders and descenders stay inside the cell: an em-sized font
-        // would reach below it.
+        // Ascenders and descenders stay inside the cell (give or take a
+        // hinted pixel): an em-sized font would reach well below it.
         EXPECT_GE(ink.top(), 40);
-        EXPECT_LE(ink.bottom(), 40 + h - 1);
+        EXPECT_LE(ink.bottom(), 40 + h);
         EXPECT_GE(ink.bottom() - ink.top() + 1, h * 6 / 10);
         EXPECT_GE(ink.left(), 20);
         EXPECT_LE(ink.right(), 20 + extent.width);
@@ -252,27 +252,22 @@ TEST(RenderTargetText, FontHeightIsTheCellHeight) {
 TEST(RenderTargetText, CharacterWidthStretchesTheFont) {
     QImage img = WhiteCanvas(10, 10);
     RenderTarget t(&img);
-    FontSpec f;
-    f.height = 40;
-    t.setFont(f);
     const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    const int natural = t.textExtent(text).width;
-    // Natural character width first, then twice it and half of it.
-    f.charWidth = 0;
-    t.setFont(f);
-    EXPECT_EQ(t.textExtent(text).width, natural);
-    for (int factor : {2, -2}) {
-        SCOPED_TRACE(factor);
-        const QFontMetrics m(QFont(QStringLiteral("Arial")));
-        f.charWidth = 1;
+    auto widthWith = [&](int charWidth) {
+        FontSpec f;
+        f.height = 40;
+        f.charWidth = charWidth;
         t.setFont(f);
-        const int one = t.textExtent(text).width;
-        f.charWidth = 20;
-        t.setFont(f);
-        const int twenty = t.textExtent(text).width;
-        EXPECT_NEAR(static_cast<double>(twenty) / one, 20.0, 2.0);
         EXPECT_EQ(t.textExtent(text).height, 40);  // the height stays
-    }
+        return static_cast<double>(t.textExtent(text).width);
+    };
+    const double natural = widthWith(0);
+    // Widths follow the average character width asked for.
+    EXPECT_NEAR(widthWith(20) / widthWith(10), 2.0, 0.1);
+    EXPECT_NEAR(widthWith(40) / widthWith(10), 4.0, 0.2);
+    EXPECT_LT(widthWith(5), natural * 0.5);
+    EXPECT_GT(widthWith(40), natural * 1.5);
+    EXPECT_EQ(widthWith(0), natural);
 }
 
 TEST(RenderTargetText, EscapementTurnsAboutTheCellsTopLeft) {
