@@ -20,12 +20,18 @@ constexpr QRgb kWhite = 0xffffffffu;
 
 QRgb rgb(ColorValue c) { return qRgb(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
 
-// Pixels of exactly `color` inside a rectangle.
+// Pixels inside a rectangle that are nearer to `color` than to white and to
+// black (text is antialiased, so its pixels are mixtures with the background).
 int countIn(const QImage& img, const QRect& r, QRgb color) {
+    auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
     int n = 0;
     for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
         for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
-            if (img.pixel(x, y) == color) ++n;
+            if (distance(img.pixel(x, y), color) < distance(img.pixel(x, y), kWhite) &&
+                distance(img.pixel(x, y), color) < distance(img.pixel(x, y), qRgb(0, 0, 0)))
+                ++n;
     return n;
 }
 
@@ -211,22 +217,22 @@ TEST_F(Grids, EventsInCells) {
     ASSERT_TRUE(WriteEventFile(file, {party}, sink));
     const QByteArray files = file.toUtf8();
     const QRgb red = rgb(RGBColor(255, 0, 0));
-    // 10 September 2024 is cell 11 (row 2, column 3).
-    const QRect cell11(301, 121, 98, 118);
+    // 10 September 2024 is cell 10 (row 2, column 3).
+    const QRect cell10(201, 121, 98, 118);
 
     const QImage shown = drawMonth({{"EventFiles", files.constData()}});
-    EXPECT_GT(countIn(shown, cell11, red), 0);
-    EXPECT_EQ(countIn(shown, QRect(0, 0, 701, 601), red), countIn(shown, cell11, red));
+    EXPECT_GT(countIn(shown, cell10, red), 0);
+    EXPECT_EQ(countIn(shown, QRect(0, 0, 701, 601), red), countIn(shown, cell10, red));
 
     // Centred day numbers leave no room for events.
     const QImage centred = drawMonth({{"EventFiles", files.constData()}, {"CellOrigin", "Center"}});
-    EXPECT_EQ(countIn(centred, cell11, red), 0);
+    EXPECT_EQ(countIn(centred, cell10, red), 0);
 
     // The day number takes the first event's colour.
     const QImage coloured = drawMonth({{"EventFiles", files.constData()}, {"UseEventColor", "Yes"},
                                        {"TueColor", "0.0.255"}, {"EventColor", ""}, {"EventFiles", files.constData()}});
-    EXPECT_GT(countIn(coloured, cell11, red), 0);
-    EXPECT_EQ(countIn(coloured, QRect(301, 1, 98, 118), rgb(RGBColor(0, 0, 255))) > 0, true);  // 3 September
+    EXPECT_GT(countIn(coloured, cell10, red), 0);
+    EXPECT_GT(countIn(coloured, QRect(201, 1, 98, 118), rgb(RGBColor(0, 0, 255))), 0);  // 3 September
     EXPECT_TRUE(sink.messages.empty());
 }
 
