@@ -10,6 +10,10 @@ void RegisterCalendarRenderers(RendererRegistry& registry, ImageCache& images) {
         RenderMonthCal(run, target, area, images);
     };
     registry.renderers[QStringLiteral("YearCal")] = RenderYearCal;
+    registry.renderers[QStringLiteral("WeekCal")] = [&images](ScriptRun& run, RenderTarget& target,
+                                                              const DrawingArea& area) {
+        RenderWeekCal(run, target, area, images);
+    };
 }
 
 }  // namespace dw

@@ -16,5 +16,6 @@ void RegisterCalendarRenderers(RendererRegistry& registry, ImageCache& images);
 // The grids themselves; each reads the current item's parameters from `run`.
 void RenderMonthCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area, ImageCache& images);
 void RenderYearCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area);
+void RenderWeekCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area, ImageCache& images);
 
 }  // namespace dw
