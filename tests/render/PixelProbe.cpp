@@ -66,6 +66,16 @@ QImage PatternImage(int width, int height) {
     return image;
 }
 
+QImage SmoothImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(
+                x, y,
+                qRgb((x * 255) / std::max(1, width - 1), (y * 255) / std::max(1, height - 1), 128));
+    return image;
+}
+
 QByteArray EncodeWithQt(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -102,11 +112,12 @@ QByteArray EncodeJpeg(const QImage& image, JpegKind kind, int quality) {
             if (kind == JpegKind::Gray) {
                 o[0] = static_cast<unsigned char>(qGray(p));
             } else if (kind == JpegKind::Cmyk) {
-                // Plain (not inverted) CMYK with no black ink.
-                o[0] = static_cast<unsigned char>(255 - qRed(p));
-                o[1] = static_cast<unsigned char>(255 - qGreen(p));
-                o[2] = static_cast<unsigned char>(255 - qBlue(p));
-                o[3] = 0;
+                // CMYK as Adobe writes it (with its marker): each byte is
+                // 255 minus the ink; no black ink.
+                o[0] = static_cast<unsigned char>(qRed(p));
+                o[1] = static_cast<unsigned char>(qGreen(p));
+                o[2] = static_cast<unsigned char>(qBlue(p));
+                o[3] = 255;
             } else {
                 o[0] = static_cast<unsigned char>(qRed(p));
                 o[1] = static_cast<unsigned char>(qGreen(p));

@@ -24,6 +24,8 @@ QRgb Rgb(ColorValue color);
 // Small pictures for the decoders: a colour pattern whose pixels tell rows
 // and columns apart.
 QImage PatternImage(int width, int height);
+// Gradients only, for lossy formats.
+QImage SmoothImage(int width, int height);
 QByteArray EncodeWithQt(const QImage& image, const char* format);
 enum class JpegKind { Color, Gray, Progressive, Cmyk };
 QByteArray EncodeJpeg(const QImage& image, JpegKind kind = JpegKind::Color, int quality = 95);
