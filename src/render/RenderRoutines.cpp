@@ -1,5 +1,7 @@
 #include "RenderRoutines.h"
 
+#include <QHash>
+
 #include <QPainter>
 #include <vector>
 
@@ -84,24 +86,41 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
             continue;
         }
         const QStringList chars = Characters(line);
+        // The font advances glyph by glyph (no kerning, whole pixels), so the
+        // width of a growing line is the sum of its characters' widths:
+        // measure each character once instead of every prefix again.
+        QHash<QString, int> advances;
+        auto advance = [&](const QString& c) {
+            auto it = advances.constFind(c);
+            if (it != advances.constEnd()) return *it;
+            return *advances.insert(c, width(c));
+        };
         QString committed, word = chars[0];
+        int committedWidth = 0, wordWidth = advance(chars[0]);
         for (qsizetype k = 1; k < chars.size(); ++k) {
             const QString& c = chars[k];
-            if (width(committed + word + c) < maxWidth) {
+            const int cw = advance(c);
+            if (committedWidth + wordWidth + cw < maxWidth) {
                 word += c;
+                wordWidth += cw;
                 if (c == u" " || c == u"-") {
                     committed += word;
+                    committedWidth += wordWidth;
                     word.clear();
+                    wordWidth = 0;
                 }
             } else if (!committed.isEmpty()) {
                 lines << committed;
                 tags << tag;
                 committed.clear();
+                committedWidth = 0;
                 word += c;
+                wordWidth += cw;
             } else {
                 lines << word;
                 tags << tag;
                 word = c;
+                wordWidth = cw;
             }
         }
         const QString rest = committed + word;

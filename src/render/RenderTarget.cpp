@@ -119,7 +119,7 @@ void RenderTarget::setFont(const FontSpec& font) {
     // the resolved face and metrics.
     const bool same = f.face == font_.face && f.height == font_.height &&
                       f.charWidth == font_.charWidth && f.style == font_.style;
-    if (!same) resolved_.reset();
+    if (!same) resolved_ = nullptr;
     font_ = std::move(f);
 }
 
@@ -148,7 +148,14 @@ int RenderTarget::pixelSizeForCell(const QFont& font, int cell) {
 
 const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     if (resolved_) return *resolved_;
-    auto r = std::make_unique<ResolvedFont>();
+    const QString key = FontKey(font_.face, font_.style, font_.height) + QLatin1Char('/') +
+                        QString::number(font_.charWidth) + QLatin1Char(font_.style.underline ? 'u' : '-') +
+                        QLatin1Char(font_.style.strikeout ? 's' : '-');
+    if (auto known = fonts_.constFind(key); known != fonts_.constEnd()) {
+        resolved_ = known->get();
+        return *resolved_;
+    }
+    auto r = std::make_shared<ResolvedFont>();
     QFont f(font_.face);
     f.setBold(font_.style.bold);
     f.setItalic(font_.style.italic);
@@ -178,15 +185,20 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     r->font = f;
     r->ascent = metrics.ascent();
     r->cellHeight = metrics.ascent() + metrics.descent();
-    resolved_ = std::move(r);
+    resolved_ = r.get();
+    fonts_.insert(key, std::move(r));
     return *resolved_;
 }
 
 TextExtent RenderTarget::textExtent(const QString& text) {
-    const ResolvedFont& f = resolvedFont();
-    const QFontMetrics metrics(f.font, device_);
-    return TextExtent{metrics.horizontalAdvance(text),
-                      font_.height > 0 ? font_.height : f.cellHeight};
+    ResolvedFont& f = const_cast<ResolvedFont&>(resolvedFont());
+    const int height = font_.height > 0 ? font_.height : f.cellHeight;
+    if (auto known = f.widths.constFind(text); known != f.widths.constEnd()) return TextExtent{*known, height};
+    const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
+    // Short texts recur (numbers, names, single characters); keep a bounded
+    // number of them.
+    if (text.size() <= 64 && f.widths.size() < 8192) f.widths.insert(text, width);
+    return TextExtent{width, height};
 }
 
 int RenderTarget::fontAscent() {

@@ -155,6 +155,9 @@ class RenderTarget {
         QFont font;
         int ascent = 0;
         int cellHeight = 0;
+        // Widths measured in this font: a page measures the same day numbers,
+        // names and characters over and over. Bounded, see textExtent.
+        QHash<QString, int> widths;
     };
     const ResolvedFont& resolvedFont();
     int pixelSizeForCell(const QFont& font, int cell);
@@ -178,8 +181,10 @@ class RenderTarget {
     bool transparentBackground_ = false;
     ColorValue backgroundColor_ = RGBColor(255, 255, 255);
 
-    // The font of the current FontSpec, built on first use.
-    std::unique_ptr<ResolvedFont> resolved_;
+    // The font of the current FontSpec, built on first use and kept by its
+    // description, since a page switches between a few fonts again and again.
+    ResolvedFont* resolved_ = nullptr;
+    QHash<QString, std::shared_ptr<ResolvedFont>> fonts_;
     // Pixel sizes found for (face, style, cell height), and natural average
     // widths for (face, style, pixel size): a page asks for the same fonts
     // over and over.

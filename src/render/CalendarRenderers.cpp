@@ -1,0 +1,19 @@
+#include "CalendarRenderers.h"
+
+#include "ScriptRun.h"
+
+namespace dw {
+
+void RegisterCalendarRenderers(RendererRegistry& registry, ImageCache& images) {
+    registry.renderers[QStringLiteral("MonthCal")] = [&images](ScriptRun& run, RenderTarget& target,
+                                                               const DrawingArea& area) {
+        RenderMonthCal(run, target, area, images);
+    };
+    registry.renderers[QStringLiteral("YearCal")] = RenderYearCal;
+    registry.renderers[QStringLiteral("WeekCal")] = [&images](ScriptRun& run, RenderTarget& target,
+                                                              const DrawingArea& area) {
+        RenderWeekCal(run, target, area, images);
+    };
+}
+
+}  // namespace dw
