@@ -14,6 +14,11 @@ void RegisterCalendarRenderers(RendererRegistry& registry, ImageCache& images) {
                                                               const DrawingArea& area) {
         RenderWeekCal(run, target, area, images);
     };
+    registry.renderers[QStringLiteral("DayCal")] = [&images](ScriptRun& run, RenderTarget& target,
+                                                             const DrawingArea& area) {
+        RenderDayCal(run, target, area, images);
+    };
+    registry.renderers[QStringLiteral("HourCal")] = RenderHourCal;
 }
 
 }  // namespace dw

@@ -18,6 +18,10 @@ namespace {
 // would be visible on a page anyway.
 constexpr int kMaxColumns = 1000;
 constexpr int kMaxRows = 1000;
+// Each cell formats, measures and draws its text and asks for its events;
+// beyond this many cells (far more than a page can show legibly) the rows
+// are cut so that a page still draws in well under a second.
+constexpr int kMaxCells = 20000;
 
 int clampInt(Coord v) { return static_cast<int>(std::clamp<Coord>(v, -kCoordLimit, kCoordLimit)); }
 
@@ -50,7 +54,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const Coord hh = u.py(run.ParamNumber(u"HeaderHeight", 0));
     const Coord hw = u.px(run.ParamNumber(u"HeaderWidth", 0));
     const int D = std::clamp(run.ParamInteger(u"DaysPerWeek"), 1, kMaxColumns);
-    const int W = std::clamp(run.ParamInteger(u"Weeks"), 1, kMaxRows);
+    const int W = std::clamp(run.ParamInteger(u"Weeks"), 1, std::min(kMaxRows, std::max(1, kMaxCells / D)));
 
     auto cx = [&](int j) { return x + hw + share(j, w - hw, D); };
     auto ry = [&](int i) { return y + hh + share(i, h - hh, W); };
