@@ -3,6 +3,7 @@
 
 #include "CalendarEvents.h"
 #include "CalendarRenderers.h"
+#include "GridParts.h"
 #include "EventCache.h"
 #include "ImageCache.h"
 #include "RenderRoutines.h"
@@ -35,8 +36,6 @@ FontSpec fontOf(const QString& face, int height, int charWidth, const FontStyle&
     f.style = style;
     return f;
 }
-
-int clampInt(Coord v) { return static_cast<int>(std::clamp<Coord>(v, -kCoordLimit, kCoordLimit)); }
 
 // A small calendar of the month starting at `first` centred in a cell.
 void drawMiniMonth(RenderTarget& t, const ScriptRun& run, DaySerial first, bool force6, int ws, Coord cellLeft,
@@ -192,8 +191,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
 
     // Weekday names.
     if (hh > 0) {
-        const int dowWidth = clampInt(u.px(run.ParamNumber(u"DowCharWidth", 0)));
-        t.setFont(fontOf(run.ParamText(u"DowTextFont"), clampInt(u.py(run.ParamNumber(u"DowTextHeight", 0))),
+        const int dowWidth = GridInt(u.px(run.ParamNumber(u"DowCharWidth", 0)));
+        t.setFont(fontOf(run.ParamText(u"DowTextFont"), GridInt(u.py(run.ParamNumber(u"DowTextHeight", 0))),
                          dowWidth > 0 ? dowWidth : 0, TextToFontStyle(run.ParamText(u"DowTextStyle"))));
         const ColorValue dowColor = run.ParamColor(u"DowTextColor");
         t.setTextColor(dowColor == kNoColor ? RGBColor(0, 0, 0) : dowColor);
@@ -207,8 +206,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     }
 
     // Day numbers.
-    t.setFont(fontOf(run.ParamText(u"TextFont"), clampInt(u.py(run.ParamNumber(u"TextHeight", 0))),
-                     clampInt(u.px(run.ParamNumber(u"CharWidth", 0))),
+    t.setFont(fontOf(run.ParamText(u"TextFont"), GridInt(u.py(run.ParamNumber(u"TextHeight", 0))),
+                     GridInt(u.px(run.ParamNumber(u"CharWidth", 0))),
                      TextToFontStyle(run.ParamText(u"TextStyle"))));
     const Coord th = t.textExtent(QStringLiteral("31")).height;
     const QString cellOrigin = run.ParamText(u"CellOrigin");
@@ -262,15 +261,9 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     std::vector<bool> hasIcon(static_cast<size_t>(n) + 1, false);
     if (!eventFiles.isEmpty() && !cellOrigin.startsWith(QLatin1String("Center")) &&
         events.SelectEventFiles(eventFiles)) {
-        EventLineStyle style;
-        style.componentColor = run.ParamText(u"EventColor");
-        style.font = fontOf(run.ParamText(u"EventFont"), clampInt(u.py(run.ParamNumber(u"EventHeight", 0))), 0,
-                            TextToFontStyle(run.ParamText(u"EventStyle")));
-        style.wrap = run.ParamBoolean(u"EventWrap");
-        style.align = run.ParamText(u"EventAlign");
-        style.colorOverride = settings.eventcoloroverride;
+        const EventLineStyle style = ReadEventLineStyle(run, u, kCoordLimit);
         const bool icons = run.ParamBoolean(u"EventIcons");
-        const int iconSide = clampInt(u.py(run.ParamNumber(u"EventIconHeight", 4.75)));
+        const int iconSide = GridInt(u.py(run.ParamNumber(u"EventIconHeight", 4.75)));
         const bool numberOnTop = cellOrigin.startsWith(QLatin1String("Top"));
         for (int day = 1; day <= n; ++day) {
             const int k = lead + day;
@@ -297,7 +290,7 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     // Day-of-year numbers.
     const ColorValue doyColor = run.ParamColor(u"DoyColor");
     if (doyColor != kNoColor) {
-        t.setFont(fontOf(run.ParamText(u"DoyFont"), clampInt(u.py(run.ParamNumber(u"DoyHeight", 0))), 0,
+        t.setFont(fontOf(run.ParamText(u"DoyFont"), GridInt(u.py(run.ParamNumber(u"DoyHeight", 0))), 0,
                          TextToFontStyle(run.ParamText(u"DoyStyle"))));
         t.setTextColor(doyColor);
         const bool remaining = run.ParamBoolean(u"DoyRemaining");
@@ -324,8 +317,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
 
     // Small calendars of the previous and next month.
     if (preMonthColor != kNoColor || postMonthColor != kNoColor) {
-        t.setFont(fontOf(run.ParamText(u"MiniMonthFont"), clampInt((rh - 2 * padY) / 9),
-                         clampInt((cw - lw - fw) / 28), FontStyle{}));
+        t.setFont(fontOf(run.ParamText(u"MiniMonthFont"), GridInt((rh - 2 * padY) / 9),
+                         GridInt((cw - lw - fw) / 28), FontStyle{}));
         if (preMonthColor != kNoColor && pre >= 1 && hasPrev) {
             t.setTextColor(preMonthColor);
             drawMiniMonth(t, run, prevFirst, force6, ws, cellLeft(pre), cellTop(pre), cw, rh, padX, padY);

@@ -4,6 +4,7 @@
 
 #include "CalendarEvents.h"
 #include "CalendarRenderers.h"
+#include "GridParts.h"
 #include "EventCache.h"
 #include "ImageCache.h"
 #include "RenderRoutines.h"
@@ -23,22 +24,6 @@ constexpr int kMaxRows = 1000;
 // are cut so that a page still draws in well under a second.
 constexpr int kMaxCells = 20000;
 
-int clampInt(Coord v) { return static_cast<int>(std::clamp<Coord>(v, -kCoordLimit, kCoordLimit)); }
-
-FontSpec gridFont(const QString& face, Coord height, Coord charWidth, const QString& style) {
-    FontSpec f;
-    f.face = face;
-    f.height = std::max(1, clampInt(height));
-    f.charWidth = charWidth > 0 ? clampInt(charWidth) : 0;
-    f.style = TextToFontStyle(style);
-    return f;
-}
-
-// round(n * total / parts) with halves to even, in 64 bits.
-Coord share(double n, Coord total, Coord parts) {
-    return RoundHalfEven(n * static_cast<double>(total) / static_cast<double>(parts));
-}
-
 }  // namespace
 
 void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, ImageCache& images) {
@@ -56,8 +41,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const int D = std::clamp(run.ParamInteger(u"DaysPerWeek"), 1, kMaxColumns);
     const int W = std::clamp(run.ParamInteger(u"Weeks"), 1, std::min(kMaxRows, std::max(1, kMaxCells / D)));
 
-    auto cx = [&](int j) { return x + hw + share(j, w - hw, D); };
-    auto ry = [&](int i) { return y + hh + share(i, h - hh, W); };
+    auto cx = [&](int j) { return x + hw + GridShare(j, w - hw, D); };
+    auto ry = [&](int i) { return y + hh + GridShare(i, h - hh, W); };
     const Coord cw = (w - hw) / D, rh = (h - hh) / W;
     const long long q = (D - 1) / 7 + 1;
     // Dates stay within the years a date can hold.
@@ -65,7 +50,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const DaySerial first = static_cast<DaySerial>(std::clamp(std::trunc(firstNumber), -693593.0, 2958465.0 - 7.0 * q * W));
     auto dateOf = [&](int i, int j) { return static_cast<DaySerial>(first + 7 * q * i + j); };
 
-    const int lw = std::max(0, clampInt(u.px(run.ParamNumber(u"LineWidth", 0))));
+    const int lw = std::max(0, GridInt(u.px(run.ParamNumber(u"LineWidth", 0))));
     const Coord padX = lw / 2 + (cw - lw) / 20, padY = (rh - lw) / 20 + lw / 2;
     const int fw = u.pen(run.ParamNumber(u"FrameWidth", 0));
 
@@ -134,7 +119,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     // Header texts.
     const ColorValue headerText = run.ParamColor(u"HeaderTextColor");
     if (hh + hw > 0 && headerText != kNoColor) {
-        t.setFont(gridFont(run.ParamText(u"HeaderTextFont"), u.py(run.ParamNumber(u"HeaderTextHeight", 0)),
+        t.setFont(GridFont(run.ParamText(u"HeaderTextFont"), u.py(run.ParamNumber(u"HeaderTextHeight", 0)),
                            u.px(run.ParamNumber(u"HeaderCharWidth", 0)), run.ParamText(u"HeaderTextStyle")));
         t.setTextColor(headerText);
         const Coord ty = y + (hh - t.textExtent(QStringLiteral("x")).height) / 2;
@@ -147,7 +132,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
             for (int j = 0; j < D; ++j) {
                 QString name = FormatDate(QStringLiteral("ww"), dateOf(0, j), run.env().dateNames());
                 if (nameLength > 0) name = name.left(nameLength);
-                t.textOut(x + hw + share(j + 0.5, w - hw, D) - t.textExtent(name).width / 2, ty, name);
+                t.textOut(x + hw + GridShare(j + 0.5, w - hw, D) - t.textExtent(name).width / 2, ty, name);
             }
         }
         if (hw >= 1) {
@@ -155,7 +140,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
             for (int i = 0; i < W; ++i) {
                 const QString number = QString::number(weekStart + i);
                 const TextExtent e = t.textExtent(number);
-                t.textOut(x + (hw - e.width) / 2, y + hh + share(i + 0.5, h - hh, W) - e.height / 2, number);
+                t.textOut(x + (hw - e.width) / 2, y + hh + GridShare(i + 0.5, h - hh, W) - e.height / 2, number);
             }
         }
     }
@@ -170,7 +155,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const ColorValue dayColor = run.ParamColor(u"DayTextColor");
     const bool centred = run.ParamBoolean(u"DayCentered");
     if ((!dayFormat.isEmpty() || !dayFormatNew.isEmpty()) && dayColor != kNoColor) {
-        t.setFont(gridFont(run.ParamText(u"DayTextFont"), dayTextHeight, u.px(run.ParamNumber(u"DayCharWidth", 0)),
+        t.setFont(GridFont(run.ParamText(u"DayTextFont"), dayTextHeight, u.px(run.ParamNumber(u"DayCharWidth", 0)),
                            run.ParamText(u"DayTextStyle")));
         t.setTextColor(dayColor);
         int lastMonth = 0;  // none yet
@@ -195,15 +180,9 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const QString eventFiles = run.ParamText(u"EventFiles");
     EventCache& events = run.env().events;
     if (eventFiles.isEmpty() || centred || !events.SelectEventFiles(eventFiles)) return;
-    EventLineStyle style;
-    style.componentColor = run.ParamText(u"EventColor");
-    style.font = gridFont(run.ParamText(u"EventFont"), u.py(run.ParamNumber(u"EventHeight", 0)), 0,
-                          run.ParamText(u"EventStyle"));
-    style.wrap = run.ParamBoolean(u"EventWrap");
-    style.align = run.ParamText(u"EventAlign");
-    style.colorOverride = settings.eventcoloroverride;
+    const EventLineStyle style = ReadEventLineStyle(run, u, kCoordLimit);
     const bool icons = run.ParamBoolean(u"EventIcons");
-    const int iconSide = clampInt(u.py(run.ParamNumber(u"EventIconHeight", 2)));
+    const int iconSide = GridInt(u.py(run.ParamNumber(u"EventIconHeight", 2)));
     for (int i = 0; i < W; ++i) {
         for (int j = 0; j < D; ++j) {
             if (skipped(static_cast<long long>(i) * D + j)) continue;

@@ -3,6 +3,7 @@
 
 #include "CalendarEvents.h"
 #include "CalendarRenderers.h"
+#include "GridParts.h"
 #include "EventCache.h"
 #include "RenderRoutines.h"
 #include "RenderTarget.h"
@@ -15,13 +16,11 @@ namespace {
 constexpr const char16_t* kWeekdayColors[7] = {u"SunColor", u"MonColor", u"TueColor", u"WedColor",
                                                u"ThuColor", u"FriColor", u"SatColor"};
 
-int clampInt(Coord v) { return static_cast<int>(std::clamp<Coord>(v, -kCoordLimit, kCoordLimit)); }
-
 FontSpec yearFont(const QString& face, Coord height, Coord charWidth, bool bold) {
     FontSpec f;
     f.face = face;
-    f.height = std::max(1, clampInt(height));
-    f.charWidth = std::max(0, clampInt(charWidth));
+    f.height = std::max(1, GridInt(height));
+    f.charWidth = std::max(0, GridInt(charWidth));
     f.style.bold = bold;
     return f;
 }
