@@ -20,5 +20,6 @@ SEEDS="tests/fuzz/corpus/$TARGET"
 ARGS=("$WORK/corpus")
 [ -d "$SEEDS" ] && ARGS+=("$SEEDS")
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp
 "$BUILD/tests/fuzz/$TARGET" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=4096 \
   -max_len=1048576 -artifact_prefix="$WORK/" "${ARGS[@]}"
