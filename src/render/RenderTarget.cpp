@@ -224,8 +224,16 @@ void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
         const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
         painter_.fillRect(QRect(0, 0, width, textExtent(text).height), ToQColor(backgroundColor_));
     }
-    painter_.setPen(ToQColor(textColor_));
-    painter_.drawText(QPoint(0, ascent), text);
+    if (textAsOutlines_) {
+        // The glyphs' outlines filled as figures: no font reaches the device.
+        QPainterPath path;
+        path.addText(QPointF(0, ascent), f.font, text);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.fillPath(path, ToQColor(textColor_));
+    } else {
+        painter_.setPen(ToQColor(textColor_));
+        painter_.drawText(QPoint(0, ascent), text);
+    }
     painter_.restore();
 }
 

@@ -114,6 +114,10 @@ class RenderTarget {
     void setTransparentBackground(bool transparent) { transparentBackground_ = transparent; }
     bool transparentBackground() const { return transparentBackground_; }
     void setBackgroundColor(ColorValue color) { backgroundColor_ = color; }
+    // Draws text as filled glyph outlines instead of with the font (the
+    // printer's "TrueType fonts as graphics" choice).
+    void setTextAsOutlines(bool outlines) { textAsOutlines_ = outlines; }
+    bool textAsOutlines() const { return textAsOutlines_; }
     ColorValue backgroundColor() const { return backgroundColor_; }
 
     // The unturned extent of `text` in the current font.
@@ -179,6 +183,7 @@ class RenderTarget {
     FontSpec font_;
     ColorValue textColor_ = 0;
     bool transparentBackground_ = false;
+    bool textAsOutlines_ = false;
     ColorValue backgroundColor_ = RGBColor(255, 255, 255);
 
     // The font of the current FontSpec, built on first use and kept by its

@@ -381,3 +381,29 @@ TEST(RenderTargetLimits, DeviceWithoutPixels) {
     EXPECT_GE(t.textExtent(QStringLiteral("text")).width, 0);
     EXPECT_TRUE(none.isNull());
 }
+
+TEST(RenderTargetText, OutlinesCoverTheSameGlyphs) {
+    // Text drawn as filled outlines (for printers that take no fonts) lands
+    // where the font would draw it.
+    QRect boxes[2];
+    for (int outlines = 0; outlines < 2; ++outlines) {
+        QImage img = WhiteCanvas(300, 100);
+        {
+            RenderTarget t(&img);
+            FontSpec f;
+            f.face = "DejaVu Sans";
+            f.height = 40;
+            t.setFont(f);
+            t.setTextColor(RGBColor(0, 0, 0));
+            t.setTransparentBackground(true);
+            t.setTextAsOutlines(outlines == 1);
+            t.textOut(20, 30, "Hello");
+        }
+        boxes[outlines] = InkedRect(img);
+        ASSERT_FALSE(boxes[outlines].isEmpty());
+    }
+    EXPECT_NEAR(boxes[0].left(), boxes[1].left(), 2);
+    EXPECT_NEAR(boxes[0].top(), boxes[1].top(), 2);
+    EXPECT_NEAR(boxes[0].right(), boxes[1].right(), 2);
+    EXPECT_NEAR(boxes[0].bottom(), boxes[1].bottom(), 2);
+}
