@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace dw {
+
+// Pictures larger than this are refused before any pixel memory is taken:
+// at most 30,000 pixels on a side and 100 megapixels in all (400 MB as a
+// bitmap). Decoders take a smaller pixel limit where a caller wants one.
+constexpr int kMaxImageSide = 30000;
+constexpr std::int64_t kMaxImagePixels = 100'000'000;
+
+// Decoders from file contents to a Format_RGB32 bitmap; a null image for
+// anything truncated, corrupt, unsupported or beyond the limits. Transparent
+// and partly transparent pixels are laid over white. Only the first frame of
+// an animated GIF is read.
+QImage DecodeBmp(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixels);
+QImage DecodeGif(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixels);
+QImage DecodeJpeg(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixels);
+QImage DecodePng(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixels);
+
+// Reads and decodes the picture file at `path` by its extension, compared
+// lower-cased: .bmp, .gif, .jpg, .jpeg, .png. Null for other extensions and
+// for files that cannot be read or decoded.
+QImage DecodeImageFile(const QString& path);
+
+// True when a picture of width x height is within the limits.
+bool ImageSizeAllowed(std::int64_t width, std::int64_t height, std::int64_t maxPixels);
+
+}  // namespace dw
