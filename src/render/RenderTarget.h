@@ -33,7 +33,8 @@ enum class BrushStyle { Solid, Clear };
 struct FontSpec {
     QString face = QStringLiteral("Arial");
     // The cell height in pixels: ascent plus descent, internal leading
-    // included (not the em size). Values below 1 count as 1.
+    // included (not the em size). 0 counts as 1; a negative height asks
+    // for that em size instead, as device contexts do.
     int height = 1;
     // The average character width in pixels; 0 keeps the face's natural
     // width, anything else stretches the glyphs against it.
@@ -90,16 +91,16 @@ class RenderTarget {
 
     // Pen: outlines of figures and lines.
     void setPen(ColorValue color, int width, PenStyle style);
-    void setPenColor(ColorValue color);
+    void setPenColor(ColorValue color) { penColor_ = color; }
     void setPenWidth(int width);  // below 1 counts as 1
-    void setPenStyle(PenStyle style);
+    void setPenStyle(PenStyle style) { penStyle_ = style; }
     ColorValue penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
     PenStyle penStyle() const { return penStyle_; }
 
     // Brush: the inside of figures.
-    void setBrushColor(ColorValue color);
-    void setBrushStyle(BrushStyle style);
+    void setBrushColor(ColorValue color) { brushColor_ = color; }
+    void setBrushStyle(BrushStyle style) { brushStyle_ = style; }
     ColorValue brushColor() const { return brushColor_; }
     BrushStyle brushStyle() const { return brushStyle_; }
 
@@ -108,11 +109,11 @@ class RenderTarget {
     // with the background colour first.
     void setFont(const FontSpec& font);
     const FontSpec& font() const { return font_; }
-    void setTextColor(ColorValue color);
+    void setTextColor(ColorValue color) { textColor_ = color; }
     ColorValue textColor() const { return textColor_; }
-    void setTransparentBackground(bool transparent);
+    void setTransparentBackground(bool transparent) { transparentBackground_ = transparent; }
     bool transparentBackground() const { return transparentBackground_; }
-    void setBackgroundColor(ColorValue color);
+    void setBackgroundColor(ColorValue color) { backgroundColor_ = color; }
     ColorValue backgroundColor() const { return backgroundColor_; }
 
     // The unturned extent of `text` in the current font.
@@ -156,6 +157,7 @@ class RenderTarget {
         int cellHeight = 0;
     };
     const ResolvedFont& resolvedFont();
+    int pixelSizeForCell(const QFont& font, int cell);
     void applyPen(QPainter& p) const;
     void applyBrush(QPainter& p) const;
     void drawText(Coord x, Coord y, const QString& text);

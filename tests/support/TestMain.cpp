@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#ifdef DW_TEST_GUI
+#include <QGuiApplication>
+#else
 #include <QCoreApplication>
+#endif
 
 // Tests run inside a QCoreApplication so that Qt's locale, time-zone and
-// file services behave as in the program.
+// file services behave as in the program; tests that draw text need the
+// font database of a QGuiApplication (on the offscreen platform).
 int main(int argc, char** argv) {
+#ifdef DW_TEST_GUI
+    // Test discovery runs the program outside CTest's environment: never ask
+    // for a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,141 @@
+#include "RenderRoutines.h"
+
+#include <QPainter>
+#include <vector>
+
+namespace dw {
+
+Coord AreaUnits::px(double v) const {
+    return RoundHalfEven(v * static_cast<double>(area.width) / 100.0);
+}
+
+Coord AreaUnits::py(double v) const {
+    return RoundHalfEven(v * static_cast<double>(area.height) / 100.0);
+}
+
+int AreaUnits::pen(double v) const {
+    const Coord w = px(v);
+    return w <= 0 ? 1 : static_cast<int>(std::min<Coord>(w, kMaxPenWidth));
+}
+
+AnchoredPoint anchor(QStringView origin, Coord x, Coord y, Coord w, Coord h) {
+    const QString o = origin.toString().toLower();
+    // Division truncates toward zero, as the layouts were written for.
+    const Coord halfW = w / 2, halfH = h / 2;
+    if (o == u"top center") return {x - halfW, y};
+    if (o == u"top right") return {x - w, y};
+    if (o == u"center left") return {x, y - halfH};
+    if (o == u"center") return {x - halfW, y - halfH};
+    if (o == u"center right") return {x - w, y - halfH};
+    if (o == u"bottom left") return {x, y - h};
+    if (o == u"bottom center") return {x - halfW, y - h};
+    if (o == u"bottom right") return {x - w, y - h};
+    return {x, y};  // "top left" and anything unknown
+}
+
+void draw_bitmap(RenderTarget& target, Coord left, Coord top, Coord right, Coord bottom,
+                 const QImage& bitmap) {
+    target.drawBitmap(left, top, right, bottom, bitmap);
+}
+
+QImage opaque_copy(const QImage& bitmap, ColorValue color, ColorValue transparent) {
+    QImage copy = bitmap.convertToFormat(QImage::Format_RGB32);
+    if (transparent == kNoColor || copy.isNull()) return copy;
+    const QRgb key = ToQColor(transparent).rgb();
+    const QRgb fill = ToQColor(color).rgb();
+    for (int y = 0; y < copy.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x)
+            if (row[x] == key) row[x] = fill;
+    }
+    return copy;
+}
+
+namespace {
+
+// The characters of a text one by one, a surrogate pair counting as one.
+QStringList Characters(const QString& text) {
+    QStringList chars;
+    chars.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
+                                                                                               : 1;
+        chars << text.mid(i, n);
+        i += n - 1;
+    }
+    return chars;
+}
+
+}  // namespace
+
+void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarget& target) {
+    const QStringList sourceLines = lines, sourceTags = tags;
+    lines.clear();
+    tags.clear();
+    auto width = [&](const QString& s) { return target.textExtent(s).width; };
+    for (qsizetype i = 0; i < sourceLines.size(); ++i) {
+        const QString& line = sourceLines[i];
+        const QString tag = i < sourceTags.size() ? sourceTags[i] : QString();
+        if (line.isEmpty()) continue;
+        if (width(line) < maxWidth) {
+            lines << line;
+            tags << tag;
+            continue;
+        }
+        const QStringList chars = Characters(line);
+        QString committed, word = chars[0];
+        for (qsizetype k = 1; k < chars.size(); ++k) {
+            const QString& c = chars[k];
+            if (width(committed + word + c) < maxWidth) {
+                word += c;
+                if (c == u" " || c == u"-") {
+                    committed += word;
+                    word.clear();
+                }
+            } else if (!committed.isEmpty()) {
+                lines << committed;
+                tags << tag;
+                committed.clear();
+                word += c;
+            } else {
+                lines << word;
+                tags << tag;
+                word = c;
+            }
+        }
+        const QString rest = committed + word;
+        if (!rest.isEmpty()) {
+            lines << rest;
+            tags << tag;
+        }
+    }
+}
+
+void fit_lines(QStringList& lines, int maxWidth, RenderTarget& target) {
+    const QString dots = QStringLiteral("..");
+    for (QString& line : lines) {
+        if (target.textExtent(line).width < maxWidth) continue;
+        // Removing characters from the end until the rest and ".." fit is a
+        // search for the longest such start: widths grow with every
+        // character, so halving the range finds the same one.
+        std::vector<qsizetype> ends;  // character boundaries, 0 first
+        ends.push_back(0);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+                ++i;
+            ends.push_back(i + 1);
+        }
+        qsizetype lo = 0, hi = static_cast<qsizetype>(ends.size()) - 2;  // at most all but one
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (target.textExtent(line.left(ends[mid]) + dots).width < maxWidth)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        line = line.left(ends[lo]) + dots;
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,421 @@
+#include "RenderTarget.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace dw {
+
+namespace {
+
+int ClipCoord(Coord v) {
+    return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit));
+}
+
+QRect PixelRect(Coord left, Coord top, Coord right, Coord bottom) {
+    const int l = ClipCoord(left), t = ClipCoord(top), r = ClipCoord(right), b = ClipCoord(bottom);
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+}
+
+// The rectangle (left, top)-(right, bottom) as a QRectF whose edges lie on
+// pixel boundaries, for Qt's aliased fills (which cover the pixels whose
+// centres lie inside).
+QRectF EdgeRect(Coord left, Coord top, Coord right, Coord bottom) {
+    return QRectF(QPointF(ClipCoord(left), ClipCoord(top)),
+                  QPointF(ClipCoord(right), ClipCoord(bottom)));
+}
+
+// Clips the segment to the square of +-kCoordLimit so that designs with huge
+// coordinates keep their slope; false when nothing of it is inside.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2) {
+    const double lim = static_cast<double>(kCoordLimit);
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + lim, lim - x1, y1 + lim, lim - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+QString FontKey(const QString& face, const FontStyle& s, int size) {
+    return face + QLatin1Char('|') + QChar(u'0' + (s.bold ? 1 : 0) + (s.italic ? 2 : 0)) +
+           QLatin1Char('|') + QString::number(size);
+}
+
+// Where the centre of a pen of `width` lies relative to the pixel grid: the
+// centres of pixels for odd widths, their top-left corners for even ones, so
+// the extra pixel of an even width goes left and up.
+double PenCentreShift(int width) {
+    return width % 2 == 1 ? 0.5 : 0.0;
+}
+
+// The outline path of a figure with corners (left, top)-(right, bottom): it
+// runs through the pixels left..right-1 and top..bottom-1. Qt puts the
+// one-pixel cosmetic pen to the right of and below its path.
+QRectF OutlineRect(Coord left, Coord top, Coord right, Coord bottom, int penWidth) {
+    const double shift = penWidth <= 1 ? 0.0 : PenCentreShift(penWidth);
+    const double l = ClipCoord(left) + shift, t = ClipCoord(top) + shift;
+    return QRectF(l, t, ClipCoord(right - 1) + shift - l, ClipCoord(bottom - 1) + shift - t);
+}
+
+}  // namespace
+
+QColor ToQColor(ColorValue color) {
+    if (color == kNoColor) return QColor(0, 0, 0);
+    return QColor(ColorRed(color), ColorGreen(color), ColorBlue(color));
+}
+
+RenderTarget::RenderTarget(QPaintDevice* device, bool isPrinter)
+    : device_(device), isPrinter_(isPrinter) {
+    painter_.begin(device_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+RenderTarget::~RenderTarget() {
+    end();
+}
+
+void RenderTarget::end() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void RenderTarget::setPen(ColorValue color, int width, PenStyle style) {
+    setPenColor(color);
+    setPenWidth(width);
+    setPenStyle(style);
+}
+
+void RenderTarget::setPenWidth(int width) {
+    penWidth_ = std::clamp(width, 1, kMaxPenWidth);
+}
+
+void RenderTarget::setFont(const FontSpec& font) {
+    FontSpec f = font;
+    f.height = std::clamp(f.height, -kMaxFontCellHeight, kMaxFontCellHeight);
+    if (f.height == 0) f.height = 1;
+    f.charWidth = std::max(f.charWidth, 0);
+    // The turn is applied when drawing: a font that differs only in it keeps
+    // the resolved face and metrics.
+    const bool same = f.face == font_.face && f.height == font_.height &&
+                      f.charWidth == font_.charWidth && f.style == font_.style;
+    if (!same) resolved_.reset();
+    font_ = std::move(f);
+}
+
+int RenderTarget::pixelSizeForCell(const QFont& font, int cell) {
+    // Font heights are cell heights: the largest pixel size whose ascent plus
+    // descent does not exceed the cell height asked for.
+    const QString key = FontKey(font_.face, font_.style, cell);
+    if (auto found = pixelSizes_.constFind(key); found != pixelSizes_.constEnd()) return *found;
+    auto cellOf = [&](int size) {
+        QFont probe = font;
+        probe.setPixelSize(size);
+        const QFontMetrics m(probe, device_);
+        return m.ascent() + m.descent();
+    };
+    QFont ref = font;
+    ref.setPixelSize(256);
+    const QFontMetricsF refMetrics(ref, device_);
+    const double ratio = std::max(0.25, (refMetrics.ascent() + refMetrics.descent()) / 256.0);
+    int pixel = std::max(1, static_cast<int>(std::lround(cell / ratio)));
+    // Rounding of the metrics can put the estimate a few sizes off.
+    for (int i = 0; i < 16 && pixel > 1 && cellOf(pixel) > cell; ++i) --pixel;
+    for (int i = 0; i < 16 && cellOf(pixel + 1) <= cell; ++i) ++pixel;
+    pixelSizes_.insert(key, pixel);
+    return pixel;
+}
+
+const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
+    if (resolved_) return *resolved_;
+    auto r = std::make_unique<ResolvedFont>();
+    QFont f(font_.face);
+    f.setBold(font_.style.bold);
+    f.setItalic(font_.style.italic);
+    f.setUnderline(font_.style.underline);
+    f.setStrikeOut(font_.style.strikeout);
+    f.setKerning(false);  // text advances glyph by glyph, as the page layouts assume
+
+    const int pixel = font_.height < 0 ? -font_.height  // a negative height is the em size
+                                       : pixelSizeForCell(f, font_.height);
+    f.setPixelSize(pixel);
+
+    if (font_.charWidth > 0) {
+        const QString widthKey = FontKey(font_.face, font_.style, pixel);
+        auto w = naturalWidths_.constFind(widthKey);
+        int natural;
+        if (w != naturalWidths_.constEnd()) {
+            natural = *w;
+        } else {
+            natural = std::max(1, QFontMetrics(f, device_).averageCharWidth());
+            naturalWidths_.insert(widthKey, natural);
+        }
+        const double stretch = 100.0 * font_.charWidth / natural;
+        f.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
+    }
+    const QFontMetrics metrics(f, device_);
+    r->font = f;
+    r->ascent = metrics.ascent();
+    r->cellHeight = metrics.ascent() + metrics.descent();
+    resolved_ = std::move(r);
+    return *resolved_;
+}
+
+TextExtent RenderTarget::textExtent(const QString& text) {
+    const ResolvedFont& f = resolvedFont();
+    const QFontMetrics metrics(f.font, device_);
+    return TextExtent{metrics.horizontalAdvance(text),
+                      font_.height > 0 ? font_.height : f.cellHeight};
+}
+
+int RenderTarget::fontAscent() {
+    const ResolvedFont& f = resolvedFont();
+    // Spread the part of the cell the chosen pixel size leaves unused over
+    // the top, so the glyphs sit in the cell where the metrics put them.
+    if (font_.height < 0) return f.ascent;
+    return f.ascent + (font_.height - f.cellHeight) / 2;
+}
+
+void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
+    const ResolvedFont& f = resolvedFont();
+    const int ascent = fontAscent();
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.translate(ClipCoord(x), ClipCoord(y));
+    // Whole turns drop out first, so large angles keep their precision.
+    const double degrees = static_cast<double>(font_.escapement % 3600) / 10.0;
+    if (degrees != 0) painter_.rotate(-degrees);
+    painter_.setFont(f.font);
+    if (!transparentBackground_) {
+        const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
+        painter_.fillRect(QRect(0, 0, width, textExtent(text).height), ToQColor(backgroundColor_));
+    }
+    painter_.setPen(ToQColor(textColor_));
+    painter_.drawText(QPoint(0, ascent), text);
+    painter_.restore();
+}
+
+void RenderTarget::textOut(Coord x, Coord y, const QString& text) {
+    if (text.isEmpty()) return;
+    drawText(x, y, text);
+}
+
+void RenderTarget::textOutClipped(Coord x, Coord y, Coord left, Coord top, Coord right,
+                                  Coord bottom, const QString& text) {
+    if (text.isEmpty() || right <= left || bottom <= top) return;
+    painter_.save();
+    painter_.setClipRect(PixelRect(left, top, right, bottom), Qt::IntersectClip);
+    drawText(x, y, text);
+    painter_.restore();
+}
+
+void RenderTarget::setPixel(Coord x, Coord y, ColorValue color) {
+    if (x < -kCoordLimit || x > kCoordLimit || y < -kCoordLimit || y > kCoordLimit) return;
+    painter_.fillRect(QRect(static_cast<int>(x), static_cast<int>(y), 1, 1), ToQColor(color));
+}
+
+void RenderTarget::applyPen(QPainter& p) const {
+    if (penStyle_ == PenStyle::Clear) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(ToQColor(penColor_));
+    if (penWidth_ <= 1) {
+        pen.setWidth(0);  // the one-pixel cosmetic pen
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setWidth(penWidth_);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    p.setPen(pen);
+}
+
+void RenderTarget::applyBrush(QPainter& p) const {
+    if (brushStyle_ == BrushStyle::Clear)
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(ToQColor(brushColor_));
+}
+
+void RenderTarget::line(Coord x1, Coord y1, Coord x2, Coord y2) {
+    if (penStyle_ == PenStyle::Clear) return;
+    double ax = static_cast<double>(x1), ay = static_cast<double>(y1);
+    double bx = static_cast<double>(x2), by = static_cast<double>(y2);
+    if (!ClipSegment(ax, ay, bx, by)) return;
+    const QPoint a(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
+    const QPoint b(static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by)));
+    if (a == b) return;  // a line to its own start covers nothing
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    applyPen(painter_);
+    if (penWidth_ <= 1) {
+        // The cosmetic pen with flat caps leaves out the end pixel.
+        painter_.drawLine(a, b);
+    } else {
+        const double shift = PenCentreShift(penWidth_);
+        painter_.drawLine(QPointF(a) + QPointF(shift, shift), QPointF(b) + QPointF(shift, shift));
+    }
+    painter_.restore();
+}
+
+void RenderTarget::fillRect(Coord left, Coord top, Coord right, Coord bottom, ColorValue color) {
+    if (right <= left || bottom <= top) return;
+    painter_.fillRect(PixelRect(left, top, right, bottom), ToQColor(color));
+}
+
+void RenderTarget::rectangle(Coord left, Coord top, Coord right, Coord bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    // The brush covers the figure less its last column and row; the pen is
+    // centred on the outline through the pixels left..right-1, top..bottom-1.
+    if (brushStyle_ == BrushStyle::Solid) fillRect(left, top, right - 1, bottom - 1, brushColor_);
+    if (penStyle_ == PenStyle::Clear || right - left < 1 || bottom - top < 1) return;
+
+    const Coord w = penWidth_;
+    const Coord before = w / 2, after = (w - 1) / 2;  // the extra pixel of even widths goes left/up
+    const Coord l = left, t = top, r = right - 1, b = bottom - 1;
+    const QColor color = ToQColor(penColor_);
+    auto band = [&](Coord x0, Coord y0, Coord x1, Coord y1) {
+        if (x1 < x0 || y1 < y0) return;
+        painter_.fillRect(PixelRect(x0, y0, x1 + 1, y1 + 1), color);
+    };
+    if (w <= 2) {
+        band(l - before, t - before, r + after, t + after);
+        band(l - before, b - before, r + after, b + after);
+        band(l - before, t + after + 1, l + after, b - before - 1);
+        band(r - before, t + after + 1, r + after, b - before - 1);
+        return;
+    }
+    // Wider pens have round joins: the bands end at the corner pixels and a
+    // disc of the pen's width, centred like the pen, rounds each outer
+    // corner. Only the rows the device has are walked.
+    band(l, t - before, r, t + after);
+    band(l, b - before, r, b + after);
+    band(l - before, t, l + after, b);
+    band(r - before, t, r + after, b);
+    const double radius = static_cast<double>(w) / 2.0, shift = PenCentreShift(penWidth_);
+    const Coord rowsFrom = std::max<Coord>(0, std::min(t, b) - before);
+    const Coord rowsTo = std::min<Coord>(device_->height(), std::max(t, b) + after + 1);
+    for (Coord cx : {l, r}) {
+        for (Coord cy : {t, b}) {
+            const double centreX = static_cast<double>(cx) + shift;
+            const double centreY = static_cast<double>(cy) + shift;
+            const Coord outward = cy == t ? -1 : 1;
+            for (Coord k = 1; k <= before + (outward > 0 ? after - before : 0); ++k) {
+                const Coord row = cy + outward * k;
+                if (row < rowsFrom || row >= rowsTo) continue;
+                const double dy = static_cast<double>(row) + 0.5 - centreY;
+                const double half = radius * radius - dy * dy;
+                if (half < 0) continue;
+                const double reach = std::sqrt(half);
+                // Pixels whose centres lie within the disc.
+                const Coord x0 = static_cast<Coord>(std::ceil(centreX - reach - 0.5));
+                const Coord x1 = static_cast<Coord>(std::floor(centreX + reach - 0.5));
+                band(std::max(x0, cx - before), row, std::min(x1, cx + after), row);
+            }
+        }
+    }
+}
+
+void RenderTarget::roundRect(Coord left, Coord top, Coord right, Coord bottom, Coord cornerWidth,
+                             Coord cornerHeight) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    if (cornerWidth <= 0 || cornerHeight <= 0) {
+        rectangle(left, top, right, bottom);
+        return;
+    }
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    // Corner ellipses larger than the figure are cut to its size.
+    auto roundedPath = [&](const QRectF& r) {
+        const double rx = std::min<double>(static_cast<double>(cornerWidth), r.width()) / 2;
+        const double ry = std::min<double>(static_cast<double>(cornerHeight), r.height()) / 2;
+        QPainterPath path;
+        path.addRoundedRect(r, rx, ry);
+        return path;
+    };
+    if (brushStyle_ == BrushStyle::Solid) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(ToQColor(brushColor_));
+        painter_.drawPath(roundedPath(EdgeRect(left, top, right - 1, bottom - 1)));
+    }
+    if (penStyle_ == PenStyle::Solid) {
+        applyPen(painter_);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(roundedPath(OutlineRect(left, top, right, bottom, penWidth_)));
+    }
+    painter_.restore();
+}
+
+void RenderTarget::ellipse(Coord left, Coord top, Coord right, Coord bottom) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (brushStyle_ == BrushStyle::Solid) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(ToQColor(brushColor_));
+        painter_.drawEllipse(EdgeRect(left, top, right - 1, bottom - 1));
+    }
+    if (penStyle_ == PenStyle::Solid) {
+        applyPen(painter_);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawEllipse(OutlineRect(left, top, right, bottom, penWidth_));
+    }
+    painter_.restore();
+}
+
+void RenderTarget::drawBitmap(Coord left, Coord top, Coord right, Coord bottom,
+                              const QImage& bitmap) {
+    if (bitmap.isNull() || right == left || bottom == top) return;
+    const QRect dest = PixelRect(std::min(left, right), std::min(top, bottom),
+                                 std::max(left, right), std::max(top, bottom));
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (isPrinter_ && bitmap.format() != QImage::Format_RGB888)
+        painter_.drawImage(dest, bitmap.convertToFormat(QImage::Format_RGB888));
+    else
+        painter_.drawImage(dest, bitmap);
+    painter_.restore();
+}
+
+void RenderTarget::drawBitmapTransparent(Coord left, Coord top, Coord right, Coord bottom,
+                                         const QImage& bitmap, ColorValue transparent) {
+    if (bitmap.isNull()) return;
+    if (transparent == kNoColor) {
+        drawBitmap(left, top, right, bottom, bitmap);
+        return;
+    }
+    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = ToQColor(transparent).rgb() & 0x00ffffff;
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((row[x] & 0x00ffffff) == key) row[x] = 0;
+    }
+    drawBitmap(left, top, right, bottom, masked);
+}
+
+}  // namespace dw
