@@ -1,6 +1,6 @@
 // datewright-cli: the command-line face of the Datewright engine. Every
 // subcommand uses the same libraries as the desktop program.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "Command.h"
@@ -92,7 +92,10 @@ void printCommandList() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Pages are drawn without a display: fonts and painting need a Gui
+    // application, and the offscreen platform gives one anywhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationName(QStringLiteral("Datewright 2"));
     using namespace dw::cli;
