@@ -231,7 +231,7 @@ int RenderPages(const QStringList& rawArgs) {
 
 const CommandRegistration reg{{QStringLiteral("render"),
                                QStringLiteral("draw a calendar's pages into image files"), kHelp,
-                               RenderPages}};
+                               RenderPages, true}};
 
 }  // namespace
 }  // namespace dw::cli

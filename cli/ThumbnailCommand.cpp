@@ -42,7 +42,7 @@ const CommandRegistration reg{
                   "90 beside the calendar, named like it with the extension .dwtn.\n"
                   "Landscape is the default. Messages go to stderr; the exit status is 1 when\n"
                   "the file could not be written, 2 after script errors, else 0.\n"),
-     MakeThumbnail}};
+     MakeThumbnail, true}};
 
 }  // namespace
 }  // namespace dw::cli
