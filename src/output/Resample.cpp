@@ -83,8 +83,8 @@ QImage ResampleLanczos3(const QImage& source, int width, int height, QString* er
                            : source.convertToFormat(QImage::Format_RGB32);
     const int sw = src.width();
     const int sh = src.height();
-    // Rows first: the intermediate bitmap is width x source height.
-    if (std::int64_t{width} * sh > kMaxBitmapPixels / 2)
+    // Columns first: the intermediate bitmap is source width x height.
+    if (std::int64_t{sw} * height > kMaxBitmapPixels / 2)
         return fail("Destination bitmap size not allowed");
 
     QImage dest(width, height, QImage::Format_RGB32);
@@ -93,45 +93,43 @@ QImage ResampleLanczos3(const QImage& source, int width, int height, QString* er
     const Contributions cx = ComputeContributions(sw, width);
     const Contributions cy = ComputeContributions(sh, height);
 
-    // Pass 1: every source row resampled to the new width, as floats so the
+    // Pass 1: each destination row from whole source rows, as floats so the
     // second pass sums exact values (the filter's lobes over- and undershoot).
-    std::vector<float> rows(std::size_t(sh) * width * 3);
-    for (int y = 0; y < sh; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        float* out = &rows[std::size_t(y) * width * 3];
-        for (int x = 0; x < width; ++x) {
-            const int* index = &cx.index[std::size_t(x) * cx.taps];
-            const float* weight = &cx.weight[std::size_t(x) * cx.taps];
-            float r = 0, g = 0, b = 0;
-            for (int k = 0; k < cx.taps; ++k) {
-                const QRgb p = in[index[k]];
-                const float w = weight[k];
-                r += w * qRed(p);
-                g += w * qGreen(p);
-                b += w * qBlue(p);
-            }
-            out[3 * x] = r;
-            out[3 * x + 1] = g;
-            out[3 * x + 2] = b;
-        }
-    }
-
-    // Pass 2: columns, one destination row at a time over whole rows.
-    std::vector<float> sum(std::size_t(width) * 3);
+    // The four bytes of a pixel are filtered alike, so rows are summed as
+    // flat arrays, which compilers vectorise.
+    const std::size_t rowFloats = std::size_t(sw) * 4;
+    std::vector<float> columns(rowFloats * height, 0.0f);
     for (int y = 0; y < height; ++y) {
-        std::fill(sum.begin(), sum.end(), 0.0f);
+        float* sum = &columns[rowFloats * y];
         const int* index = &cy.index[std::size_t(y) * cy.taps];
         const float* weight = &cy.weight[std::size_t(y) * cy.taps];
         for (int k = 0; k < cy.taps; ++k) {
             const float w = weight[k];
             if (w == 0.0f) continue;
-            const float* row = &rows[std::size_t(index[k]) * width * 3];
-            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += w * row[i];
+            const std::uint8_t* row = src.constScanLine(index[k]);
+            for (std::size_t i = 0; i < rowFloats; ++i) sum[i] += w * row[i];
         }
-        QRgb* out = reinterpret_cast<QRgb*>(dest.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] =
-                qRgb(ToChannel(sum[3 * x]), ToChannel(sum[3 * x + 1]), ToChannel(sum[3 * x + 2]));
+    }
+
+    // Pass 2: along each row, the four bytes of a pixel side by side.
+    for (int y = 0; y < height; ++y) {
+        const float* in = &columns[rowFloats * y];
+        std::uint8_t* out = dest.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const int* index = &cx.index[std::size_t(x) * cx.taps];
+            const float* weight = &cx.weight[std::size_t(x) * cx.taps];
+            float sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < cx.taps; ++k) {
+                const float* p = in + 4 * index[k];
+                const float w = weight[k];
+                for (int c = 0; c < 4; ++c) sum[c] += w * p[c];
+            }
+            // The bytes of an RGB32 pixel in memory order; the unused one
+            // is set opaque below.
+            for (int c = 0; c < 4; ++c) out[4 * x + c] = ToChannel(sum[c]);
+        }
+        QRgb* pixels = reinterpret_cast<QRgb*>(out);
+        for (int x = 0; x < width; ++x) pixels[x] |= 0xFF000000u;
     }
     return dest;
 }

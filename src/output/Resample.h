@@ -13,7 +13,8 @@ namespace dw {
 //  - "Source bitmap too small" for a source without pixels;
 //  - "Destination bitmap size not allowed" for a width or height below 1 or
 //    beyond the bitmap limits (BitmapSizeAllowed), or a resampling whose
-//    intermediate bitmap would exceed kMaxBitmapPixels / 2 pixels.
+//    intermediate bitmap (source width x new height) would exceed
+//    kMaxBitmapPixels / 2 pixels.
 QImage ResampleLanczos3(const QImage& source, int width, int height, QString* error = nullptr);
 
 }  // namespace dw
