@@ -150,28 +150,24 @@ void BM_A4PageCachedPhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_A4PageCachedPhoto)->Unit(benchmark::kMillisecond);
 
-void BM_A4ExportPng(benchmark::State& state) {
+// The whole export run, drawing and writing, as PNG (format 3) and as JPEG
+// of quality 90 (format 2).
+void BM_A4Export(benchmark::State& state) {
     A4Page& a4 = Page();
-    const QString file = a4.dir.filePath(QStringLiteral("page.png"));
-    dw::ExportRequest request{dw::ImageFileFormat::Png};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            dw::ExportPage(a4.environment(), a4.exportSettings, request, file));
-    state.counters["bytes"] = double(QFileInfo(file).size());
-}
-BENCHMARK(BM_A4ExportPng)->Unit(benchmark::kMillisecond);
-
-void BM_A4ExportJpeg(benchmark::State& state) {
-    A4Page& a4 = Page();
-    const QString file = a4.dir.filePath(QStringLiteral("page.jpg"));
-    dw::ExportRequest request{dw::ImageFileFormat::Jpg};
+    dw::ExportRequest request{dw::ImageFileFormat(state.range(0))};
     request.quality = 90;
+    const QString file =
+        a4.dir.filePath(QStringLiteral("page.") + dw::ImageFormatName(request.format));
     for (auto _ : state)
         benchmark::DoNotOptimize(
             dw::ExportPage(a4.environment(), a4.exportSettings, request, file));
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
-BENCHMARK(BM_A4ExportJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_A4Export)
+    ->ArgName("format")
+    ->Arg(int(dw::ImageFileFormat::Png))
+    ->Arg(int(dw::ImageFileFormat::Jpg))
+    ->Unit(benchmark::kMillisecond);
 
 // Writing alone, by format and depth, of the drawn page.
 void BM_A4Write(benchmark::State& state) {
