@@ -1,13 +1,11 @@
-// Picture decoders: libjpeg-turbo, libpng and giflib used directly, and Qt's
-// own reader for Windows bitmaps. Every decoder checks the picture's size
+// Picture decoders: libjpeg-turbo, libpng and giflib used directly, and a
+// small reader of our own for Windows bitmaps. Every decoder checks the picture's size
 // against the limits before it takes memory for pixels, and turns every
 // library error into a null image (the libraries' default error handlers
 // print and, for libjpeg, end the process).
 #include "ImageDecoders.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
@@ -334,6 +332,190 @@ QImage DecodeGifFile(GifFileType* gif, std::int64_t maxPixels) {
     }
 }
 
+// ---------------------------------------------------------------- BMP
+
+// Windows and OS/2 bitmaps: 1, 4 and 8 bits with a palette (uncompressed or
+// run-length encoded), 16 and 32 bits with or without bit fields, 24 bits;
+// rows bottom-up, or top-down for a negative height. Every read is checked
+// against the file's end; a file too short for its rows is refused.
+class BmpReader {
+  public:
+    explicit BmpReader(const QByteArray& data)
+        : data_(reinterpret_cast<const unsigned char*>(data.constData())),
+          size_(static_cast<std::size_t>(data.size())) {}
+
+    QImage decode(std::int64_t maxPixels) {
+        if (size_ < 26 || data_[0] != 'B' || data_[1] != 'M') return {};
+        const std::size_t pixelOffset = u32(10);
+        const std::size_t headerSize = u32(14);
+        std::int64_t width, height;
+        int bits, compression = 0;
+        std::size_t paletteEntries = 0, paletteEntrySize = 4;
+        if (headerSize == 12) {  // OS/2 core header
+            width = u16(18);
+            height = static_cast<std::int16_t>(u16(20));
+            bits = u16(24);
+            paletteEntrySize = 3;
+        } else if (headerSize >= 40 && headerSize <= 1024 && 14 + headerSize <= size_) {
+            width = static_cast<std::int32_t>(u32(18));
+            height = static_cast<std::int32_t>(u32(22));
+            bits = u16(28);
+            compression = static_cast<int>(u32(30));
+            paletteEntries = u32(46);
+        } else {
+            return {};
+        }
+        const bool topDown = height < 0;
+        if (topDown) height = -height;
+        if (!ImageSizeAllowed(width, height, maxPixels)) return {};
+
+        // Channel masks of 16- and 32-bit pictures.
+        std::size_t afterHeader = 14 + headerSize;
+        if (compression == 3 || compression == 6) {  // bit fields
+            if (bits != 16 && bits != 32) return {};
+            const std::size_t at = headerSize >= 52 ? 14 + 40 : afterHeader;
+            if (at + 12 > size_) return {};
+            masks_[0] = u32(at), masks_[1] = u32(at + 4), masks_[2] = u32(at + 8);
+            if (headerSize < 52) afterHeader += compression == 6 ? 16 : 12;
+        } else if (bits == 16) {
+            masks_[0] = 0x7C00, masks_[1] = 0x03E0, masks_[2] = 0x001F;
+        } else if (bits == 32) {
+            masks_[0] = 0x00FF0000, masks_[1] = 0x0000FF00, masks_[2] = 0x000000FF;
+        }
+        const bool rle = compression == 1 || compression == 2;
+        if (rle && (topDown || bits != (compression == 1 ? 8 : 4))) return {};
+        if (!rle && compression != 0 && compression != 3 && compression != 6) return {};
+        if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+            return {};
+
+        if (bits <= 8) {
+            const std::size_t full = std::size_t{1} << bits;
+            if (paletteEntries == 0 || paletteEntries > full) paletteEntries = full;
+            // Writers that leave the colours-used count at 0 may still store
+            // fewer colours: only entries before the pixels are read, the
+            // others are black.
+            if (pixelOffset > afterHeader)
+                paletteEntries =
+                    std::min(paletteEntries, (pixelOffset - afterHeader) / paletteEntrySize);
+            palette_.assign(full, qRgb(0, 0, 0));
+            for (std::size_t i = 0; i < paletteEntries; ++i) {
+                const std::size_t at = afterHeader + i * paletteEntrySize;
+                if (at + 3 > size_) return {};
+                palette_[i] = qRgb(data_[at + 2], data_[at + 1], data_[at]);
+            }
+        }
+        if (pixelOffset >= size_) return {};
+
+        QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+        if (image.isNull()) return {};
+        const bool ok =
+            rle ? readRle(image, pixelOffset, bits) : readRows(image, pixelOffset, bits, topDown);
+        return ok ? image : QImage();
+    }
+
+  private:
+    std::uint32_t u16(std::size_t at) const { return data_[at] | (data_[at + 1] << 8); }
+    std::uint32_t u32(std::size_t at) const {
+        return data_[at] | (data_[at + 1] << 8) | (data_[at + 2] << 16) |
+               (static_cast<std::uint32_t>(data_[at + 3]) << 24);
+    }
+
+    // A channel of a masked pixel value, scaled to 0-255.
+    static int channel(std::uint32_t value, std::uint32_t mask) {
+        if (mask == 0) return 0;
+        int shift = 0;
+        while (!(mask & 1u)) mask >>= 1, ++shift;
+        const std::uint32_t v = (value >> shift) & mask;
+        return static_cast<int>(static_cast<std::uint64_t>(v) * 255 / mask);
+    }
+
+    bool readRows(QImage& image, std::size_t offset, int bits, bool topDown) {
+        const std::int64_t w = image.width(), h = image.height();
+        const std::int64_t stride = ((w * bits + 31) / 32) * 4;
+        if (static_cast<std::int64_t>(size_ - offset) < stride * h) return false;  // cut short
+        for (std::int64_t row = 0; row < h; ++row) {
+            const unsigned char* in = data_ + offset + row * stride;
+            auto* out = reinterpret_cast<QRgb*>(
+                image.scanLine(static_cast<int>(topDown ? row : h - 1 - row)));
+            for (std::int64_t x = 0; x < w; ++x) {
+                switch (bits) {
+                    case 1:
+                        out[x] = palette_[(in[x / 8] >> (7 - x % 8)) & 1];
+                        break;
+                    case 4:
+                        out[x] = palette_[(in[x / 2] >> (x % 2 ? 0 : 4)) & 15];
+                        break;
+                    case 8:
+                        out[x] = palette_[in[x]];
+                        break;
+                    case 24:
+                        out[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+                        break;
+                    case 16:
+                    case 32: {
+                        const std::uint32_t v =
+                            bits == 16 ? in[2 * x] | (in[2 * x + 1] << 8)
+                                       : in[4 * x] | (in[4 * x + 1] << 8) | (in[4 * x + 2] << 16) |
+                                             (static_cast<std::uint32_t>(in[4 * x + 3]) << 24);
+                        out[x] = qRgb(channel(v, masks_[0]), channel(v, masks_[1]),
+                                      channel(v, masks_[2]));
+                        break;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // Run-length encoded 8- and 4-bit rows, bottom-up. Pixels the runs skip
+    // keep the palette's first colour.
+    bool readRle(QImage& image, std::size_t at, int bits) {
+        const std::int64_t w = image.width(), h = image.height();
+        image.fill(palette_[0]);
+        std::int64_t x = 0, y = 0;  // y counts rows from the bottom
+        auto put = [&](int index) {
+            if (x < w && y < h)
+                reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(h - 1 - y)))[x] =
+                    palette_[static_cast<std::size_t>(index)];
+            ++x;
+        };
+        while (at + 2 <= size_) {
+            const int count = data_[at], value = data_[at + 1];
+            at += 2;
+            if (count > 0) {  // a run of one index (two alternating for 4 bits)
+                for (int i = 0; i < count; ++i)
+                    put(bits == 8 ? value : (i % 2 ? value & 15 : value >> 4));
+                continue;
+            }
+            if (value == 0) {  // end of line
+                x = 0;
+                ++y;
+            } else if (value == 1) {  // end of bitmap
+                return true;
+            } else if (value == 2) {  // move right and up
+                if (at + 2 > size_) return false;
+                x += data_[at];
+                y += data_[at + 1];
+                at += 2;
+            } else {  // `value` literal indices, padded to a 16-bit boundary
+                const std::size_t bytes = bits == 8 ? value : (value + 1) / 2;
+                if (at + bytes > size_) return false;
+                for (int i = 0; i < value; ++i)
+                    put(bits == 8 ? data_[at + i]
+                                  : (i % 2 ? data_[at + i / 2] & 15 : data_[at + i / 2] >> 4));
+                at += bytes + (bytes % 2);
+            }
+            if (y >= h) return true;  // every row is done
+        }
+        return false;  // the data ends before the bitmap does
+    }
+
+    const unsigned char* data_;
+    std::size_t size_;
+    std::uint32_t masks_[3] = {0, 0, 0};
+    std::vector<QRgb> palette_;
+};
+
 }  // namespace
 
 QImage DecodeJpeg(const QByteArray& data, std::int64_t maxPixels) {
@@ -364,24 +546,8 @@ QImage DecodeGif(const QByteArray& data, std::int64_t maxPixels) {
 }
 
 QImage DecodeBmp(const QByteArray& data, std::int64_t maxPixels) {
-    // Qt's reader handles every bitmap variant (1 to 32 bits, RLE, bit
-    // fields, top-down rows); the size is checked before it reads pixels.
-    QBuffer buffer;
-    buffer.setData(data);
-    if (!buffer.open(QIODevice::ReadOnly)) return {};
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || !ImageSizeAllowed(size.width(), size.height(), maxPixels)) return {};
-    const std::int64_t bytes = std::int64_t{size.width()} * size.height() * 4;
-    reader.setAllocationLimit(static_cast<int>(bytes / (1024 * 1024) + 2));
-    QImage image;
-    if (!reader.read(&image) || image.isNull() || image.size() != size) return {};
-    // The bitmap's own alpha, if any, is dropped: bitmaps are drawn as 24-bit.
-    if (image.format() == QImage::Format_ARGB32 ||
-        image.format() == QImage::Format_ARGB32_Premultiplied)
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image.convertToFormat(QImage::Format_RGB32);
+    BmpReader reader(data);
+    return reader.decode(maxPixels);
 }
 
 QImage DecodeImageFile(const QString& path) {

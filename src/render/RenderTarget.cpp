@@ -155,6 +155,7 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     f.setUnderline(font_.style.underline);
     f.setStrikeOut(font_.style.strikeout);
     f.setKerning(false);  // text advances glyph by glyph, as the page layouts assume
+    f.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
 
     const int pixel = font_.height < 0 ? -font_.height  // a negative height is the em size
                                        : pixelSizeForCell(f, font_.height);
@@ -259,24 +260,63 @@ void RenderTarget::applyBrush(QPainter& p) const {
 }
 
 void RenderTarget::line(Coord x1, Coord y1, Coord x2, Coord y2) {
-    if (penStyle_ == PenStyle::Clear) return;
+    if (penStyle_ == PenStyle::Clear || (x1 == x2 && y1 == y2)) return;
+    if (penWidth_ <= 1) {
+        thinLine(x1, y1, x2, y2);
+        return;
+    }
     double ax = static_cast<double>(x1), ay = static_cast<double>(y1);
     double bx = static_cast<double>(x2), by = static_cast<double>(y2);
     if (!ClipSegment(ax, ay, bx, by)) return;
-    const QPoint a(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
-    const QPoint b(static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by)));
-    if (a == b) return;  // a line to its own start covers nothing
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     applyPen(painter_);
-    if (penWidth_ <= 1) {
-        // The cosmetic pen with flat caps leaves out the end pixel.
-        painter_.drawLine(a, b);
-    } else {
-        const double shift = PenCentreShift(penWidth_);
-        painter_.drawLine(QPointF(a) + QPointF(shift, shift), QPointF(b) + QPointF(shift, shift));
-    }
+    // A wide pen is centred on the line like the outlines of figures.
+    const double shift = PenCentreShift(penWidth_);
+    painter_.drawLine(QPointF(std::round(ax) + shift, std::round(ay) + shift),
+                      QPointF(std::round(bx) + shift, std::round(by) + shift));
     painter_.restore();
+}
+
+void RenderTarget::thinLine(Coord x1, Coord y1, Coord x2, Coord y2) {
+    // Walks the major axis from the start towards the end, leaving out the
+    // end pixel whichever way the line runs; the minor coordinate is the
+    // nearest pixel. Only the part over the device is walked, and pixels in
+    // a row or column are filled as one run.
+    const bool xMajor = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
+    const Coord a1 = xMajor ? x1 : y1, a2 = xMajor ? x2 : y2;  // major axis
+    const Coord b1 = xMajor ? y1 : x1, b2 = xMajor ? y2 : x2;  // minor axis
+    const Coord step = a2 > a1 ? 1 : -1;
+    const Coord lastA = a2 - step;
+    const Coord extent = xMajor ? device_->width() : device_->height();
+    Coord from = std::max<Coord>(std::min(a1, lastA), -1);
+    Coord to = std::min<Coord>(std::max(a1, lastA), extent);
+    if (from > to) return;
+    const __int128 da = a2 - a1, db = b2 - b1;
+    auto minorAt = [&](Coord a) {
+        // b1 + round((a - a1) * db / da), halves rounded up.
+        const __int128 num = 2 * (static_cast<__int128>(a - a1) * db) + da;
+        const __int128 den = 2 * da;
+        __int128 q = num / den;
+        if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
+        return static_cast<Coord>(b1 + q);
+    };
+    const QColor color = ToQColor(penColor_);
+    auto run = [&](Coord aFrom, Coord aTo, Coord b) {
+        if (xMajor)
+            painter_.fillRect(PixelRect(aFrom, b, aTo + 1, b + 1), color);
+        else
+            painter_.fillRect(PixelRect(b, aFrom, b + 1, aTo + 1), color);
+    };
+    Coord runStart = from, runMinor = minorAt(from);
+    for (Coord a = from + 1; a <= to; ++a) {
+        const Coord b = minorAt(a);
+        if (b == runMinor) continue;
+        run(runStart, a - 1, runMinor);
+        runStart = a;
+        runMinor = b;
+    }
+    run(runStart, to, runMinor);
 }
 
 void RenderTarget::fillRect(Coord left, Coord top, Coord right, Coord bottom, ColorValue color) {
@@ -374,17 +414,35 @@ void RenderTarget::ellipse(Coord left, Coord top, Coord right, Coord bottom) {
     if (bottom < top) std::swap(top, bottom);
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (brushStyle_ == BrushStyle::Solid) {
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(ToQColor(brushColor_));
-        painter_.drawEllipse(EdgeRect(left, top, right - 1, bottom - 1));
-    }
+    if (brushStyle_ == BrushStyle::Solid) fillEllipse(left, top, right - 1, bottom - 1);
     if (penStyle_ == PenStyle::Solid) {
         applyPen(painter_);
         painter_.setBrush(Qt::NoBrush);
         painter_.drawEllipse(OutlineRect(left, top, right, bottom, penWidth_));
     }
     painter_.restore();
+}
+
+void RenderTarget::fillEllipse(Coord left, Coord top, Coord right, Coord bottom) {
+    // Row by row: the pixels whose centres lie inside the ellipse inscribed
+    // in the edges left..right, top..bottom. Only the device's rows are
+    // walked.
+    const double cx = (static_cast<double>(left) + static_cast<double>(right)) / 2;
+    const double cy = (static_cast<double>(top) + static_cast<double>(bottom)) / 2;
+    const double rx = (static_cast<double>(right) - static_cast<double>(left)) / 2;
+    const double ry = (static_cast<double>(bottom) - static_cast<double>(top)) / 2;
+    if (rx <= 0 || ry <= 0) return;
+    const QColor color = ToQColor(brushColor_);
+    const Coord fromRow = std::max<Coord>(top, 0);
+    const Coord toRow = std::min<Coord>(bottom - 1, device_->height() - 1);
+    for (Coord y = fromRow; y <= toRow; ++y) {
+        const double dy = (static_cast<double>(y) + 0.5 - cy) / ry;
+        if (dy * dy > 1) continue;
+        const double reach = rx * std::sqrt(1 - dy * dy);
+        const Coord x0 = static_cast<Coord>(std::ceil(cx - reach - 0.5));
+        const Coord x1 = static_cast<Coord>(std::floor(cx + reach - 0.5));
+        if (x1 >= x0) painter_.fillRect(PixelRect(x0, y, x1 + 1, y + 1), color);
+    }
 }
 
 void RenderTarget::drawBitmap(Coord left, Coord top, Coord right, Coord bottom,

@@ -23,7 +23,7 @@ using Coord = std::int64_t;
 // Coordinates are clipped to +-kCoordLimit pixels; pens and fonts are bounded
 // too. Nothing a design can ask for reaches the painter beyond these.
 constexpr Coord kCoordLimit = Coord{1} << 24;
-constexpr int kMaxPenWidth = 1 << 20;
+constexpr int kMaxPenWidth = 16384;
 constexpr int kMaxFontCellHeight = 16384;
 
 enum class PenStyle { Solid, Clear };
@@ -161,6 +161,8 @@ class RenderTarget {
     void applyPen(QPainter& p) const;
     void applyBrush(QPainter& p) const;
     void drawText(Coord x, Coord y, const QString& text);
+    void thinLine(Coord x1, Coord y1, Coord x2, Coord y2);
+    void fillEllipse(Coord left, Coord top, Coord right, Coord bottom);
 
     QPaintDevice* device_;
     bool isPrinter_;

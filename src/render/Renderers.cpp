@@ -75,6 +75,20 @@ void ResetItemState(RenderTarget& target, ColorValue brushColor) {
     target.setPen(RGBColor(0, 0, 0), 1, PenStyle::Solid);
 }
 
+TextFontSize TextFontSizeForAngle(const DrawingArea& area, double height, double charWidth,
+                                  std::int64_t angle) {
+    // The turn share u: 0 for horizontal text, 1 for vertical text.
+    std::int64_t t = (angle < 0 ? -angle : angle) % 180;
+    if (t > 90) t = 180 - t;
+    const double u = static_cast<double>(t) / 90.0;
+    const double aw = area.width, ah = area.height;
+    TextFontSize size;
+    size.cellHeight = RoundToCoord((height * u * aw + height * (1 - u) * ah) / 100.0);
+    if (size.cellHeight == 0) size.cellHeight = 1;
+    size.charWidth = RoundToCoord((charWidth * u * ah + charWidth * (1 - u) * aw) / 100.0);
+    return size;
+}
+
 void RenderText(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
     if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits units{area};
@@ -91,16 +105,8 @@ void RenderText(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
     const FontStyle style = TextToFontStyle(run.ParamText(u"Style"));
     if (color == kNoColor) return;
 
-    // The turn share: 0 for horizontal text, 1 for vertical text. Heights
-    // follow the area's height for horizontal text and its width for
-    // vertical text, character widths the other way round.
-    std::int64_t t = (angle < 0 ? -angle : angle) % 180;
-    if (t > 90) t = 180 - t;
-    const double u = static_cast<double>(t) / 90.0;
-    const double aw = area.width, ah = area.height;
-    Coord fh = RoundToCoord((height * u * aw + height * (1 - u) * ah) / 100.0);
-    if (fh == 0) fh = 1;
-    const Coord cw = RoundToCoord((charWidth * u * ah + charWidth * (1 - u) * aw) / 100.0);
+    const TextFontSize size = TextFontSizeForAngle(area, height, charWidth, angle);
+    const Coord fh = size.cellHeight, cw = size.charWidth;
 
     FontSpec font;
     font.face = face;

@@ -20,6 +20,18 @@ void RegisterDrawingRenderers(RendererRegistry& registry, ImageCache& images);
 // wide. Font and text colour stay as the previous item left them.
 void ResetItemState(RenderTarget& target, ColorValue brushColor);
 
+// The font size of a Text item: the cell height (at least 1) and the
+// character width in pixels for `height` and `charWidth` percent turned by
+// `angle` degrees. Horizontal text takes its height from the area's height,
+// vertical text from its width, slanted text lies in between; character
+// widths the other way round.
+struct TextFontSize {
+    std::int64_t cellHeight = 1;
+    std::int64_t charWidth = 0;
+};
+TextFontSize TextFontSizeForAngle(const DrawingArea& area, double height, double charWidth,
+                                  std::int64_t angle);
+
 // The renderers themselves: each reads the current item's parameters from
 // `run` and draws on `target`, in percent of `area`.
 void RenderText(ScriptRun& run, RenderTarget& target, const DrawingArea& area);

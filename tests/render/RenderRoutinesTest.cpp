@@ -1,0 +1,203 @@
+// Percent units, anchoring, line wrapping and truncation, opaque copies.
+#include <gtest/gtest.h>
+
+#include "PixelProbe.h"
+#include "RenderRoutines.h"
+
+using namespace dw;
+using namespace dw::test;
+
+TEST(AreaUnits, PercentOfTheAreaRoundedHalvesToEven) {
+    struct Case {
+        int size;
+        double value;
+        Coord pixels;
+    };
+    const Case cases[] = {
+        {1001, 50, 500},    // 500.5
+        {1003, 50, 502},    // 501.5
+        {1000, 0.05, 0},    // 0.5
+        {1000, 0.15, 2},    // 1.5
+        {1000, -0.05, 0},   // -0.5
+        {1000, -0.25, -2},  // -2.5
+        {200, 150, 300},    // beyond the area
+        {200, 0, 0},       {0, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << "% of " << c.size);
+        const DrawingArea area{10, 20, c.size, c.size};
+        const AreaUnits units{area};
+        EXPECT_EQ(units.px(c.value), c.pixels);
+        EXPECT_EQ(units.py(c.value), c.pixels);
+        EXPECT_EQ(units.x(c.value), 10 + c.pixels);
+        EXPECT_EQ(units.y(c.value), 20 + c.pixels);
+    }
+    // Strokes are percentages of the width and at least one pixel.
+    const DrawingArea area{0, 0, 1000, 10};
+    const AreaUnits units{area};
+    EXPECT_EQ(units.pen(0), 1);
+    EXPECT_EQ(units.pen(-3), 1);
+    EXPECT_EQ(units.pen(0.5), 5);
+    EXPECT_EQ(units.pen(1e300), kMaxPenWidth);
+}
+
+TEST(Anchor, OriginNamesPlaceTheBox) {
+    struct Case {
+        const char* origin;
+        Coord x, y;
+    };
+    // Box 11 x 7 at (100, 50); halves truncate toward zero.
+    const Case cases[] = {
+        {"top left", 100, 50},
+        {"Top Center", 95, 50},
+        {"TOP RIGHT", 89, 50},
+        {"center left", 100, 47},
+        {"Center", 95, 47},
+        {"center right", 89, 47},
+        {"Bottom Left", 100, 43},
+        {"bottom center", 95, 43},
+        {"Bottom Right", 89, 43},
+        {"middle", 100, 50},
+        {"", 100, 50},
+        {" center", 100, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin);
+        const AnchoredPoint p = anchor(QString::fromUtf8(c.origin), 100, 50, 11, 7);
+        EXPECT_EQ(p.x, c.x);
+        EXPECT_EQ(p.y, c.y);
+    }
+    // Negative sizes: -11 div 2 is -5.
+    const AnchoredPoint p = anchor(u"center", 100, 50, -11, -7);
+    EXPECT_EQ(p.x, 105);
+    EXPECT_EQ(p.y, 53);
+}
+
+namespace {
+
+// Line routines measured in a monospaced face, so that widths are character
+// counts: a maximum of "n chars" lets exactly n characters fit.
+class LineRoutines : public ::testing::Test {
+  protected:
+    LineRoutines() : canvas(WhiteCanvas(4, 4)), target(&canvas) {
+        FontSpec f;
+        f.face = QStringLiteral("Liberation Mono");
+        f.height = 20;
+        target.setFont(f);
+        charWidth = target.textExtent(QStringLiteral("x")).width;
+    }
+    int chars(int n) const { return n * charWidth + 1; }  // n fit, n + 1 do not
+
+    QImage canvas;
+    RenderTarget target;
+    int charWidth = 0;
+};
+
+}  // namespace
+
+TEST_F(LineRoutines, MonospacedFaceIsAvailable) {
+    ASSERT_GT(charWidth, 0);
+    EXPECT_EQ(target.textExtent(QStringLiteral("iiiii")).width, 5 * charWidth);
+    EXPECT_EQ(target.textExtent(QStringLiteral("WWWWW")).width, 5 * charWidth);
+}
+
+TEST_F(LineRoutines, WrapLines) {
+    struct Case {
+        const char* name;
+        QStringList lines, tags;
+        int maxChars;  // -1: the maximum is 0 pixels; -2: exactly 4 characters wide
+        QStringList expectedLines, expectedTags;
+    };
+    const Case cases[] = {
+        {"fits whole", {"short"}, {"t"}, 5, {"short"}, {"t"}},
+        {"break after blanks, the blank stays",
+         {"one two three"},
+         {"t"},
+         8,
+         {"one two ", "three"},
+         {"t", "t"}},
+        {"break after hyphens",
+         {"well-known fact"},
+         {"t"},
+         6,
+         {"well-", "known ", "fact"},
+         {"t", "t", "t"}},
+        {"long word cut where it overflows",
+         {"abcdefghij"},
+         {"t"},
+         4,
+         {"abcd", "efgh", "ij"},
+         {"t", "t", "t"}},
+        {"unfinished word moves on",
+         {"ab abcdefgh"},
+         {"t"},
+         4,
+         {"ab ", "abcd", "efgh"},
+         {"t", "t", "t"}},
+        {"empty lines dropped with their tags",
+         {"first line", "", "x"},
+         {"red", "green", "blue"},
+         6,
+         {"first ", "line", "x"},
+         {"red", "red", "blue"}},
+        {"maximum 0: one character a line", {"", "ab"}, {"t0", "t1"}, -1, {"a", "b"}, {"t1", "t1"}},
+        {"exactly as wide is not narrower", {"abcd"}, {"t"}, -2, {"abc", "d"}, {"t", "t"}},
+        {"missing tags are empty", {"ab", "cd"}, {"only"}, 5, {"ab", "cd"}, {"only", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lines = c.lines, tags = c.tags;
+        const int max = c.maxChars == -1 ? 0 : c.maxChars == -2 ? 4 * charWidth : chars(c.maxChars);
+        wrap_lines(lines, tags, max, target);
+        EXPECT_EQ(lines, c.expectedLines);
+        EXPECT_EQ(tags, c.expectedTags);
+    }
+}
+
+TEST_F(LineRoutines, FitLines) {
+    struct Case {
+        const char* line;
+        int max;  // pixels
+        const char* expected;
+    };
+    const int c = charWidth;
+    const Case cases[] = {
+        {"short", 10 * c + 1, "short"},
+        {"abcdefgh", 5 * c + 1, "abc.."},
+        {"abcdefgh", 1 * c + 1, ".."},  // no start fits: ".." alone
+        {"abcde", 5 * c, "ab.."},       // as wide as the maximum is too wide
+        {"", 0, ".."},
+        {"x", 0, ".."},
+        {"abcdefgh", 9 * c, "abcdefgh"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.line << " in " << k.max);
+        QStringList lines{QString::fromUtf8(k.line)};
+        fit_lines(lines, k.max, target);
+        EXPECT_EQ(lines, QStringList{QString::fromUtf8(k.expected)});
+    }
+    // Lines are fitted one by one.
+    QStringList lines{"abcdefgh", "ab", "abcdefghijkl"};
+    fit_lines(lines, 6 * c + 1, target);
+    EXPECT_EQ(lines, (QStringList{"abcd..", "ab", "abcd.."}));
+}
+
+TEST(OpaqueCopy, TransparentPixelsTakeTheColour) {
+    QImage bitmap(2, 2, QImage::Format_RGB32);
+    bitmap.setPixel(0, 0, qRgb(1, 2, 3));
+    bitmap.setPixel(1, 0, qRgb(0, 255, 0));
+    bitmap.setPixel(0, 1, qRgb(0, 255, 0));
+    bitmap.setPixel(1, 1, qRgb(7, 8, 9));
+
+    const QImage keyed = opaque_copy(bitmap, RGBColor(200, 100, 50), RGBColor(0, 255, 0));
+    ASSERT_EQ(keyed.size(), bitmap.size());
+    EXPECT_EQ(keyed.format(), QImage::Format_RGB32);
+    EXPECT_EQ(keyed.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(keyed.pixel(1, 0), qRgb(200, 100, 50));
+    EXPECT_EQ(keyed.pixel(0, 1), qRgb(200, 100, 50));
+    EXPECT_EQ(keyed.pixel(1, 1), qRgb(7, 8, 9));
+    // The source stays as it was; without a transparent colour the copy is
+    // the picture itself.
+    EXPECT_EQ(bitmap.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(opaque_copy(bitmap, RGBColor(200, 100, 50)), bitmap);
+}
