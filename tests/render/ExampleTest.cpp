@@ -70,8 +70,8 @@ TEST(Examples, PicturePageRenders) {
     // The photo's sky near the top of its box.
     const QRgb sky = page.pixel(620, 200);
     EXPECT_GT(qBlue(sky), qRed(sky));
-    // The grey copy near the bottom right corner.
-    const QRgb grey = page.pixel(1000, 1580);
+    // The grey copy at the right of the shapes.
+    const QRgb grey = page.pixel(1000, 1400);
     EXPECT_EQ(qRed(grey), qGreen(grey));
     EXPECT_EQ(qGreen(grey), qBlue(grey));
 }
