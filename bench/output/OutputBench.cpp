@@ -1,6 +1,7 @@
 // Export speed: an A4 page at 300 dots per inch (2480 x 3508) with 50 texts
-// and shapes and a 12-megapixel photo, drawn with the photo cached, written
-// as PNG and JPEG; and the thumbnail resampling.
+// and shapes and a 12-megapixel photo (cached after the first page), drawn
+// and written as PNG and JPEG; the writers alone; the thumbnail resampling.
+// Drawing alone is measured with the renderers.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -142,13 +143,6 @@ A4Page& Page() {
     static A4Page page;
     return page;
 }
-
-void BM_A4PageCachedPhoto(benchmark::State& state) {
-    A4Page& a4 = Page();
-    for (auto _ : state) benchmark::DoNotOptimize(a4.draw());
-    state.counters["decodes"] = a4.images.decodeCount();
-}
-BENCHMARK(BM_A4PageCachedPhoto)->Unit(benchmark::kMillisecond);
 
 // The whole export run, drawing and writing, as PNG (format 3) and as JPEG
 // of quality 90 (format 2).
