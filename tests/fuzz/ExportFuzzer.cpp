@@ -54,6 +54,10 @@ void Check(bool condition) {
 
 }  // namespace
 
+// Fontconfig keeps the patterns of each newly asked-for face in structures
+// LeakSanitizer cannot see; a design naming new fonts is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Setup setup;
     if (size == 0) return 0;
