@@ -187,6 +187,13 @@ bool DecodePngInto(PngJob& job) {
         return false;
     }
     png_set_read_fn(png, &reader, PngRead);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Let mutated inputs past the checksums, to the pixels.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
     png_set_chunk_malloc_max(png, 16u << 20);  // text and profile chunks, not pixels
     png_read_info(png, info);

@@ -198,6 +198,7 @@ int RenderTarget::fontAscent() {
 }
 
 void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
+    if (!painter_.isActive()) return;  // a device that cannot be painted on
     const ResolvedFont& f = resolvedFont();
     const int ascent = fontAscent();
     painter_.save();
@@ -231,6 +232,7 @@ void RenderTarget::textOutClipped(Coord x, Coord y, Coord left, Coord top, Coord
 }
 
 void RenderTarget::setPixel(Coord x, Coord y, ColorValue color) {
+    if (!painter_.isActive()) return;  // a device that cannot be painted on
     if (x < -kCoordLimit || x > kCoordLimit || y < -kCoordLimit || y > kCoordLimit) return;
     painter_.fillRect(QRect(static_cast<int>(x), static_cast<int>(y), 1, 1), ToQColor(color));
 }
@@ -260,6 +262,7 @@ void RenderTarget::applyBrush(QPainter& p) const {
 }
 
 void RenderTarget::line(Coord x1, Coord y1, Coord x2, Coord y2) {
+    if (!painter_.isActive()) return;  // a device that cannot be painted on
     if (penStyle_ == PenStyle::Clear || (x1 == x2 && y1 == y2)) return;
     if (penWidth_ <= 1) {
         thinLine(x1, y1, x2, y2);
@@ -320,11 +323,13 @@ void RenderTarget::thinLine(Coord x1, Coord y1, Coord x2, Coord y2) {
 }
 
 void RenderTarget::fillRect(Coord left, Coord top, Coord right, Coord bottom, ColorValue color) {
+    if (!painter_.isActive()) return;  // a device that cannot be painted on
     if (right <= left || bottom <= top) return;
     painter_.fillRect(PixelRect(left, top, right, bottom), ToQColor(color));
 }
 
 void RenderTarget::rectangle(Coord left, Coord top, Coord right, Coord bottom) {
+    if (!painter_.isActive()) return;  // a device that cannot be painted on
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     // The brush covers the figure less its last column and row; the pen is
@@ -380,6 +385,7 @@ void RenderTarget::rectangle(Coord left, Coord top, Coord right, Coord bottom) {
 
 void RenderTarget::roundRect(Coord left, Coord top, Coord right, Coord bottom, Coord cornerWidth,
                              Coord cornerHeight) {
+    if (!painter_.isActive()) return;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     if (cornerWidth <= 0 || cornerHeight <= 0) {
@@ -410,6 +416,7 @@ void RenderTarget::roundRect(Coord left, Coord top, Coord right, Coord bottom, C
 }
 
 void RenderTarget::ellipse(Coord left, Coord top, Coord right, Coord bottom) {
+    if (!painter_.isActive()) return;  // a device that cannot be painted on
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     painter_.save();
@@ -447,6 +454,7 @@ void RenderTarget::fillEllipse(Coord left, Coord top, Coord right, Coord bottom)
 
 void RenderTarget::drawBitmap(Coord left, Coord top, Coord right, Coord bottom,
                               const QImage& bitmap) {
+    if (!painter_.isActive()) return;
     if (bitmap.isNull() || right == left || bottom == top) return;
     const QRect dest = PixelRect(std::min(left, right), std::min(top, bottom),
                                  std::max(left, right), std::max(top, bottom));

@@ -12,3 +12,6 @@ foreach(format jpeg png gif bmp)
   dw_add_fuzzer(fuzz_image_${format} ${CMAKE_CURRENT_LIST_DIR}/ImageFuzzer.cpp LIBS dw_render)
   target_compile_definitions(fuzz_image_${format} PRIVATE DW_FUZZ_DECODER=dw::${decoder})
 endforeach()
+# Checksums stop almost every mutated PNG before its pixels: skip them in
+# fuzz builds only.
+target_compile_definitions(dw_render PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)

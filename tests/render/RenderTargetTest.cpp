@@ -365,3 +365,19 @@ TEST(RenderTargetLimits, HugeAndNegativeValuesDrawWithoutHanging) {
     EXPECT_EQ(img.pixel(30, 70), Rgb(kBlue));
     EXPECT_LT(timer.elapsed(), 20000);
 }
+
+TEST(RenderTargetLimits, DeviceWithoutPixels) {
+    QImage none;
+    RenderTarget t(&none);
+    SolidFigure(t, 3);
+    t.rectangle(0, 0, 10, 10);
+    t.ellipse(0, 0, 10, 10);
+    t.roundRect(0, 0, 10, 10, 4, 4);
+    t.line(0, 0, 10, 10);
+    t.fillRect(0, 0, 10, 10, kRed);
+    t.setPixel(1, 1, kRed);
+    t.textOut(0, 0, QStringLiteral("text"));
+    t.drawBitmap(0, 0, 10, 10, PatternImage(2, 2));
+    EXPECT_GE(t.textExtent(QStringLiteral("text")).width, 0);
+    EXPECT_TRUE(none.isNull());
+}
