@@ -16,6 +16,8 @@ struct Command {
     QString usage;    // full help text shown by --help
     // Runs with the arguments after the command name; answers the exit status.
     std::function<int(const QStringList& args)> run;
+    // Draws pages, so it runs in a Gui application (fonts, painting).
+    bool drawsPages = false;
 };
 
 std::vector<Command>& commands();

@@ -1,7 +1,9 @@
 // datewright-cli: the command-line face of the Datewright engine. Every
 // subcommand uses the same libraries as the desktop program.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 #include "Command.h"
 #include "Dates.h"
@@ -89,10 +91,27 @@ void printCommandList() {
     out(QStringLiteral("\n`datewright-cli COMMAND --help` describes one command.\n"));
 }
 
+// True when the command named on the command line draws pages.
+bool commandDrawsPages(int argc, char** argv) {
+    if (argc < 2) return false;
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    for (const auto& c : dw::cli::commands())
+        if (c.name == name) return c.drawsPages;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Drawing needs a Gui application for fonts and painting; without a
+    // display the offscreen platform serves. Other commands stay headless.
+    std::unique_ptr<QCoreApplication> app;
+    if (commandDrawsPages(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationName(QStringLiteral("Datewright 2"));
     using namespace dw::cli;

@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using CliResult = dw::test::ProgramRun;
 
 CliResult RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(DW_CLI_PATH), args);
-    CliResult run;
-    if (!process.waitForFinished(60000)) return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return dw::test::RunProgram(QStringLiteral(DW_CLI_PATH), args);
 }
 
 TEST(TreeCommand, PrintsTheExampleCalendar) {

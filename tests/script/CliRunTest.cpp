@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Result = dw::test::ProgramRun;
 
 Result runCli(const QStringList& args) {
-    QProcess p;
     // The example design names its event file relative to the repository.
-    p.setWorkingDirectory(QStringLiteral(DW_EXAMPLES_DIR "/.."));
-    p.start(QStringLiteral(DW_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    return dw::test::RunProgram(QStringLiteral(DW_CLI), args, QStringLiteral(DW_EXAMPLES_DIR "/.."));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 
@@ -18,5 +19,16 @@ QString dataPath(const QString& name);
 QString examplePath(const QString& name);
 QByteArray readBytes(const QString& path);
 bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// What a program run said and answered.
+struct ProgramRun {
+    int status = -1;  // the exit status; -1 when it crashed or did not finish
+    QString out;
+    QString err;
+};
+// Runs `program` with `args`, in `workingDir` when one is given, and waits
+// up to two minutes for it.
+ProgramRun RunProgram(const QString& program, const QStringList& args,
+                      const QString& workingDir = {});
 
 }  // namespace dw::test

@@ -1,0 +1,237 @@
+// datewright-cli render: draws a calendar's pages into image files, as the
+// desktop program's export does.
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "CalendarPages.h"
+#include "Command.h"
+#include "ImageExport.h"
+#include "PageDates.h"
+
+namespace dw::cli {
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Usage: datewright-cli render CAL.dw2 -o OUT [--date YYYY-MM-DD] [--pages N]\n"
+    "         [--step year|month|day] [--by S] [--format bmp|gif|jpg|png]\n"
+    "         [--depth true|256|16|bw|grayscale] [--quality Q] [--thumbnail WxH]\n"
+    "         [--size WxH] [--margins L,R,T,B] [--background R.G.B]\n");
+
+const QString kHelp =
+    kUsage +
+    QStringLiteral(
+        "\nLoads the calendar, applying its Defaults items (the export image and the page date),\n"
+        "draws each page on the export image and writes it to OUT.\n\n"
+        "  -o, --output OUT  the file to write; with several pages OUT holds the page number as\n"
+        "                    %d or %0Nd (page-%02d.png gives page-01.png, page-02.png, ...)\n"
+        "  --date D          the first page's date (default: the calendar's date setting, else "
+        "today)\n"
+        "  --pages N         pages to draw, 1 ... 99999 (default 1)\n"
+        "  --step UNIT       after each page the date moves on by years, months or days\n"
+        "                    (default month); a month step keeps the day, lowered to the last\n"
+        "                    day of a shorter month\n"
+        "  --by S            how many units per page, 1 ... 99999 (default 1)\n"
+        "  --format F        bmp, gif, jpg or png (default: OUT's extension; OUT without an\n"
+        "                    extension gets the format's)\n"
+        "  --depth D         true (24 bits), 256, 16, bw (bmp, png: all but grayscale; gif: 256,\n"
+        "                    16, bw; jpg: true, grayscale); default the format's first\n"
+        "  --quality Q       JPEG quality 1 ... 100 (default 100)\n"
+        "  --thumbnail WxH   write the page resampled to W x H pixels (1 ... 32000)\n"
+        "  --size WxH        the export image's size in pixels\n"
+        "  --margins L,R,T,B the export image's margins in pixels\n"
+        "  --background C    the export image's background colour, red.green.blue (0-255 each)\n\n"
+        "The export image is 640 x 480 with 10-pixel margins on white unless the calendar's\n"
+        "ExportImage item or the options above say otherwise. Messages go to stderr; the exit\n"
+        "status is 1 when a file could not be written, 2 after script errors, else 0.\n");
+
+int UsageError(const QString& text) {
+    err(QStringLiteral("render: %1\n").arg(text) + kUsage);
+    return 1;
+}
+
+bool ParseWxH(const QString& text, int minimum, int maximum, int& width, int& height) {
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,9})[xX](\\d{1,9})$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return false;
+    width = m.captured(1).toInt();
+    height = m.captured(2).toInt();
+    return width >= minimum && width <= maximum && height >= minimum && height <= maximum;
+}
+
+bool ParseIntInRange(const QString& text, int minimum, int maximum, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= minimum && value <= maximum;
+}
+
+// The page's file name from OUT: "%d" or "%0Nd" (N up to 9) becomes the page
+// number, "%%" a percent sign; nothing else may follow a percent sign.
+// `conversions` counts the page numbers OUT holds.
+bool PageFileName(const QString& pattern, int page, QString& name, int& conversions) {
+    static const QRegularExpression spec(QStringLiteral("^%(0?)([1-9]?)d"));
+    name.clear();
+    conversions = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != QLatin1Char('%')) {
+            name += pattern[i];
+            continue;
+        }
+        if (pattern.mid(i, 2) == QLatin1String("%%")) {
+            name += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        const auto m = spec.match(pattern.mid(i, 4));
+        if (!m.hasMatch()) return false;
+        const int width = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+        const QChar fill = m.captured(1).isEmpty() ? QLatin1Char(' ') : QLatin1Char('0');
+        name += QStringLiteral("%1").arg(page, width, 10, fill);
+        ++conversions;
+        i += m.capturedLength() - 1;
+    }
+    return true;
+}
+
+int DepthIndex(ImageFileFormat format, const QString& name) {
+    const QString listed = name == QLatin1String("bw") ? QStringLiteral("b&&w") : name;
+    return int(ColorDepthNames(format).indexOf(listed));
+}
+
+int RenderPages(const QStringList& rawArgs) {
+    QStringList args = rawArgs;
+    for (QString& a : args)
+        if (a == QLatin1String("-o")) a = QStringLiteral("--output");
+    const Options opts(
+        args,
+        {QStringLiteral("--output"), QStringLiteral("--date"), QStringLiteral("--pages"),
+         QStringLiteral("--step"), QStringLiteral("--by"), QStringLiteral("--format"),
+         QStringLiteral("--depth"), QStringLiteral("--quality"), QStringLiteral("--thumbnail"),
+         QStringLiteral("--size"), QStringLiteral("--margins"), QStringLiteral("--background")},
+        {});
+    if (!opts.ok()) return UsageError(opts.error());
+    if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
+    QString output = opts.value(QStringLiteral("--output"));
+    if (output.isEmpty()) return UsageError(QStringLiteral("needs -o OUT"));
+
+    ExportRequest request;
+    if (opts.has(QStringLiteral("--format"))) {
+        const auto format = ImageFormatFromName(opts.value(QStringLiteral("--format")));
+        if (!format || opts.value(QStringLiteral("--format")).toLower() == QLatin1String("jpeg"))
+            return UsageError(QStringLiteral("--format takes bmp, gif, jpg or png"));
+        request.format = *format;
+        output = WithFormatExtension(output, request.format);
+    } else {
+        const auto format = ImageFormatFromName(QFileInfo(output).suffix());
+        if (!format)
+            return UsageError(
+                QStringLiteral("give --format or an output name ending in .bmp, "
+                               ".gif, .jpg or .png"));
+        request.format = *format;
+    }
+    if (opts.has(QStringLiteral("--depth"))) {
+        request.depthIndex = DepthIndex(request.format, opts.value(QStringLiteral("--depth")));
+        if (request.depthIndex < 0)
+            return UsageError(
+                QStringLiteral("--depth %1 is not offered for %2")
+                    .arg(opts.value(QStringLiteral("--depth")), ImageFormatName(request.format)));
+    }
+    if (opts.has(QStringLiteral("--quality")) &&
+        !ParseIntInRange(opts.value(QStringLiteral("--quality")), 1, 100, request.quality))
+        return UsageError(QStringLiteral("--quality takes 1 ... 100"));
+    if (opts.has(QStringLiteral("--thumbnail"))) {
+        request.thumbnail = true;
+        if (!ParseWxH(opts.value(QStringLiteral("--thumbnail")), 1, 32000, request.thumbnailWidth,
+                      request.thumbnailHeight))
+            return UsageError(QStringLiteral("--thumbnail takes WxH, 1 ... 32000 each"));
+    }
+
+    int pages = 1, by = 1;
+    if (opts.has(QStringLiteral("--pages")) &&
+        !ParseIntInRange(opts.value(QStringLiteral("--pages")), 1, 99999, pages))
+        return UsageError(QStringLiteral("--pages takes 1 ... 99999"));
+    if (opts.has(QStringLiteral("--by")) &&
+        !ParseIntInRange(opts.value(QStringLiteral("--by")), 1, 99999, by))
+        return UsageError(QStringLiteral("--by takes 1 ... 99999"));
+    const auto unit =
+        DateUnitFromName(opts.value(QStringLiteral("--step"), QStringLiteral("month")));
+    if (!unit) return UsageError(QStringLiteral("--step takes year, month or day"));
+    QString firstName;
+    int conversions = 0;
+    if (!PageFileName(output, 1, firstName, conversions) || conversions > 1)
+        return UsageError(
+            QStringLiteral("OUT may hold one page number, %d or %0Nd (N 1-9), and %% "
+                           "for a percent sign"));
+    if (pages > 1 && conversions == 0)
+        return UsageError(
+            QStringLiteral("with several pages OUT needs a page number such as %02d"));
+
+    DaySerial date = 0;
+    const bool dateGiven = opts.has(QStringLiteral("--date"));
+    if (dateGiven && !parseIsoDate(opts.value(QStringLiteral("--date")), date))
+        return UsageError(QStringLiteral("--date takes a date of the form YYYY-MM-DD"));
+
+    // The sizes given replace what the preferences and the calendar set.
+    int width = 0, height = 0;
+    const bool sizeGiven = opts.has(QStringLiteral("--size"));
+    if (sizeGiven &&
+        !ParseWxH(opts.value(QStringLiteral("--size")), 1, kMaxBitmapSide, width, height))
+        return UsageError(QStringLiteral("--size takes WxH, 1 ... %1 each").arg(kMaxBitmapSide));
+    QList<int> margins;
+    if (opts.has(QStringLiteral("--margins"))) {
+        const QStringList parts = opts.value(QStringLiteral("--margins")).split(QLatin1Char(','));
+        for (const QString& part : parts) {
+            int value = 0;
+            if (!ParseIntInRange(part.trimmed(), 0, kMaxBitmapSide, value)) break;
+            margins << value;
+        }
+        if (parts.size() != 4 || margins.size() != 4)
+            return UsageError(
+                QStringLiteral("--margins takes L,R,T,B, 0 ... %1 each").arg(kMaxBitmapSide));
+    }
+    ColorValue background = kNoColor;
+    if (opts.has(QStringLiteral("--background"))) {
+        static const QRegularExpression re(
+            QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+        const auto m = re.match(opts.value(QStringLiteral("--background")));
+        if (!m.hasMatch() || m.captured(1).toInt() > 255 || m.captured(2).toInt() > 255 ||
+            m.captured(3).toInt() > 255)
+            return UsageError(QStringLiteral("--background takes red.green.blue, 0 ... 255 each"));
+        background = TextToColor(m.captured(0));
+    }
+
+    CalendarPages calendar;
+    if (!calendar.open(opts.positional()[0])) return 1;
+    PageGeometry& page = calendar.exportSettings.geometry;
+    if (sizeGiven) {
+        page.width = width;
+        page.height = height;
+    }
+    if (!margins.isEmpty()) {
+        page.left = margins[0];
+        page.right = margins[1];
+        page.top = margins[2];
+        page.bottom = margins[3];
+    }
+    if (background != kNoColor) calendar.exportSettings.imageColor = background;
+
+    CurrentDate pageDate =
+        dateGiven ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
+    bool allWritten = true;
+    const int errorsBefore = calendar.sink.errorCount;
+    for (int p = 1; p <= pages; ++p) {
+        QString file;
+        PageFileName(output, p, file, conversions);
+        allWritten &=
+            ExportPage(calendar.environment(pageDate), calendar.exportSettings, request, file);
+        pageDate = MovePageDateOn(pageDate, *unit, by);
+    }
+    if (!allWritten) return 1;
+    return calendar.sink.errorCount > errorsBefore ? 2 : 0;
+}
+
+const CommandRegistration reg{{QStringLiteral("render"),
+                               QStringLiteral("draw a calendar's pages into image files"), kHelp,
+                               RenderPages, true}};
+
+}  // namespace
+}  // namespace dw::cli

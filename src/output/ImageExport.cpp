@@ -1,0 +1,103 @@
+#include "ImageExport.h"
+
+#include <QFileInfo>
+
+#include "ColorReduction.h"
+#include "MessageSink.h"
+#include "PageRun.h"
+#include "Resample.h"
+
+namespace dw {
+
+namespace {
+
+struct DepthEntry {
+    int bits;
+    bool grayscale;
+};
+
+// A format's depth list: the names the dialog shows and what each writes.
+struct DepthList {
+    QStringList names;
+    std::vector<DepthEntry> entries;
+};
+
+const DepthList& Depths(ImageFileFormat format) {
+    static const DepthList full{{QStringLiteral("true"), QStringLiteral("256"),
+                                 QStringLiteral("16"), QStringLiteral("b&&w")},
+                                {{24, false}, {8, false}, {4, false}, {1, false}}};
+    static const DepthList gif{
+        {QStringLiteral("256"), QStringLiteral("16"), QStringLiteral("b&&w")},
+        {{8, false}, {4, false}, {1, false}}};
+    static const DepthList jpg{{QStringLiteral("true"), QStringLiteral("grayscale")},
+                               {{24, false}, {24, true}}};
+    switch (format) {
+        case ImageFileFormat::Gif:
+            return gif;
+        case ImageFileFormat::Jpg:
+            return jpg;
+        default:
+            return full;
+    }
+}
+
+const DepthEntry& Depth(ImageFileFormat format, int depthIndex) {
+    const auto& entries = Depths(format).entries;
+    return depthIndex >= 0 && std::size_t(depthIndex) < entries.size() ? entries[depthIndex]
+                                                                       : entries.front();
+}
+
+}  // namespace
+
+const QStringList& ColorDepthNames(ImageFileFormat format) {
+    return Depths(format).names;
+}
+
+int ExportBitsPerPixel(ImageFileFormat format, int depthIndex) {
+    return Depth(format, depthIndex).bits;
+}
+
+bool ExportGrayscale(ImageFileFormat format, int depthIndex) {
+    return Depth(format, depthIndex).grayscale;
+}
+
+QString WithFormatExtension(const QString& fileName, ImageFileFormat format) {
+    if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
+    return fileName + QLatin1Char('.') + ImageFormatName(format);
+}
+
+bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
+                     QSize* written) {
+    QImage bitmap = page;
+    if (request.thumbnail) {
+        bitmap = ResampleLanczos3(page, request.thumbnailWidth, request.thumbnailHeight);
+        if (bitmap.isNull()) return false;
+    }
+    const int bits = ExportBitsPerPixel(request.format, request.depthIndex);
+    if (bits < 24) bitmap = ReduceColorDepth(bitmap, bits);
+    const ImageWriteOptions options{request.format, request.quality,
+                                    ExportGrayscale(request.format, request.depthIndex)};
+    if (!WriteImageFile(file, bitmap, options)) return false;
+    if (written) *written = bitmap.size();
+    return true;
+}
+
+bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
+                const ExportRequest& request, const QString& file) {
+    // The export page's items start with its background colour as brush,
+    // as they do in the preview of the export page.
+    const QImage page =
+        RenderPageBitmap(env, settings.geometry, settings.imageColor, settings.imageColor);
+    QSize written;
+    if (page.isNull() || !WriteExportFile(page, request, file, &written)) {
+        env.sink.error(QStringLiteral("Error saving image to ") + file);
+        return false;
+    }
+    env.sink.information(QStringLiteral("%1 x %2 image saved to %3")
+                             .arg(written.width())
+                             .arg(written.height())
+                             .arg(file));
+    return true;
+}
+
+}  // namespace dw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "ImageWriters.h"
+#include "PageGeometry.h"
+#include "ScriptContext.h"
+
+namespace dw {
+
+// One export as the export dialog asks for it.
+struct ExportRequest {
+    ImageFileFormat format = ImageFileFormat::Bmp;
+    int depthIndex = 0;  // into ColorDepthNames(format)
+    int quality = 100;   // jpg: 1 ... 100
+    bool thumbnail = false;
+    int thumbnailWidth = 64;  // 1 ... 32000
+    int thumbnailHeight = 48;
+};
+
+// The colour depths a format offers, as the dialog lists them: "true",
+// "256", "16", "b&&w" for bmp and png; "256", "16", "b&&w" for gif; "true",
+// "grayscale" for jpg.
+const QStringList& ColorDepthNames(ImageFileFormat format);
+// Bits per pixel of a depth: 24, 8, 4 or 1 (jpg's "grayscale" is 24). An
+// index outside the list counts as the list's first entry.
+int ExportBitsPerPixel(ImageFileFormat format, int depthIndex);
+// True for jpg's "grayscale".
+bool ExportGrayscale(ImageFileFormat format, int depthIndex);
+
+// A chosen file name without an extension gets "." and the format's name.
+QString WithFormatExtension(const QString& fileName, ImageFileFormat format);
+
+// Turns a drawn page into the file the request asks for: resampled to the
+// thumbnail size when asked, reduced to the depth, written atomically. On
+// success `written` (when given) is the written image's size.
+bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
+                     QSize* written = nullptr);
+
+// The export run: draws the page of the export geometry on its background
+// (each item's brush starting in the background colour), writes it and
+// says so in env.sink: "<w> x <h> image saved to <file>" (the written size,
+// a thumbnail's when resampled) or "Error saving image to <file>". A
+// geometry that is no bitmap size (zero, negative, beyond the limits) writes
+// nothing and reports the error. Script errors are reported by the run; the
+// file is still written with what was drawn.
+bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
+                const ExportRequest& request, const QString& file);
+
+}  // namespace dw

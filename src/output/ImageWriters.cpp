@@ -1,0 +1,51 @@
+#include "ImageWriters.h"
+
+#include "TextCodec.h"
+
+namespace dw {
+
+QString ImageFormatName(ImageFileFormat format) {
+    switch (format) {
+        case ImageFileFormat::Bmp:
+            return QStringLiteral("bmp");
+        case ImageFileFormat::Gif:
+            return QStringLiteral("gif");
+        case ImageFileFormat::Jpg:
+            return QStringLiteral("jpg");
+        case ImageFileFormat::Png:
+            return QStringLiteral("png");
+    }
+    return {};
+}
+
+std::optional<ImageFileFormat> ImageFormatFromName(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("bmp")) return ImageFileFormat::Bmp;
+    if (lower == QLatin1String("gif")) return ImageFileFormat::Gif;
+    if (lower == QLatin1String("jpg") || lower == QLatin1String("jpeg"))
+        return ImageFileFormat::Jpg;
+    if (lower == QLatin1String("png")) return ImageFileFormat::Png;
+    return std::nullopt;
+}
+
+bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options) {
+    QByteArray bytes;
+    bool encoded = false;
+    switch (options.format) {
+        case ImageFileFormat::Bmp:
+            encoded = EncodeBmp(bitmap, bytes);
+            break;
+        case ImageFileFormat::Gif:
+            encoded = EncodeGif(bitmap, bytes);
+            break;
+        case ImageFileFormat::Jpg:
+            encoded = EncodeJpeg(bitmap, options.quality, options.grayscale, bytes);
+            break;
+        case ImageFileFormat::Png:
+            encoded = EncodePng(bitmap, bytes);
+            break;
+    }
+    return encoded && WriteFileAtomically(path, bytes);
+}
+
+}  // namespace dw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+#include "PageGeometry.h"
+#include "ScriptContext.h"
+
+namespace dw {
+
+class CalendarSession;
+
+// What drawing a page needs besides the calendar and its tables. The owner
+// (the main window, a command) keeps these alive while pages are drawn.
+struct PageServices {
+    const AppSettings& settings;
+    const NameTables& names;
+    EventCache& events;
+    MessageSink& sink;
+    const RendererRegistry* renderers = nullptr;  // none: nothing is drawn
+};
+
+// The environment of a run over `session`'s calendar for `date`.
+ScriptEnvironment PageEnvironment(CalendarSession& session, const PageServices& services,
+                                  CurrentDate date);
+
+// Draws one page into a new 24-bit bitmap (Format_RGB32) of the page's size:
+// filled with `background` (none counts as white), then the script run on it
+// with the page's drawing area. `itemBrushColor` is the brush colour each
+// item starts with. A null image, with nothing run, when the page is no
+// bitmap size the program makes (BitmapSizeAllowed) or the memory cannot be
+// had. Script errors are reported by the run and leave what was drawn.
+QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
+                        ColorValue background, ColorValue itemBrushColor);
+
+}  // namespace dw
