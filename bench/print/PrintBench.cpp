@@ -1,0 +1,67 @@
+// Printing speed: the twelve monthly pages of the wall calendar example
+// printed into one PDF file at 300 dots per inch (A4). Target: under 3 s.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "AppSettings.h"
+#include "CalendarRenderers.h"
+#include "CalendarSession.h"
+#include "EventCache.h"
+#include "ImageCache.h"
+#include "MessageSink.h"
+#include "PageRun.h"
+#include "PrintRun.h"
+#include "QtPrinter.h"
+#include "Renderers.h"
+
+namespace {
+
+void BM_MonthlyWallYearToPdf(benchmark::State& state) {
+    using namespace dw;
+    AppSettings settings = AppSettings::defaults();
+    NameTables names;
+    RecordingMessageSink sink;
+    CalendarSession session;
+    EventCache events(settings, sink);
+    ImageCache images;
+    RendererRegistry renderers;
+    RegisterDrawingRenderers(renderers, images);
+    RegisterCalendarRenderers(renderers, images);
+    if (!session.load(QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"), sink)) {
+        state.SkipWithError("cannot load the calendar");
+        return;
+    }
+    // The example names its event files from the source folder's parent.
+    for (auto& u : session.users)
+        if (u.vartype == QLatin1String("Events"))
+            u.varcurrent =
+                QStringLiteral(DW_EXAMPLES_DIR "/events/uk-bank-holidays.ev2|" DW_EXAMPLES_DIR
+                                               "/events/birthdays.ev2");
+    QTemporaryDir dir;
+    const PrintRequest year{12, DateUnit::Month, 1, 1, true};
+    for (auto _ : state) {
+        auto printer = QtPrinter::pdfFile(dir.filePath(QStringLiteral("year.pdf")), 300);
+        PrinterGeometry geometry;
+        update_printer_geometry(*printer, settings.balancemargins, geometry);
+        CurrentDate date = CurrentDate::fromSerial(EncodeDate(2025, 1, 1));
+        const ScriptEnvironment env =
+            PageEnvironment(session, PageServices{settings, names, events, sink, &renderers}, date);
+        if (!PrintCalendar(env, *printer, geometry.page, year, date, {}))
+            state.SkipWithError("the PDF was not written");
+    }
+    if (!sink.messages.empty()) state.SkipWithError("the pages reported errors");
+}
+BENCHMARK(BM_MonthlyWallYearToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,164 @@
+// datewright-cli print: prints a calendar's pages on a printer or into a PDF
+// file, as the desktop program's print command does.
+#include <memory>
+#include <optional>
+
+#include "CalendarPages.h"
+#include "CalendarRenderers.h"
+#include "Command.h"
+#include "Defaults.h"
+#include "PrintRun.h"
+#include "QtPrinter.h"
+
+namespace dw::cli {
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Usage: datewright-cli print CAL.dw2 (--printer NAME | --pdf OUT.pdf) [--date YYYY-MM-DD]\n"
+    "         [--pages N] [--step year|month|day] [--by S] [--copies C]\n"
+    "         [--collate|--no-collate] [--paper NAME] [--orientation portrait|landscape]\n");
+
+const QString kHelp =
+    kUsage +
+    QStringLiteral(
+        "\nLoads the calendar, applying its Defaults items (the printer, paper, paper source and\n"
+        "orientation of its Printer item, and the page date), and prints its pages.\n\n"
+        "  --printer NAME    print on this installed printer (see datewright-cli printers)\n"
+        "  --pdf OUT.pdf     write the pages into a PDF file at 300 dots per inch instead;\n"
+        "                    its papers are A3, A4, A5, B4, B5, Letter, Legal, Executive and\n"
+        "                    Tabloid (default A4), without unprintable edges\n"
+        "  --date D          the first page's date (default: the calendar's date setting, else "
+        "today)\n"
+        "  --pages N         pages to print, 1 ... 99999 (default 1)\n"
+        "  --step UNIT       after each page the date moves on by years, months or days\n"
+        "                    (default month); a month step keeps the day, lowered to the last\n"
+        "                    day of a shorter month\n"
+        "  --by S            how many units per page, 1 ... 99999 (default 1)\n"
+        "  --copies C        copies, 1 ... 99999 (default 1)\n"
+        "  --collate         print the copies as whole sets: 1, 2, 3, 1, 2, 3 (the default)\n"
+        "  --no-collate      print the copies of each page together: 1, 1, 2, 2, 3, 3\n"
+        "  --paper NAME      the paper, by one of the printer's paper names\n"
+        "  --orientation O   portrait or landscape\n\n"
+        "The options given override the calendar's Printer item. The margins are the paper's\n"
+        "unprintable edges, the widest of them on every side. Each sheet's status,\n"
+        "\"printer - paper - orientation  [Page p, Copy c]\", goes to stderr. The exit status is "
+        "1\n"
+        "when nothing could be printed, 2 after script errors, else 0.\n");
+
+int UsageError(const QString& text) {
+    err(QStringLiteral("print: %1\n").arg(text) + kUsage);
+    return 1;
+}
+
+int Fail(const QString& text) {
+    err(QStringLiteral("print: %1\n").arg(text));
+    return 1;
+}
+
+bool ParseCount(const QString& text, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= 1 && value <= kMaxPrintCount;
+}
+
+int PrintPages(const QStringList& args) {
+    const QString kPrinter = QStringLiteral("--printer"), kPdf = QStringLiteral("--pdf"),
+                  kDate = QStringLiteral("--date"), kPages = QStringLiteral("--pages"),
+                  kStep = QStringLiteral("--step"), kBy = QStringLiteral("--by"),
+                  kCopies = QStringLiteral("--copies"), kPaper = QStringLiteral("--paper"),
+                  kOrientation = QStringLiteral("--orientation"),
+                  kCollate = QStringLiteral("--collate"),
+                  kNoCollate = QStringLiteral("--no-collate");
+    const Options opts(args,
+                       {kPrinter, kPdf, kDate, kPages, kStep, kBy, kCopies, kPaper, kOrientation},
+                       {kCollate, kNoCollate});
+    if (!opts.ok()) return UsageError(opts.error());
+    if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
+    if (opts.has(kPrinter) == opts.has(kPdf))
+        return UsageError(QStringLiteral("needs either --printer NAME or --pdf OUT.pdf"));
+    if (opts.has(kCollate) && opts.has(kNoCollate))
+        return UsageError(QStringLiteral("--collate and --no-collate exclude each other"));
+
+    PrintRequest request;
+    request.collate = !opts.has(kNoCollate);
+    if (opts.has(kPages) && !ParseCount(opts.value(kPages), request.pages))
+        return UsageError(QStringLiteral("--pages takes 1 ... 99999"));
+    if (opts.has(kBy) && !ParseCount(opts.value(kBy), request.step))
+        return UsageError(QStringLiteral("--by takes 1 ... 99999"));
+    if (opts.has(kCopies) && !ParseCount(opts.value(kCopies), request.copies))
+        return UsageError(QStringLiteral("--copies takes 1 ... 99999"));
+    const auto unit = DateUnitFromName(opts.value(kStep, QStringLiteral("month")));
+    if (!unit) return UsageError(QStringLiteral("--step takes year, month or day"));
+    request.unit = *unit;
+    DaySerial date = 0;
+    if (opts.has(kDate) && !parseIsoDate(opts.value(kDate), date))
+        return UsageError(QStringLiteral("--date takes a date of the form YYYY-MM-DD"));
+    std::optional<PageOrientation> orientation;
+    if (opts.has(kOrientation)) {
+        const QString o = opts.value(kOrientation).toLower();
+        if (o == QLatin1String("portrait"))
+            orientation = PageOrientation::Portrait;
+        else if (o == QLatin1String("landscape"))
+            orientation = PageOrientation::Landscape;
+        else
+            return UsageError(QStringLiteral("--orientation takes portrait or landscape"));
+    }
+    const QString printerName = opts.value(kPrinter);
+    if (opts.has(kPdf) && opts.value(kPdf).isEmpty())
+        return UsageError(QStringLiteral("--pdf needs a file name"));
+
+    std::unique_ptr<QtPrinter> printer =
+        opts.has(kPdf) ? QtPrinter::pdfFile(opts.value(kPdf)) : std::make_unique<QtPrinter>();
+    if (!opts.has(kPdf) && !printer->printerNames().contains(printerName))
+        return Fail(QStringLiteral("no printer named \"%1\" is installed "
+                                   "(datewright-cli printers lists them)")
+                        .arg(printerName));
+
+    CalendarPages calendar;
+    // Printed pages show the calendar grids as well as the drawing items.
+    RegisterCalendarRenderers(calendar.renderers, calendar.images);
+    PrinterGeometry geometry;
+    const bool balance = calendar.settings.balancemargins;
+    DefaultsTargets targets;
+    targets.exportSettings = &calendar.exportSettings;
+    targets.dateControls = &calendar.dateControls;
+    targets.applyPrinter = [&](const DocNode& item) {
+        PrinterPreset preset = ReadPrinterPreset(item);
+        if (!printerName.isEmpty()) preset.printerName = printerName;
+        ApplyPrinterPreset(preset, *printer, balance, geometry);
+    };
+    if (!LoadCalendarWithDefaults(calendar.session, opts.positional()[0], calendar.sink, targets,
+                                  Today()))
+        return 1;
+
+    if (!printerName.isEmpty() && printer->printerName() != printerName &&
+        !printer->selectPrinter(printerName))
+        return Fail(QStringLiteral("printer \"%1\" cannot be selected").arg(printerName));
+    if (opts.has(kPaper) && !printer->select_paper(opts.value(kPaper)))
+        return Fail(QStringLiteral("%1 offers no paper \"%2\"; its papers: %3")
+                        .arg(printer->printerName(), opts.value(kPaper),
+                             printer->paper_names().join(QStringLiteral(", "))));
+    if (orientation) printer->setOrientation(*orientation);
+    update_printer_geometry(*printer, balance, geometry);
+    const QString refused = CheckPrinterSettings(geometry.page);
+    if (!refused.isEmpty()) return Fail(refused);
+
+    CurrentDate pageDate =
+        opts.has(kDate) ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
+    const int errorsBefore = calendar.sink.errorCount;
+    const bool printed =
+        PrintCalendar(calendar.environment(pageDate), *printer, geometry.page, request, pageDate,
+                      [](const QString& status) { err(status + QLatin1Char('\n')); });
+    if (!printed)
+        return Fail(opts.has(kPdf)
+                        ? QStringLiteral("cannot write \"%1\"").arg(opts.value(kPdf))
+                        : QStringLiteral("printer \"%1\" did not take the job").arg(printerName));
+    return calendar.sink.errorCount > errorsBefore ? 2 : 0;
+}
+
+const CommandRegistration reg{{QStringLiteral("print"),
+                               QStringLiteral("print a calendar's pages on a printer or to PDF"),
+                               kHelp, PrintPages, true}};
+
+}  // namespace
+}  // namespace dw::cli

@@ -1,0 +1,74 @@
+#include "PrintRun.h"
+
+#include <algorithm>
+
+#include "RenderTarget.h"
+#include "ScriptRun.h"
+
+namespace dw {
+
+namespace {
+
+int Bounded(int count) {
+    return std::clamp(count, 1, kMaxPrintCount);
+}
+
+}  // namespace
+
+void WalkPrintJob(const PrintRequest& request, CurrentDate& pageDate,
+                  const std::function<bool(const PrintSheet&)>& sheet) {
+    const int pages = Bounded(request.pages);
+    const int copies = Bounded(request.copies);
+    const int step = Bounded(request.step);
+    const int outerCount = request.collate ? copies : 1;
+    const int innerCount = request.collate ? 1 : copies;
+    const CurrentDate remembered = pageDate;
+    for (int o = 1; o <= outerCount; ++o) {
+        for (int p = 1; p <= pages; ++p) {
+            for (int c = 1; c <= innerCount; ++c) {
+                const bool last = o == outerCount && p == pages && c == innerCount;
+                if (!sheet(PrintSheet{p, o + c - 1, last})) {
+                    pageDate = remembered;
+                    return;
+                }
+            }
+            pageDate = MovePageDateOn(pageDate, request.unit, step);
+        }
+        pageDate = remembered;
+    }
+}
+
+QString PrintStatusText(const QString& header, const PrintSheet& sheet) {
+    return header + QStringLiteral("  [Page %1, Copy %2]").arg(sheet.page).arg(sheet.copy);
+}
+
+bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
+                   const PageGeometry& geometry, const PrintRequest& request, CurrentDate& pageDate,
+                   const std::function<void(const QString&)>& status) {
+    const PrinterMetrics metrics = printer.metrics();
+    const DrawingArea area = PrinterDrawingArea(geometry, metrics.offsetX, metrics.offsetY);
+    const QString header = PrinterHeaderText(printer);
+
+    QPaintDevice* device = printer.beginJob(QStringLiteral("Datewright"), env.settings.ttgraphics);
+    if (!device) return false;
+    bool ok = true;
+    {
+        RenderTarget target(device, true);
+        if (!target.painter().isActive()) ok = false;
+        ScriptEnvironment run = env;
+        run.itemBrushColor = RGBColor(255, 255, 255);
+        if (ok) {
+            WalkPrintJob(request, pageDate, [&](const PrintSheet& sheet) {
+                if (status) status(PrintStatusText(header, sheet));
+                run.date = pageDate;
+                RunScript(run, &target, area);
+                if (!sheet.last && !printer.newSheet()) ok = false;
+                return ok;
+            });
+        }
+        target.end();
+    }
+    return printer.endJob() && ok;
+}
+
+}  // namespace dw

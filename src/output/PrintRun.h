@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "PageDates.h"
+#include "Printer.h"
+#include "ScriptContext.h"
+
+namespace dw {
+
+// A print range as the print range dialog asks for it. Counts outside
+// 1 ... 99999 are held at those ends.
+struct PrintRequest {
+    int pages = 1;
+    DateUnit unit = DateUnit::Month;
+    int step = 1;
+    int copies = 1;
+    bool collate = true;
+};
+
+constexpr int kMaxPrintCount = 99999;
+
+// One sheet of a job: the page (1-based), the copy shown in the status text
+// and whether it is the job's last sheet.
+struct PrintSheet {
+    int page = 1;
+    int copy = 1;
+    bool last = false;
+};
+
+// Walks the sheets of a job in print order. Collated: `copies` passes over
+// all pages with one copy each; otherwise one pass with `copies` copies of
+// each page in a row. `pageDate` holds each sheet's date while `sheet` runs:
+// it moves on by the request's step after each page and is restored after
+// every pass, so afterwards it is what it was before. `sheet` answers false
+// to end the walk early (the date is restored all the same).
+void WalkPrintJob(const PrintRequest& request, CurrentDate& pageDate,
+                  const std::function<bool(const PrintSheet&)>& sheet);
+
+// The status of a sheet: the printer header and "  [Page p, Copy c]".
+QString PrintStatusText(const QString& header, const PrintSheet& sheet);
+
+// Prints `request` on the selected printer: the document "Datewright", one
+// script run per sheet for the sheet's page date on the printer's drawing
+// area (`geometry`'s margins less the device's offsets read now), text as
+// outlines when the preferences ask for TrueType fonts as graphics, and no
+// blank sheet after the last. `status` (may be empty) hears each sheet's
+// status text before it is drawn. Script errors are reported by the runs and
+// do not end the job; false when the printer could not start or finish the
+// job. `pageDate` is restored afterwards.
+bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
+                   const PageGeometry& geometry, const PrintRequest& request, CurrentDate& pageDate,
+                   const std::function<void(const QString&)>& status);
+
+}  // namespace dw

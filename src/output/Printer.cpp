@@ -1,0 +1,120 @@
+#include "Printer.h"
+
+#include <algorithm>
+
+#include "Document.h"
+#include "ItemParameters.h"
+
+namespace dw {
+
+namespace {
+
+const QString kNoChange = QStringLiteral("No change");
+const QString kDefault = QStringLiteral("Default");
+
+int ClampTo32(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// A preset value that asks for a change.
+bool Chosen(const QString& value) {
+    return !value.isEmpty() && value != kNoChange && value != kDefault;
+}
+
+}  // namespace
+
+PrinterGeometry PrinterGeometryFromMetrics(const PrinterMetrics& m, bool balanceMargins) {
+    PrinterGeometry g;
+    g.dpiX = m.dpiX;
+    g.dpiY = m.dpiY;
+    g.offsetX = m.offsetX;
+    g.offsetY = m.offsetY;
+    g.minLeft = m.offsetX;
+    g.minTop = m.offsetY;
+    g.minRight = ClampTo32(std::int64_t{m.physicalWidth} - m.printableWidth - m.offsetX);
+    g.minBottom = ClampTo32(std::int64_t{m.physicalHeight} - m.printableHeight - m.offsetY);
+    g.page.width = m.physicalWidth;
+    g.page.height = m.physicalHeight;
+    if (balanceMargins) {
+        const int widest = std::max({g.minLeft, g.minRight, g.minTop, g.minBottom});
+        g.page.left = g.page.right = g.page.top = g.page.bottom = widest;
+    } else {
+        g.page.left = g.minLeft;
+        g.page.right = g.minRight;
+        g.page.top = g.minTop;
+        g.page.bottom = g.minBottom;
+    }
+    return g;
+}
+
+void update_printer_geometry(PrinterDevice& printer, bool balanceMargins,
+                             PrinterGeometry& geometry) {
+    geometry = PrinterGeometryFromMetrics(printer.metrics(), balanceMargins);
+}
+
+QString SetPrinterMargin(PrinterGeometry& geometry, MarginSide side, const QString& text) {
+    struct Side {
+        std::int32_t* margin;
+        int minimum;
+        const char* name;
+    };
+    PageGeometry& page = geometry.page;
+    const Side s = side == MarginSide::Left    ? Side{&page.left, geometry.minLeft, "left"}
+                   : side == MarginSide::Right ? Side{&page.right, geometry.minRight, "right"}
+                   : side == MarginSide::Top   ? Side{&page.top, geometry.minTop, "top"}
+                                               : Side{&page.bottom, geometry.minBottom, "bottom"};
+    const std::int32_t value = ReadSizeField(text);
+    if (value >= s.minimum) {
+        *s.margin = value;
+        return {};
+    }
+    *s.margin = s.minimum;
+    return QStringLiteral("Minimum %1 margin for current paper is %2")
+        .arg(QLatin1String(s.name))
+        .arg(s.minimum);
+}
+
+QString CheckPrinterSettings(const PageGeometry& page) {
+    if (page.drawingWidth() <= 0 || page.drawingHeight() <= 0)
+        return QStringLiteral("Drawing width and height must be greater than 0 pixels");
+    return {};
+}
+
+DrawingArea PrinterDrawingArea(const PageGeometry& page, int offsetX, int offsetY) {
+    return DrawingArea{ClampTo32(std::int64_t{page.left} - offsetX),
+                       ClampTo32(std::int64_t{page.top} - offsetY),
+                       ClampTo32(page.drawingWidth() - 1), ClampTo32(page.drawingHeight() - 1)};
+}
+
+QString PrinterHeaderText(PrinterDevice& printer) {
+    return printer.printerName() + QStringLiteral(" - ") + printer.current_paper_name() +
+           QStringLiteral(" - ") +
+           (printer.orientation() == PageOrientation::Landscape ? QStringLiteral("Landscape")
+                                                                : QStringLiteral("Portrait"));
+}
+
+PrinterPreset ReadPrinterPreset(const DocNode& item) {
+    return PrinterPreset{
+        ItemParameterValue(item, u"PrinterName"), ItemParameterValue(item, u"PaperSize"),
+        ItemParameterValue(item, u"PaperSource"), ItemParameterValue(item, u"Orientation")};
+}
+
+void SelectPrinterByName(PrinterDevice& printer, const QString& name) {
+    const QString fallback = printer.defaultPrinterName();
+    if (!fallback.isEmpty()) printer.selectPrinter(fallback);
+    if (printer.printerNames().contains(name)) printer.selectPrinter(name);
+}
+
+void ApplyPrinterPreset(const PrinterPreset& preset, PrinterDevice& printer, bool balanceMargins,
+                        PrinterGeometry& geometry) {
+    if (preset.printerName != kNoChange) SelectPrinterByName(printer, preset.printerName);
+    if (Chosen(preset.paperSize)) printer.select_paper(preset.paperSize);
+    if (Chosen(preset.paperSource)) printer.select_bin(preset.paperSource);
+    if (preset.orientation == QLatin1String("Landscape"))
+        printer.setOrientation(PageOrientation::Landscape);
+    else if (preset.orientation == QLatin1String("Portrait"))
+        printer.setOrientation(PageOrientation::Portrait);
+    update_printer_geometry(printer, balanceMargins, geometry);
+}
+
+}  // namespace dw

@@ -1,0 +1,283 @@
+// Printing into PDF files and through a CUPS queue, read back with
+// poppler's pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "OutputFixture.h"
+#include "PrintRun.h"
+#include "QtPrinter.h"
+#include "TestSupport.h"
+
+namespace {
+
+using dw::CurrentDate;
+using dw::DateUnit;
+
+CurrentDate Date(int y, int m, int d) {
+    return CurrentDate::fromSerial(dw::EncodeDate(y, m, d));
+}
+
+bool HavePoppler() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+#define REQUIRE_POPPLER()                                                 \
+    if (!HavePoppler())                                                   \
+    GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are missing; " \
+                    "scripts/setup.sh installs them"
+
+struct PdfInfo {
+    int pages = 0;
+    QString pageSize;  // "595.276 x 841.89 pts (A4)" and the like
+};
+
+PdfInfo ReadPdfInfo(const QString& file) {
+    const auto run = dw::test::RunProgram(QStringLiteral("pdfinfo"), {file});
+    PdfInfo info;
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:"))) info.pages = line.mid(6).trimmed().toInt();
+        if (line.startsWith(QLatin1String("Page size:"))) info.pageSize = line.mid(10).trimmed();
+    }
+    return info;
+}
+
+// The text of each page.
+QStringList PageTexts(const QString& file) {
+    const auto run = dw::test::RunProgram(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    QStringList pages = run.out.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    for (QString& p : pages) p = p.simplified();
+    return pages;
+}
+
+// A page that writes its date as "Y M D".
+QString DateText() {
+    QString items;
+    const QStringList parts{"year", "month", "day"};
+    for (int i = 0; i < 3; ++i)
+        items +=
+            QStringLiteral(
+                "<Text><Enabled>Yes</Enabled><Caption>[$current_%1]</Caption><Font>Arial</Font>"
+                "<Height>3</Height><Left>%2</Left><Top>10</Top><Origin>Top Left</Origin>"
+                "<Color>0.0.0</Color><Angle>0</Angle><CharWidth>0</CharWidth><Style></Style>"
+                "<ShadowColor></ShadowColor></Text>")
+                .arg(parts[i])
+                .arg(10 + 20 * i);
+    return items;
+}
+
+class PdfPrintTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(fixture.load(dw::test::CalendarText({}, DateText()))); }
+    // Prints `request` from `date` into `name`; answers its path.
+    QString print(const QString& name, const dw::PrintRequest& request, CurrentDate date,
+                  const QString& paper = QStringLiteral("A4"),
+                  dw::PageOrientation orientation = dw::PageOrientation::Portrait) {
+        const QString file = fixture.path(name);
+        auto printer = dw::QtPrinter::pdfFile(file);
+        EXPECT_TRUE(printer->select_paper(paper));
+        printer->setOrientation(orientation);
+        dw::PrinterGeometry geometry;
+        dw::update_printer_geometry(*printer, true, geometry);
+        EXPECT_EQ(geometry.dpiX, 300);
+        const CurrentDate before = date;
+        EXPECT_TRUE(dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, request,
+                                      date, {}));
+        EXPECT_EQ(date, before);
+        return file;
+    }
+    dw::test::PageFixture fixture;
+};
+
+TEST_F(PdfPrintTest, PdfDestinationOffersTheStandardPapers) {
+    auto printer = dw::QtPrinter::pdfFile(fixture.path("x.pdf"));
+    EXPECT_TRUE(printer->paper_names().contains("A4"));
+    EXPECT_TRUE(printer->paper_names().contains("Letter"));
+    EXPECT_EQ(printer->current_paper_name(), "A4");
+    EXPECT_FALSE(printer->select_paper("Postcard"));
+    EXPECT_TRUE(printer->bin_names().isEmpty());
+    const dw::PrinterMetrics a4 = printer->metrics();
+    EXPECT_NEAR(a4.physicalWidth, 2480, 1);  // 210 x 297 mm at 300 dpi
+    EXPECT_NEAR(a4.physicalHeight, 3508, 1);
+    EXPECT_EQ(a4.offsetX, 0);
+    EXPECT_EQ(a4.printableWidth, a4.physicalWidth);
+    printer->setOrientation(dw::PageOrientation::Landscape);
+    EXPECT_EQ(printer->metrics().physicalWidth, a4.physicalHeight);
+    EXPECT_EQ(dw::PrinterHeaderText(*printer), "PDF - A4 - Landscape");
+}
+
+TEST_F(PdfPrintTest, CollatedAndUncollatedPagesInPrintOrder) {
+    REQUIRE_POPPLER();
+    struct Case {
+        bool collate;
+        QStringList texts;
+    };
+    const QString a = "2024 1 31", b = "2024 2 29", c = "2024 3 29";
+    for (const Case& k : {Case{true, {a, b, c, a, b, c}}, Case{false, {a, a, b, b, c, c}}}) {
+        SCOPED_TRACE(k.collate ? "collated" : "not collated");
+        const QString file = print(k.collate ? "collated.pdf" : "uncollated.pdf",
+                                   {3, DateUnit::Month, 1, 2, k.collate}, Date(2024, 1, 31));
+        const PdfInfo info = ReadPdfInfo(file);
+        EXPECT_EQ(info.pages, 6);
+        EXPECT_TRUE(info.pageSize.contains("(A4)")) << info.pageSize.toStdString();
+        EXPECT_EQ(PageTexts(file), k.texts);
+    }
+}
+
+TEST_F(PdfPrintTest, OnePageIsOneSheetOnTheChosenPaper) {
+    REQUIRE_POPPLER();
+    const QString file = print("one.pdf", {}, Date(2025, 7, 4), QStringLiteral("Letter"),
+                               dw::PageOrientation::Landscape);
+    const PdfInfo info = ReadPdfInfo(file);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_TRUE(info.pageSize.startsWith("792 x 612")) << info.pageSize.toStdString();
+    EXPECT_EQ(PageTexts(file), QStringList({"2025 7 4"}));
+}
+
+TEST_F(PdfPrintTest, UnwritableFileFailsTheJob) {
+    auto printer = dw::QtPrinter::pdfFile(fixture.path("no/such/folder/x.pdf"));
+    dw::PrinterGeometry geometry;
+    dw::update_printer_geometry(*printer, true, geometry);
+    CurrentDate date = Date(2025, 1, 1);
+    EXPECT_FALSE(
+        dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, {}, date, {}));
+    EXPECT_EQ(date, Date(2025, 1, 1));
+}
+
+// datewright-cli print and printers, run as the built program.
+class CliPrintTest : public testing::Test {
+  protected:
+    dw::test::ProgramRun cli(const QStringList& args) {
+        return dw::test::RunProgram(QStringLiteral(DW_CLI_PATH), args);
+    }
+    QString calendar(const QString& defaults) {
+        const QString file = dir.filePath("cal.dw2");
+        EXPECT_TRUE(dw::test::writeBytes(file, dw::test::CalendarText(defaults, DateText())));
+        return file;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CliPrintTest, PrintsAYearOfMonthsIntoOnePdf) {
+    REQUIRE_POPPLER();
+    const QString out = dir.filePath("year.pdf");
+    const auto run = cli({"print", calendar({}), "--pdf", out, "--date", "2025-01-15", "--pages",
+                          "12", "--paper", "Letter"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList expected, statuses;
+    for (int m = 1; m <= 12; ++m) {
+        expected << QStringLiteral("2025 %1 15").arg(m);
+        statuses << QStringLiteral("PDF - Letter - Portrait  [Page %1, Copy 1]").arg(m);
+    }
+    EXPECT_EQ(run.err.split('\n').filter("[Page "), statuses);
+    EXPECT_EQ(ReadPdfInfo(out).pages, 12);
+    EXPECT_TRUE(ReadPdfInfo(out).pageSize.startsWith("612 x 792"));
+    EXPECT_EQ(PageTexts(out), expected);
+}
+
+TEST_F(CliPrintTest, TheCalendarsPrinterItemAppliesAndOptionsOverrideIt) {
+    REQUIRE_POPPLER();
+    const QString item = QStringLiteral(
+        "<Printer><PrinterName>No change</PrinterName><PaperSize>A5</PaperSize>"
+        "<PaperSource>No change</PaperSource><Orientation>Landscape</Orientation>"
+        "<Remark></Remark></Printer>");
+    const QString cal = calendar(item);
+    const QString fromItem = dir.filePath("item.pdf"), overridden = dir.filePath("over.pdf");
+    ASSERT_EQ(cli({"print", cal, "--pdf", fromItem}).status, 0);
+    EXPECT_TRUE(ReadPdfInfo(fromItem).pageSize.contains("(A5)"));
+    EXPECT_TRUE(ReadPdfInfo(fromItem).pageSize.startsWith("595")) << "landscape A5";
+    const auto run = cli({"print", cal, "--pdf", overridden, "--orientation", "portrait",
+                          "--copies", "2", "--no-collate", "--pages", "2", "--step", "year"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(ReadPdfInfo(overridden).pageSize.startsWith("420")) << "portrait A5";
+    EXPECT_EQ(ReadPdfInfo(overridden).pages, 4);
+    EXPECT_TRUE(run.err.contains("PDF - A5 - Portrait  [Page 2, Copy 2]"));
+}
+
+TEST_F(CliPrintTest, RefusesBadRequestsWithAMessage) {
+    const QString cal = calendar({});
+    const QString out = dir.filePath("x.pdf");
+    struct Case {
+        QStringList args;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {{"print", cal}, "needs either --printer NAME or --pdf OUT.pdf"},
+        {{"print", cal, "--pdf", out, "--printer", "P"}, "needs either"},
+        {{"print", cal, "--pdf", out, "--pages", "0"}, "--pages takes 1 ... 99999"},
+        {{"print", cal, "--pdf", out, "--copies", "100000"}, "--copies takes 1 ... 99999"},
+        {{"print", cal, "--pdf", out, "--step", "week"}, "--step takes year, month or day"},
+        {{"print", cal, "--pdf", out, "--collate", "--no-collate"}, "exclude each other"},
+        {{"print", cal, "--pdf", out, "--orientation", "up"}, "portrait or landscape"},
+        {{"print", cal, "--pdf", out, "--paper", "Postcard"}, "offers no paper \"Postcard\""},
+        {{"print", cal, "--printer", "No Such Printer"}, "no printer named \"No Such Printer\""},
+        {{"print", dir.filePath("missing.dw2"), "--pdf", out}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const auto run = cli(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST_F(CliPrintTest, HelpDescribesBothCommands) {
+    for (const char* command : {"print", "printers"}) {
+        const auto run = cli({command, "--help"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: datewright-cli ") + command));
+    }
+}
+
+// Printing through the CUPS queue that scripts/cups-setup.sh adds; its
+// driver writes each job as a PDF file.
+TEST_F(CliPrintTest, PrintsThroughACupsQueue) {
+    REQUIRE_POPPLER();
+    const QString queue = QStringLiteral("DatewrightPDF");
+    const auto list = cli({"printers"});
+    if (list.status != 0 || !list.out.split('\n').filter(QRegularExpression("^" + queue)).size())
+        GTEST_SKIP() << "no CUPS queue " << queue.toStdString()
+                     << " on this machine; scripts/cups-setup.sh adds one";
+    const QStringList folders{QDir::homePath() + "/PDF",
+                              QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+
+    const auto run = cli({"print", calendar({}), "--printer", queue, "--date", "2025-01-15",
+                          "--pages", "3", "--step", "month", "--paper", "A4"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(queue + " - A4 - Portrait  [Page 3, Copy 1]"))
+        << run.err.toStdString();
+
+    // The driver writes the file some moments later; wait up to 60 seconds.
+    QString written;
+    for (int tries = 0; tries < 300 && written.isEmpty(); ++tries) {
+        for (const QString& folder : folders) {
+            QDirIterator it(folder, {"*.pdf"}, QDir::Files);
+            while (it.hasNext()) {
+                const QFileInfo f(it.next());
+                if (f.fileName().startsWith("Datewright") && f.lastModified() >= started &&
+                    ReadPdfInfo(f.filePath()).pages > 0)
+                    written = f.filePath();
+            }
+        }
+        if (written.isEmpty()) QThread::msleep(200);
+    }
+    ASSERT_FALSE(written.isEmpty()) << "the queue wrote no PDF within 60 seconds";
+    const PdfInfo info = ReadPdfInfo(written);
+    EXPECT_EQ(info.pages, 3);
+    EXPECT_TRUE(info.pageSize.startsWith("595")) << info.pageSize.toStdString();
+    EXPECT_TRUE(info.pageSize.contains("842")) << info.pageSize.toStdString();
+    QFile::remove(written);
+}
+
+}  // namespace
