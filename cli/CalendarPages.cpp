@@ -1,6 +1,7 @@
 #include "CalendarPages.h"
 
 #include "Defaults.h"
+#include "CalendarRenderers.h"
 #include "Renderers.h"
 
 namespace dw::cli {
@@ -8,6 +9,7 @@ namespace dw::cli {
 CalendarPages::CalendarPages()
     : settings(AppSettings::defaults()), dateControls(Today()), events(settings, sink) {
     RegisterDrawingRenderers(renderers, images);
+    RegisterCalendarRenderers(renderers, images);
 }
 
 bool CalendarPages::open(const QString& path) {

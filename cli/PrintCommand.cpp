@@ -115,8 +115,6 @@ int PrintPages(const QStringList& args) {
                         .arg(printerName));
 
     CalendarPages calendar;
-    // Printed pages show the calendar grids as well as the drawing items.
-    RegisterCalendarRenderers(calendar.renderers, calendar.images);
     PrinterGeometry geometry;
     const bool balance = calendar.settings.balancemargins;
     DefaultsTargets targets;

@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# A CUPS queue that prints into PDF files, for the printing test; without it
+# that test skips.
+bash scripts/cups-setup.sh || echo "test: no CUPS queue here; the printing test will skip"
 BUILD=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON -DDW_BUILD_BENCH=ON
 cmake --build "$BUILD" --parallel 2

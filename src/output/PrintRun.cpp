@@ -54,6 +54,8 @@ bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
     bool ok = true;
     {
         RenderTarget target(device, true);
+        // "TrueType fonts as graphics": text reaches the printer as outlines.
+        target.setTextAsOutlines(env.settings.ttgraphics);
         if (!target.painter().isActive()) ok = false;
         ScriptEnvironment run = env;
         run.itemBrushColor = RGBColor(255, 255, 255);
