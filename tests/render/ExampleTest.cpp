@@ -18,13 +18,13 @@ using namespace dw::test;
 namespace {
 
 // Picture names with a folder are relative to the working directory: the
-// example is rendered from the examples folder.
-class InExamplesFolder {
+// examples name them from the repository folder, where the README runs them.
+class InRepositoryFolder {
   public:
-    InExamplesFolder() : previous_(QDir::currentPath()) {
-        QDir::setCurrent(examplePath(QString()));
+    InRepositoryFolder() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(examplePath(QStringLiteral("..")));
     }
-    ~InExamplesFolder() { QDir::setCurrent(previous_); }
+    ~InRepositoryFolder() { QDir::setCurrent(previous_); }
 
   private:
     QString previous_;
@@ -33,7 +33,7 @@ class InExamplesFolder {
 }  // namespace
 
 TEST(Examples, PicturePageRenders) {
-    InExamplesFolder folder;
+    InRepositoryFolder folder;
     AppSettings settings = AppSettings::defaults();
     RecordingMessageSink sink;
     CalendarSession session;
