@@ -1,9 +1,7 @@
 // datewright-cli run: runs a calendar's script once and shows its variables.
-#include "AppSettings.h"
-#include "CalendarSession.h"
+#include "CalendarPages.h"
 #include "Command.h"
-#include "EventCache.h"
-#include "MessageSink.h"
+#include "PageRun.h"
 #include "ScriptRun.h"
 
 namespace dw::cli {
@@ -18,7 +16,8 @@ int runScript(const QStringList& args) {
                 .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()));
         return 1;
     }
-    AppSettings settings = AppSettings::defaults();
+    CalendarPages calendar;
+    AppSettings& settings = calendar.settings;
     DaySerial date = Today();
     if (opts.has(QStringLiteral("--date")) && !parseIsoDate(opts.value(QStringLiteral("--date")), date)) {
         err(QStringLiteral("run: --date takes a date of the form YYYY-MM-DD\n"));
@@ -40,17 +39,19 @@ int runScript(const QStringList& args) {
         }
     }
 
-    StderrMessageSink sink;
-    CalendarSession session;
-    if (!session.load(opts.positional()[0], sink)) return 1;
+    StderrMessageSink& sink = calendar.sink;
+    if (!calendar.open(opts.positional()[0])) return 1;
+    const CalendarSession& session = calendar.session;
 
-    NameTables names;
-    EventCache events(settings, sink);
-    ScriptEnvironment env{session.document, session.users,    session.locals, session.labels,
-                          settings,         names,            CurrentDate::fromSerial(date),
-                          events,           sink};
+    // The page is drawn on an offscreen bitmap of the export geometry, so
+    // that pictures and grids run as they would on a real page.
+    const ScriptEnvironment env = calendar.environment(CurrentDate::fromSerial(date));
     const int errorsBefore = sink.errorCount;
-    RunScript(env, nullptr, DrawingArea{});
+    const ExportSettings& page = calendar.exportSettings;
+    if (RenderPageBitmap(env, page.geometry, page.imageColor, page.imageColor).isNull()) {
+        ScriptEnvironment headless = env;
+        RunScript(headless, nullptr, DrawingArea{});
+    }
 
     for (const auto& u : session.users)
         out(QStringLiteral("user\t%1\t%2\n").arg(u.varname, u.varcurrent));
@@ -64,14 +65,16 @@ const CommandRegistration reg{{
     QStringLiteral("run a calendar's script and print its variables"),
     QStringLiteral(
         "Usage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] [--weekstart N]\n\n"
-        "Loads the calendar, runs its Script section once for the page date and prints every\n"
+        "Loads the calendar, runs its Script section once for the page date on an offscreen page of\n"
+        "the calendar's export size and prints every\n"
         "variable afterwards: user variables first, then local variables, in the order the\n"
         "Variables section holds them, as `user` or `local`, a tab, the name, a tab, the value.\n"
         "Script errors are printed on stderr and make the exit status 2.\n\n"
         "  --date D        the page date (default: today)\n"
         "  --tz HOURS      time zone for astronomical events, -12 ... 14 (default: the system's)\n"
         "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"),
-    runScript}};
+    runScript,
+    /*drawsPages=*/true}};
 
 }  // namespace
 }  // namespace dw::cli

@@ -92,6 +92,14 @@ void printCommandList() {
 }
 
 // True when the command named on the command line draws pages.
+// Qt's note that XDG_RUNTIME_DIR is unset (usual in containers and CI, and
+// harmless for a tool that opens no windows) would sit among the program's
+// own messages on stderr; everything else Qt says passes through.
+void filterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 bool commandDrawsPages(int argc, char** argv) {
     if (argc < 2) return false;
     const QString name = QString::fromLocal8Bit(argv[1]);
@@ -105,6 +113,7 @@ bool commandDrawsPages(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Drawing needs a Gui application for fonts and painting; without a
     // display the offscreen platform serves. Other commands stay headless.
+    qInstallMessageHandler(filterQtMessages);
     std::unique_ptr<QCoreApplication> app;
     if (commandDrawsPages(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
