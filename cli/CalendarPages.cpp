@@ -1,7 +1,7 @@
 #include "CalendarPages.h"
 
-#include "Defaults.h"
 #include "CalendarRenderers.h"
+#include "Defaults.h"
 #include "Renderers.h"
 
 namespace dw::cli {

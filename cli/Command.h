@@ -33,7 +33,7 @@ void err(const QString& text);
 // Small option reader shared by the commands: "--name value" pairs, flags and
 // positional arguments.
 class Options {
-public:
+  public:
     // `withValue` lists the options that take a value, `flags` those that do
     // not. Unknown options or a missing value make ok() false with error().
     Options(const QStringList& args, const QStringList& withValue, const QStringList& flags);
@@ -44,7 +44,7 @@ public:
     const QStringList& positional() const { return positional_; }
     bool helpRequested() const { return has(QStringLiteral("--help")); }
 
-private:
+  private:
     QStringList names_, values_, positional_;
     QString error_;
 };

@@ -37,21 +37,21 @@ int runFormatDate(const QStringList& args) {
     return 0;
 }
 
-const CommandRegistration reg{{
-    QStringLiteral("format-date"),
-    QStringLiteral("write a date with a date format"),
-    QStringLiteral(
-        "Usage: datewright-cli format-date FORMAT YYYY-MM-DD [--weekstart N] [--language english|local]\n\n"
-        "Prints the date written with FORMAT, the two-letter date codes that designs use:\n"
-        "  dd day   d2 day, two digits   nn month   n2 month, two digits\n"
-        "  ds weekday number (0 = Sunday)   dw position in the week   wk week number\n"
-        "  ww weekday name   w1 w2 w3 its first letters\n"
-        "  mm month name     m1 m2 m3 its first letters\n"
-        "  yy year   y2 last two digits   y3 apostrophe and last two digits\n"
-        "Text inside double quotes is copied as it stands; two double quotes give one.\n\n"
-        "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"
-        "  --language L    english (default) or local: the system's month and weekday names\n"),
-    runFormatDate}};
+const CommandRegistration reg{
+    {QStringLiteral("format-date"), QStringLiteral("write a date with a date format"),
+     QStringLiteral(
+         "Usage: datewright-cli format-date FORMAT YYYY-MM-DD [--weekstart N] [--language "
+         "english|local]\n\n"
+         "Prints the date written with FORMAT, the two-letter date codes that designs use:\n"
+         "  dd day   d2 day, two digits   nn month   n2 month, two digits\n"
+         "  ds weekday number (0 = Sunday)   dw position in the week   wk week number\n"
+         "  ww weekday name   w1 w2 w3 its first letters\n"
+         "  mm month name     m1 m2 m3 its first letters\n"
+         "  yy year   y2 last two digits   y3 apostrophe and last two digits\n"
+         "Text inside double quotes is copied as it stands; two double quotes give one.\n\n"
+         "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"
+         "  --language L    english (default) or local: the system's month and weekday names\n"),
+     runFormatDate}};
 
 }  // namespace
 }  // namespace dw::cli

@@ -8,18 +8,21 @@ namespace dw::cli {
 namespace {
 
 int runScript(const QStringList& args) {
-    Options opts(args, {QStringLiteral("--date"), QStringLiteral("--tz"), QStringLiteral("--weekstart")},
+    Options opts(args,
+                 {QStringLiteral("--date"), QStringLiteral("--tz"), QStringLiteral("--weekstart")},
                  {});
     if (!opts.ok() || opts.positional().size() != 1) {
-        err(QStringLiteral("run: %1\nUsage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] "
-                           "[--weekstart N]\n")
+        err(QStringLiteral(
+                "run: %1\nUsage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] "
+                "[--weekstart N]\n")
                 .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()));
         return 1;
     }
     CalendarPages calendar;
     AppSettings& settings = calendar.settings;
     DaySerial date = Today();
-    if (opts.has(QStringLiteral("--date")) && !parseIsoDate(opts.value(QStringLiteral("--date")), date)) {
+    if (opts.has(QStringLiteral("--date")) &&
+        !parseIsoDate(opts.value(QStringLiteral("--date")), date)) {
         err(QStringLiteral("run: --date takes a date of the form YYYY-MM-DD\n"));
         return 1;
     }
@@ -60,21 +63,21 @@ int runScript(const QStringList& args) {
     return sink.errorCount > errorsBefore ? 2 : 0;
 }
 
-const CommandRegistration reg{{
-    QStringLiteral("run"),
-    QStringLiteral("run a calendar's script and print its variables"),
-    QStringLiteral(
-        "Usage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] [--weekstart N]\n\n"
-        "Loads the calendar, runs its Script section once for the page date on an offscreen page of\n"
-        "the calendar's export size and prints every\n"
-        "variable afterwards: user variables first, then local variables, in the order the\n"
-        "Variables section holds them, as `user` or `local`, a tab, the name, a tab, the value.\n"
-        "Script errors are printed on stderr and make the exit status 2.\n\n"
-        "  --date D        the page date (default: today)\n"
-        "  --tz HOURS      time zone for astronomical events, -12 ... 14 (default: the system's)\n"
-        "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"),
-    runScript,
-    /*drawsPages=*/true}};
+const CommandRegistration reg{
+    {QStringLiteral("run"), QStringLiteral("run a calendar's script and print its variables"),
+     QStringLiteral(
+         "Usage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] [--weekstart N]\n\n"
+         "Loads the calendar, runs its Script section once for the page date on an offscreen page "
+         "of\n"
+         "the calendar's export size and prints every\n"
+         "variable afterwards: user variables first, then local variables, in the order the\n"
+         "Variables section holds them, as `user` or `local`, a tab, the name, a tab, the value.\n"
+         "Script errors are printed on stderr and make the exit status 2.\n\n"
+         "  --date D        the page date (default: today)\n"
+         "  --tz HOURS      time zone for astronomical events, -12 ... 14 (default: the system's)\n"
+         "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"),
+     runScript,
+     /*drawsPages=*/true}};
 
 }  // namespace
 }  // namespace dw::cli

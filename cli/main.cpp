@@ -59,7 +59,9 @@ Options::Options(const QStringList& args, const QStringList& withValue, const QS
     }
 }
 
-bool Options::has(const QString& name) const { return names_.contains(name); }
+bool Options::has(const QString& name) const {
+    return names_.contains(name);
+}
 
 QString Options::value(const QString& name, const QString& fallback) const {
     // The last occurrence wins, as on most command lines.
@@ -84,7 +86,8 @@ namespace {
 
 void printCommandList() {
     using namespace dw::cli;
-    out(QStringLiteral("Usage: datewright-cli COMMAND [ARGS...]\n\n"
+    out(
+        QStringLiteral("Usage: datewright-cli COMMAND [ARGS...]\n\n"
                        "Datewright calendar designer, command-line tool.\n\nCommands:\n"));
     for (const auto& c : commands())
         out(QStringLiteral("  %1%2\n").arg(c.name, -14).arg(c.summary));

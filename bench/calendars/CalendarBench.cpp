@@ -26,11 +26,12 @@ using namespace dw;
 // weekly runs, plain dates, a few seasons and moon phases.
 QString writeEvents(const QString& folder) {
     std::vector<TEventRec> list;
-    const char* weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    const char* months[] = {"January", "February", "March", "April", "May", "June", "July", "August",
-                            "September", "October", "November", "December"};
-    const char* astro[] = {"Mar Equinox", "Jun Solstice", "Sep Equinox", "Dec Solstice",
-                           "New Moon", "First Qtr Moon", "Full Moon", "Last Qtr Moon"};
+    const char* weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                              "Thursday", "Friday", "Saturday"};
+    const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
+                            "July",    "August",   "September", "October", "November", "December"};
+    const char* astro[] = {"Mar Equinox", "Jun Solstice",   "Sep Equinox", "Dec Solstice",
+                           "New Moon",    "First Qtr Moon", "Full Moon",   "Last Qtr Moon"};
     for (int i = 0; i < 1000; ++i) {
         TEventRec e = NewEvent();
         e.Event = QStringLiteral("Event number %1 with a longer caption").arg(i);
@@ -44,16 +45,25 @@ QString writeEvents(const QString& folder) {
             case 0:
                 e.Interval = astro[(i / 20) % 8];
                 break;
-            case 1: case 2: case 3: case 4: case 5: case 6:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
                 e.Interval = "Year";
                 e.Month = months[i % 12];
                 e.Day = QString::number(i % 28 + 1);
                 break;
-            case 7: case 8: case 9:
+            case 7:
+            case 8:
+            case 9:
                 e.Interval = "Month";
-                e.Day = QStringLiteral("%1 %2").arg(i % 3 == 0 ? "Last" : "2nd").arg(weekdays[i % 7]);
+                e.Day =
+                    QStringLiteral("%1 %2").arg(i % 3 == 0 ? "Last" : "2nd").arg(weekdays[i % 7]);
                 break;
-            case 10: case 11:
+            case 10:
+            case 11:
                 e.Interval = "Week";
                 e.Every = QString::number(i % 4 + 1);
                 e.Day = "Mon Thu ";
@@ -63,7 +73,9 @@ QString writeEvents(const QString& folder) {
                 e.Recur = "No";
                 e.Every.clear();
                 e.Offset.clear();
-                e.StartDate = e.StopDate = QStringLiteral("2024-%1-%2").arg(i % 12 + 1, 2, 10, QChar('0')).arg(i % 28 + 1, 2, 10, QChar('0'));
+                e.StartDate = e.StopDate = QStringLiteral("2024-%1-%2")
+                                               .arg(i % 12 + 1, 2, 10, QChar('0'))
+                                               .arg(i % 28 + 1, 2, 10, QChar('0'));
                 if (i % 3 == 0) {
                     e.Timed = "Yes";
                     e.StartTime = "09:30am";
@@ -91,7 +103,8 @@ struct Page {
         if (!session.load(QStringLiteral(DW_EXAMPLES_DIR "/") + design, sink)) return false;
         for (auto& u : session.users) {
             if (u.vartype == QLatin1String("Events")) u.varcurrent = eventFile;
-            if (u.vartype == QLatin1String("Image")) u.varcurrent = QStringLiteral(DW_EXAMPLES_DIR "/images/lake.jpg");
+            if (u.vartype == QLatin1String("Image"))
+                u.varcurrent = QStringLiteral(DW_EXAMPLES_DIR "/images/lake.jpg");
         }
         RegisterDrawingRenderers(registry, images);
         RegisterCalendarRenderers(registry, images);
@@ -99,8 +112,15 @@ struct Page {
     }
     void render(QImage& image) {
         image.fill(Qt::white);
-        ScriptEnvironment env{session.document, session.users, session.locals, session.labels, settings,
-                              names, CurrentDate::fromSerial(EncodeDate(2024, 5, 15)), events, sink};
+        ScriptEnvironment env{session.document,
+                              session.users,
+                              session.locals,
+                              session.labels,
+                              settings,
+                              names,
+                              CurrentDate::fromSerial(EncodeDate(2024, 5, 15)),
+                              events,
+                              sink};
         env.renderers = &registry;
         RenderTarget target(&image);
         RunScript(env, &target, DrawingArea{20, 20, image.width() - 41, image.height() - 41});
@@ -121,9 +141,15 @@ void renderPage(benchmark::State& state, const char* design, int width, int heig
     if (!page.sink.messages.empty()) state.SkipWithError("the page reported errors");
 }
 
-void BM_MonthPreview(benchmark::State& state) { renderPage(state, "monthly-wall.dw2", 1000, 1414); }
-void BM_MonthA4At300Dpi(benchmark::State& state) { renderPage(state, "monthly-wall.dw2", 2480, 3508); }
-void BM_YearPreview(benchmark::State& state) { renderPage(state, "year-at-a-glance.dw2", 1000, 1414); }
+void BM_MonthPreview(benchmark::State& state) {
+    renderPage(state, "monthly-wall.dw2", 1000, 1414);
+}
+void BM_MonthA4At300Dpi(benchmark::State& state) {
+    renderPage(state, "monthly-wall.dw2", 2480, 3508);
+}
+void BM_YearPreview(benchmark::State& state) {
+    renderPage(state, "year-at-a-glance.dw2", 1000, 1414);
+}
 
 }  // namespace
 

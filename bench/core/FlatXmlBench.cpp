@@ -9,15 +9,17 @@
 namespace {
 
 QString calendarText(qsizetype targetSize) {
-    QString text = QStringLiteral("<?xml version=\"1.0\"?>\r\n<Datewright>\r\n  <Version>2.00</Version>\r\n"
-                                  "  <Script>\r\n");
+    QString text = QStringLiteral(
+        "<?xml version=\"1.0\"?>\r\n<Datewright>\r\n  <Version>2.00</Version>\r\n"
+        "  <Script>\r\n");
     int n = 0;
     while (text.size() < targetSize) {
-        text += QStringLiteral("    <MonthCal>\r\n      <Date>\r\n        <Month>[$current_month]</Month>\r\n"
-                               "        <Year>[$current_year]</Year>\r\n      </Date>\r\n"
-                               "      <Label>month %1</Label>\r\n"
-                               "      <Remark>a &lt;remark&gt; &amp; more</Remark>\r\n"
-                               "    </MonthCal>\r\n")
+        text += QStringLiteral(
+                    "    <MonthCal>\r\n      <Date>\r\n        <Month>[$current_month]</Month>\r\n"
+                    "        <Year>[$current_year]</Year>\r\n      </Date>\r\n"
+                    "      <Label>month %1</Label>\r\n"
+                    "      <Remark>a &lt;remark&gt; &amp; more</Remark>\r\n"
+                    "    </MonthCal>\r\n")
                     .arg(++n);
     }
     text += QStringLiteral("  </Script>\r\n</Datewright>\r\n");

@@ -25,10 +25,12 @@ struct Design {
     LabelTable labels;
     EventCache events{settings, sink};
 
-    void add(QStringView section, const QString& type, std::initializer_list<std::pair<QString, QString>> params) {
+    void add(QStringView section, const QString& type,
+             std::initializer_list<std::pair<QString, QString>> params) {
         DocNode* item = FindSection(doc, section)->appendChild(type);
         ItemRows rows;
-        for (const auto& [name, value] : params) rows.push_back({false, ParamKind::Text, name, value});
+        for (const auto& [name, value] : params)
+            rows.push_back({false, ParamKind::Text, name, value});
         SetItemParameters(*item, rows);
     }
     void rebuild() {
@@ -37,8 +39,15 @@ struct Design {
         RebuildLabelTable(doc, labels);
     }
     void run() {
-        ScriptEnvironment env{doc, users, locals, labels, settings, names,
-                              CurrentDate::fromSerial(EncodeDate(2024, 3, 15)), events, sink};
+        ScriptEnvironment env{doc,
+                              users,
+                              locals,
+                              labels,
+                              settings,
+                              names,
+                              CurrentDate::fromSerial(EncodeDate(2024, 3, 15)),
+                              events,
+                              sink};
         RunScript(env, nullptr, DrawingArea{});
     }
 };
@@ -49,11 +58,23 @@ void BM_MillionJumps(benchmark::State& state) {
     d.settings.maxjumps = 1000000;
     d.add(kVariablesSection, "Local", {{"Name", "I"}, {"Default", "0"}});
     d.add(kScriptSection, "Function",
-          {{"Name", "NumAdd"}, {"Result", "[I]"}, {"Number1", "[I]"}, {"Number2", "1"}, {"Enabled", "Yes"},
-           {"Label", "Loop"}, {"Remark", ""}});
+          {{"Name", "NumAdd"},
+           {"Result", "[I]"},
+           {"Number1", "[I]"},
+           {"Number2", "1"},
+           {"Enabled", "Yes"},
+           {"Label", "Loop"},
+           {"Remark", ""}});
     d.add(kScriptSection, "Jump",
-          {{"Target", "Loop"}, {"Conditional", "Yes"}, {"Enabled", "Yes"}, {"Value1", "[I]"},
-           {"Test", "less than"}, {"Value2", "1000001"}, {"Type", "Numbers"}, {"Label", ""}, {"Remark", ""}});
+          {{"Target", "Loop"},
+           {"Conditional", "Yes"},
+           {"Enabled", "Yes"},
+           {"Value1", "[I]"},
+           {"Test", "less than"},
+           {"Value2", "1000001"},
+           {"Type", "Numbers"},
+           {"Label", ""},
+           {"Remark", ""}});
     d.rebuild();
     for (auto _ : state) d.run();
     if (d.locals[0].varcurrent != QLatin1String("1000001") || !d.sink.messages.empty())
@@ -64,25 +85,49 @@ void BM_MillionJumps(benchmark::State& state) {
 void BM_TwoHundredFunctions(benchmark::State& state) {
     Design d;
     d.add(kVariablesSection, "User",
-          {{"Name", "Title"}, {"Type", "Text"}, {"Description", "Title"}, {"Default", "Year"}, {"Current", "Year"}});
+          {{"Name", "Title"},
+           {"Type", "Text"},
+           {"Description", "Title"},
+           {"Default", "Year"},
+           {"Current", "Year"}});
     for (int i = 1; i <= 12; ++i)
-        d.add(kVariablesSection, "Local", {{"Name", QStringLiteral("Holiday.%1").arg(i)}, {"Default", "none"}});
+        d.add(kVariablesSection, "Local",
+              {{"Name", QStringLiteral("Holiday.%1").arg(i)}, {"Default", "none"}});
     d.add(kVariablesSection, "Local", {{"Name", "N"}, {"Default", "2.5"}});
     d.add(kVariablesSection, "Local", {{"Name", "D"}, {"Default", ""}});
     d.add(kVariablesSection, "Local", {{"Name", "S"}, {"Default", ""}});
     for (int i = 0; i < 40; ++i) {
         d.add(kScriptSection, "Function",
-              {{"Name", "NumMultiply"}, {"Result", "[N]"}, {"Number1", "[N]"}, {"Number2", "1.01"}, {"Enabled", "Yes"}});
-        d.add(kScriptSection, "Function",
-              {{"Name", "DateIncrement"}, {"Result", "[D]"}, {"Date", "[$current_date]"}, {"Increment", "1"},
-               {"Type", "Month"}, {"Enabled", "Yes"}});
-        d.add(kScriptSection, "Function",
-              {{"Name", "DateFormat"}, {"Result", "[S]"}, {"Date", "[D]"}, {"Format", "ww, dd mm yy"}, {"Enabled", "Yes"}});
-        d.add(kScriptSection, "Function",
-              {{"Name", "StrAppend"}, {"Result", "[S]"}, {"String1", "[Title]"}, {"String2", "[Holiday.$current_month]"},
+              {{"Name", "NumMultiply"},
+               {"Result", "[N]"},
+               {"Number1", "[N]"},
+               {"Number2", "1.01"},
                {"Enabled", "Yes"}});
         d.add(kScriptSection, "Function",
-              {{"Name", "StrPosition"}, {"Result", "[D]"}, {"String", "[S]"}, {"Match", "none"}, {"Enabled", "Yes"}});
+              {{"Name", "DateIncrement"},
+               {"Result", "[D]"},
+               {"Date", "[$current_date]"},
+               {"Increment", "1"},
+               {"Type", "Month"},
+               {"Enabled", "Yes"}});
+        d.add(kScriptSection, "Function",
+              {{"Name", "DateFormat"},
+               {"Result", "[S]"},
+               {"Date", "[D]"},
+               {"Format", "ww, dd mm yy"},
+               {"Enabled", "Yes"}});
+        d.add(kScriptSection, "Function",
+              {{"Name", "StrAppend"},
+               {"Result", "[S]"},
+               {"String1", "[Title]"},
+               {"String2", "[Holiday.$current_month]"},
+               {"Enabled", "Yes"}});
+        d.add(kScriptSection, "Function",
+              {{"Name", "StrPosition"},
+               {"Result", "[D]"},
+               {"String", "[S]"},
+               {"Match", "none"},
+               {"Enabled", "Yes"}});
     }
     d.rebuild();
     for (auto _ : state) d.run();
@@ -91,10 +136,12 @@ void BM_TwoHundredFunctions(benchmark::State& state) {
 // The accessors on plain values: no allocation, a few nanoseconds each.
 void BM_PlainParamAccess(benchmark::State& state) {
     Design d;
-    ScriptEnvironment env{d.doc, d.users, d.locals, d.labels, d.settings, d.names, CurrentDate::fromSerial(0),
-                          d.events, d.sink};
+    ScriptEnvironment env{
+        d.doc,    d.users, d.locals, d.labels, d.settings, d.names, CurrentDate::fromSerial(0),
+        d.events, d.sink};
     ScriptRun run(env);
-    run.setParams({"Left=50", "Top=25.5", "Caption=Hello", "Color=255.0.0", "Enabled=Yes", "Width=90"});
+    run.setParams(
+        {"Left=50", "Top=25.5", "Caption=Hello", "Color=255.0.0", "Enabled=Yes", "Width=90"});
     for (auto _ : state) {
         benchmark::DoNotOptimize(run.ParamNumber(u"Width", 0));
         benchmark::DoNotOptimize(run.ParamText(u"Caption"));

@@ -11,20 +11,20 @@ namespace dw {
 // program and is passed by reference to whatever reads it; only the settings
 // storage and the Preferences dialog write it.
 struct AppSettings {
-    bool ttgraphics = false;       // print TrueType fonts as graphics
-    bool autoloadcal = true;       // reopen the last calendar at start
-    bool autoloadevents = true;    // reopen the last event file in the events editor
-    bool balancemargins = true;    // keep opposite printer margins equal
+    bool ttgraphics = false;     // print TrueType fonts as graphics
+    bool autoloadcal = true;     // reopen the last calendar at start
+    bool autoloadevents = true;  // reopen the last event file in the events editor
+    bool balancemargins = true;  // keep opposite printer margins equal
     bool eventcoloroverride = false;
-    ColorValue sectioncolor = 128;         // dark red
-    ColorValue remarkcolor = 16711680;     // blue
-    ColorValue eventcolor = 255;           // red
-    std::int32_t timezone = 0;             // whole hours from GMT, -12 ... +14
+    ColorValue sectioncolor = 128;      // dark red
+    ColorValue remarkcolor = 16711680;  // blue
+    ColorValue eventcolor = 255;        // red
+    std::int32_t timezone = 0;          // whole hours from GMT, -12 ... +14
     std::int32_t maxjumps = 1000;
-    std::int32_t weekstart = 0;            // 0 = Sunday ... 6 = Saturday
-    QString cfolder;                       // default calendar folder, ends in "/"
-    QString efolder;                       // default event folder, ends in "/"
-    QString ifolder;                       // default image folder, ends in "/"
+    std::int32_t weekstart = 0;  // 0 = Sunday ... 6 = Saturday
+    QString cfolder;             // default calendar folder, ends in "/"
+    QString efolder;             // default event folder, ends in "/"
+    QString ifolder;             // default image folder, ends in "/"
 
     // A record with every default, the time zone and folders taken from this
     // system.

@@ -21,7 +21,9 @@ long long daysFromCivil(long long y, int m, int d) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int month, int year) {
     static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -58,7 +60,9 @@ int DayOfWeek(DaySerial date) {
     return r + 1;
 }
 
-int DayOfYear(DaySerial date) { return date - EncodeDate(DecodeDate(date).year, 1, 1) + 1; }
+int DayOfYear(DaySerial date) {
+    return date - EncodeDate(DecodeDate(date).year, 1, 1) + 1;
+}
 
 DaySerial Today() {
     QDate d = QDate::currentDate();
@@ -139,9 +143,15 @@ QString FormatDate(const QString& format, DaySerial date, const DateNames& ctx) 
         auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
         if (c1 == u'd') {
             switch (c2) {
-                case u'd': out += QString::number(ymd.day); return true;
-                case u'2': out += two(ymd.day); return true;
-                case u's': out += QString::number(dow - 1); return true;
+                case u'd':
+                    out += QString::number(ymd.day);
+                    return true;
+                case u'2':
+                    out += two(ymd.day);
+                    return true;
+                case u's':
+                    out += QString::number(dow - 1);
+                    return true;
                 case u'w': {
                     int pos = dow - 1 - ctx.weekstart;
                     if (pos < 0) pos += 7;
@@ -150,28 +160,50 @@ QString FormatDate(const QString& format, DaySerial date, const DateNames& ctx) 
                 }
             }
         } else if (c1 == u'n') {
-            if (c2 == u'n') { out += QString::number(ymd.month); return true; }
-            if (c2 == u'2') { out += two(ymd.month); return true; }
+            if (c2 == u'n') {
+                out += QString::number(ymd.month);
+                return true;
+            }
+            if (c2 == u'2') {
+                out += two(ymd.month);
+                return true;
+            }
         } else if (c1 == u'w') {
             switch (c2) {
-                case u'w': out += ctx.names.DayName(dow); return true;
-                case u'1': case u'2': case u'3':
+                case u'w':
+                    out += ctx.names.DayName(dow);
+                    return true;
+                case u'1':
+                case u'2':
+                case u'3':
                     out += ctx.names.DayName(dow).left(c2 - u'0');
                     return true;
-                case u'k': out += QString::number(WeekNumber(date, ctx.weekstart)); return true;
+                case u'k':
+                    out += QString::number(WeekNumber(date, ctx.weekstart));
+                    return true;
             }
         } else if (c1 == u'm') {
             switch (c2) {
-                case u'm': out += ctx.names.MonthName(ymd.month); return true;
-                case u'1': case u'2': case u'3':
+                case u'm':
+                    out += ctx.names.MonthName(ymd.month);
+                    return true;
+                case u'1':
+                case u'2':
+                case u'3':
                     out += ctx.names.MonthName(ymd.month).left(c2 - u'0');
                     return true;
             }
         } else if (c1 == u'y') {
             switch (c2) {
-                case u'y': out += yearText; return true;
-                case u'2': out += yearText.mid(2, 2); return true;
-                case u'3': out += QLatin1Char('\'') + yearText.mid(2, 2); return true;
+                case u'y':
+                    out += yearText;
+                    return true;
+                case u'2':
+                    out += yearText.mid(2, 2);
+                    return true;
+                case u'3':
+                    out += QLatin1Char('\'') + yearText.mid(2, 2);
+                    return true;
             }
         }
         return false;
@@ -210,8 +242,10 @@ int TimeTextToMinutes(const QString& text) {
     int hours = number(0);
     const int minutes = number(3);
     if (text.mid(5, 2).toLower() == QLatin1String("pm")) hours += 12;
-    if (hours == 12) hours = 0;
-    else if (hours == 24) hours = 12;
+    if (hours == 12)
+        hours = 0;
+    else if (hours == 24)
+        hours = 12;
     return hours * 60 + minutes;
 }
 

@@ -44,7 +44,7 @@ Language LanguageFromInt(int value);
 // Three rows of twelve month names and seven weekday names (Sunday first):
 // English, the system locale's, and the user's own. `language` picks the row.
 class NameTables {
-public:
+  public:
     // English filled in, Local taken from `locale`, Custom empty.
     explicit NameTables(const QLocale& locale = QLocale::system());
 
@@ -61,7 +61,7 @@ public:
     static const QStringList& englishMonths();
     static const QStringList& englishDays();
 
-private:
+  private:
     static int index(Language row) { return static_cast<int>(row) - 1; }
     std::array<QStringList, 3> months_;
     std::array<QStringList, 3> dows_;

@@ -14,7 +14,7 @@ namespace dw {
 // general XML parser: no validation, attributes stay part of the name, at
 // most ten open elements are remembered.
 class FlatXml {
-public:
+  public:
     // Deepest nesting whose paths come out right.
     static constexpr int kMaxDepth = 10;
 

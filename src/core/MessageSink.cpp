@@ -40,10 +40,14 @@ void printLine(const char* prefix, const QString& text) {
 
 const char* buttonName(MsgButton b) {
     switch (b) {
-        case MsgButton::Ok: return "OK";
-        case MsgButton::Cancel: return "Cancel";
-        case MsgButton::Yes: return "Yes";
-        case MsgButton::No: return "No";
+        case MsgButton::Ok:
+            return "OK";
+        case MsgButton::Cancel:
+            return "Cancel";
+        case MsgButton::Yes:
+            return "Yes";
+        case MsgButton::No:
+            return "No";
     }
     return "?";
 }
@@ -54,13 +58,14 @@ void StderrMessageSink::error(const QString& text) {
     printLine("", text);
 }
 
-void StderrMessageSink::information(const QString& text) { printLine("", text); }
+void StderrMessageSink::information(const QString& text) {
+    printLine("", text);
+}
 
 MsgButton StderrMessageSink::confirm(const QString& text, const std::vector<MsgButton>& buttons,
                                      MsgButton defaultButton) {
     MsgButton answer = defaultButton;
-    if (hasFixedAnswer &&
-        std::find(buttons.begin(), buttons.end(), fixedAnswer) != buttons.end())
+    if (hasFixedAnswer && std::find(buttons.begin(), buttons.end(), fixedAnswer) != buttons.end())
         answer = fixedAnswer;
     printLine("", text);
     std::fprintf(stderr, "  -> %s\n", buttonName(answer));

@@ -16,7 +16,7 @@ enum class MsgKind { Error, Information, Confirmation };
 // program's message boxes. The desktop program shows real dialogs, the
 // command-line tool prints to stderr, tests record what was said.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
 
     // An error box with an OK button.
@@ -38,7 +38,7 @@ struct RecordedMessage {
 // answers (the default button once the queue is empty). Used by tests and by
 // code that wants to collect messages before showing them.
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     void error(const QString& text) override;
     void information(const QString& text) override;
     MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
@@ -54,7 +54,7 @@ public:
 // Prints every message on stderr; confirmations take their default answer, or
 // a fixed answer when one is set (the command line's --yes / --no style).
 class StderrMessageSink : public MessageSink {
-public:
+  public:
     void error(const QString& text) override;
     void information(const QString& text) override;
     MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,

@@ -28,7 +28,10 @@ ColorValue TextToColor(const QString& text) {
 }
 
 QString ColorToText(ColorValue color) {
-    return QStringLiteral("%1.%2.%3").arg(ColorRed(color)).arg(ColorGreen(color)).arg(ColorBlue(color));
+    return QStringLiteral("%1.%2.%3")
+        .arg(ColorRed(color))
+        .arg(ColorGreen(color))
+        .arg(ColorBlue(color));
 }
 
 ColorValue ContrastColor(ColorValue color) {
@@ -59,7 +62,8 @@ const QStringList& FontStyleNames() {
         QStringList list;
         // Bold is the lowest bit, strikeout the highest: the editor's order.
         for (int bits = 0; bits < 16; ++bits)
-            list << FontStyleToText({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0});
+            list << FontStyleToText(
+                {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0});
         return list;
     }();
     return names;
@@ -67,9 +71,11 @@ const QStringList& FontStyleNames() {
 
 const QStringList& OriginNames() {
     static const QStringList names = {
-        QStringLiteral("Top Left"),    QStringLiteral("Top Center"),    QStringLiteral("Top Right"),
-        QStringLiteral("Center Left"), QStringLiteral("Center"),        QStringLiteral("Center Right"),
-        QStringLiteral("Bottom Left"), QStringLiteral("Bottom Center"), QStringLiteral("Bottom Right")};
+        QStringLiteral("Top Left"),    QStringLiteral("Top Center"),
+        QStringLiteral("Top Right"),   QStringLiteral("Center Left"),
+        QStringLiteral("Center"),      QStringLiteral("Center Right"),
+        QStringLiteral("Bottom Left"), QStringLiteral("Bottom Center"),
+        QStringLiteral("Bottom Right")};
     return names;
 }
 
@@ -79,9 +85,13 @@ const QStringList& VAlignNames() {
     return names;
 }
 
-bool TextToBool(const QString& text) { return SameTextIgnoringCase(text, u"yes"); }
+bool TextToBool(const QString& text) {
+    return SameTextIgnoringCase(text, u"yes");
+}
 
-QString BoolToText(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString BoolToText(bool value) {
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
 
 bool TryTextToNumber(const QString& text, double& value) {
     const qsizetype n = text.size();
@@ -202,7 +212,8 @@ bool TryTextToInt(const QString& text, std::int32_t& value) {
 
 bool SameTextIgnoringCase(QStringView a, QStringView b) {
     if (a.size() != b.size()) return false;
-    if (std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0) return true;
+    if (std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0)
+        return true;
     for (qsizetype i = 0; i < a.size(); ++i) {
         char16_t x = a[i].unicode(), y = b[i].unicode();
         if (x == y) continue;

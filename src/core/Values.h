@@ -20,10 +20,18 @@ ColorValue TextToColor(const QString& text);
 QString ColorToText(ColorValue color);
 // White or black, whichever reads better on `color`.
 ColorValue ContrastColor(ColorValue color);
-constexpr ColorValue RGBColor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-constexpr int ColorRed(ColorValue c) { return c & 0xFF; }
-constexpr int ColorGreen(ColorValue c) { return (c >> 8) & 0xFF; }
-constexpr int ColorBlue(ColorValue c) { return (c >> 16) & 0xFF; }
+constexpr ColorValue RGBColor(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
+constexpr int ColorRed(ColorValue c) {
+    return c & 0xFF;
+}
+constexpr int ColorGreen(ColorValue c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int ColorBlue(ColorValue c) {
+    return (c >> 16) & 0xFF;
+}
 
 struct FontStyle {
     bool bold = false;

@@ -11,7 +11,8 @@ namespace dw {
 DateControls::DateControls(DaySerial today) {
     const YMD ymd = DecodeDate(today);
     const int year = std::clamp(ymd.year, kFirstYear, kLastYear);
-    current_ = CurrentDate::fromSerial(EncodeDate(year, ymd.month, std::min(ymd.day, DaysInMonth(ymd.month, year))));
+    current_ = CurrentDate::fromSerial(
+        EncodeDate(year, ymd.month, std::min(ymd.day, DaysInMonth(ymd.month, year))));
 }
 
 void DateControls::apply(int year, int month, int day) {
@@ -28,13 +29,17 @@ void DateControls::chooseYear(int index) {
     apply(kFirstYear + std::clamp(index, 0, kYearCount - 1), current_.month, current_.day);
 }
 
-void DateControls::chooseMonth(int index) { apply(current_.year, std::clamp(index, 0, 11) + 1, current_.day); }
+void DateControls::chooseMonth(int index) {
+    apply(current_.year, std::clamp(index, 0, 11) + 1, current_.day);
+}
 
 void DateControls::chooseDay(int index) {
     apply(current_.year, current_.month, std::clamp(index, 0, dayCount() - 1) + 1);
 }
 
-void DateControls::setDate(int year, int month, int day) { apply(year, month, day); }
+void DateControls::setDate(int year, int month, int day) {
+    apply(year, month, day);
+}
 
 void DateControls::nextDay() {
     if (current_.year == kLastYear && current_.month == 12 && current_.day == 31) return;
@@ -85,7 +90,8 @@ void ApplyDateSet(const DocNode& item, DateControls& controls, DaySerial today) 
     };
     // Each part goes through its list in turn, so the month's change refills
     // the days and the day is chosen from the refilled list.
-    controls.chooseYear(part(u"Year", now.year, controls.current().year) - DateControls::kFirstYear);
+    controls.chooseYear(part(u"Year", now.year, controls.current().year) -
+                        DateControls::kFirstYear);
     controls.chooseMonth(part(u"Month", now.month, controls.current().month) - 1);
     controls.chooseDay(part(u"Day", now.day, controls.current().day) - 1);
 }

@@ -11,7 +11,7 @@ namespace dw {
 // they make. The desktop program binds its combo boxes and spin buttons to
 // it; a calendar's DateSet item moves it the same way.
 class DateControls {
-public:
+  public:
     static constexpr int kFirstYear = 1600;
     static constexpr int kLastYear = 3999;
     static constexpr int kYearCount = kLastYear - kFirstYear + 1;
@@ -47,7 +47,7 @@ public:
     void nextYear();
     void previousYear();
 
-private:
+  private:
     void apply(int year, int month, int day);
     CurrentDate current_;
 };

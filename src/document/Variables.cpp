@@ -47,8 +47,8 @@ DocNode* currentParameter(DocNode& item) {
 }  // namespace
 
 const QStringList& UserVariableTypes() {
-    static const QStringList types = {QStringLiteral("Text"),  QStringLiteral("Color"),
-                                      QStringLiteral("Font"),  QStringLiteral("Image"),
+    static const QStringList types = {QStringLiteral("Text"),   QStringLiteral("Color"),
+                                      QStringLiteral("Font"),   QStringLiteral("Image"),
                                       QStringLiteral("Events"), QStringLiteral("Picklist")};
     return types;
 }
@@ -73,7 +73,8 @@ void RebuildUserVariables(CalendarDocument& doc, UserVariableTable& users) {
 void RebuildLocalVariables(const CalendarDocument& doc, LocalVariableTable& locals) {
     locals.clear();
     forEachItem(doc, kLocalItem, [&](const DocNode& item) {
-        locals.push_back({ItemParameterValue(item, u"Name"), ItemParameterValue(item, u"Default"), {}});
+        locals.push_back(
+            {ItemParameterValue(item, u"Name"), ItemParameterValue(item, u"Default"), {}});
     });
 }
 
@@ -93,16 +94,19 @@ QString CheckVariable(VariableKind kind, const VariableFields& f, const QString&
     if (!isAsciiLetter(f.name[0])) return QStringLiteral("Variable must begin with a letter");
     for (qsizetype i = 1; i < f.name.size(); ++i) {
         if (isNameCharacter(f.name[i])) continue;
-        return user ? QStringLiteral("Invalid variable name. Only letters, numbers, and underscores "
-                                     "and period allowed.")
-                    : QStringLiteral("Invalid variable name. Only letters, numbers, underscores, "
-                                     "and period allowed.");
+        return user ? QStringLiteral(
+                          "Invalid variable name. Only letters, numbers, and underscores "
+                          "and period allowed.")
+                    : QStringLiteral(
+                          "Invalid variable name. Only letters, numbers, underscores, "
+                          "and period allowed.");
     }
     const bool unchanged =
         !originalName.isEmpty() && f.name.compare(originalName, Qt::CaseInsensitive) == 0;
     if (!unchanged && IsVariableName(f.name, users, locals))
         return QStringLiteral("Variable ") + f.name + QStringLiteral(" is already assigned");
-    if (user && TrimBlanks(f.description).isEmpty()) return QStringLiteral("Description is required");
+    if (user && TrimBlanks(f.description).isEmpty())
+        return QStringLiteral("Description is required");
     if (user && f.type == QLatin1String("Picklist") && f.picklist.size() < 2)
         return QStringLiteral("Picklist must contain at least 2 values");
     return {};
@@ -151,7 +155,8 @@ DocNode* AddVariableItem(CalendarDocument& doc, TreeFocus& focus, VariableKind k
 }
 
 void EditVariableItem(DocNode& item, const VariableFields& fields) {
-    const VariableKind kind = item.data.item == kUserItem ? VariableKind::User : VariableKind::Local;
+    const VariableKind kind =
+        item.data.item == kUserItem ? VariableKind::User : VariableKind::Local;
     SetItemParameters(item, VariableItemRows(kind, fields));
 }
 

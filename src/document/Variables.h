@@ -18,10 +18,10 @@ struct TreeFocus;
 // Variables item.
 
 struct TUserVarRec {
-    QString vartype;     // "Text", "Color", "Font", "Image", "Events" or "Picklist"
-    QString varpick;     // the Picklist choices joined by "|"
+    QString vartype;  // "Text", "Color", "Font", "Image", "Events" or "Picklist"
+    QString varpick;  // the Picklist choices joined by "|"
     QString varname;
-    QString varlabel;    // the Description shown on the options page
+    QString varlabel;  // the Description shown on the options page
     QString vardefault;
     QString varcurrent;  // the value in force
     // The item's first "Current=" parameter, through which the options page
@@ -61,7 +61,7 @@ struct VariableFields {
     QStringList picklist;  // user variables of type "Picklist" only: one choice per line
     QString description;   // user variables only
     QString defaultValue;
-    QString current;       // user variables only
+    QString current;  // user variables only
     QString remark;
 };
 

@@ -84,7 +84,9 @@ QStringList QtPrinter::paper_names() {
 
 // Qt lists paper sources only on Windows; elsewhere none are offered, so a
 // design's source is left to the printer's own default.
-QStringList QtPrinter::bin_names() { return {}; }
+QStringList QtPrinter::bin_names() {
+    return {};
+}
 
 QString QtPrinter::current_paper_name() {
     const QPageSize current = printer_->pageLayout().pageSize();
@@ -116,7 +118,9 @@ bool QtPrinter::select_paper(const QString& name) {
     return false;
 }
 
-bool QtPrinter::select_bin(const QString& name) { return bin_names().contains(name); }
+bool QtPrinter::select_bin(const QString& name) {
+    return bin_names().contains(name);
+}
 
 PageOrientation QtPrinter::orientation() const {
     return printer_->pageLayout().orientation() == QPageLayout::Landscape

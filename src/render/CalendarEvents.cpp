@@ -77,7 +77,8 @@ void DrawEventIcon(RenderTarget& target, const QImage& picture, Coord left, Coor
     const Coord right = left + size.width, bottom = top + size.height;
     if (target.isPrinter()) {
         if (printerBackground != kNoColor)
-            draw_bitmap(target, left, top, right, bottom, opaque_copy(picture, printerBackground, transparent));
+            draw_bitmap(target, left, top, right, bottom,
+                        opaque_copy(picture, printerBackground, transparent));
         else
             draw_bitmap(target, left, top, right, bottom, picture);
         return;
@@ -85,7 +86,8 @@ void DrawEventIcon(RenderTarget& target, const QImage& picture, Coord left, Coor
     target.drawBitmapTransparent(left, top, right, bottom, picture, transparent);
 }
 
-ColorValue EventDayNumberColor(const std::vector<const TEventRec*>& events, ColorValue weekdayColor) {
+ColorValue EventDayNumberColor(const std::vector<const TEventRec*>& events,
+                               ColorValue weekdayColor) {
     if (events.empty()) return weekdayColor;
     const ColorValue own = TextToColor(events.front()->Color);
     return own == kNoColor ? weekdayColor : own;
@@ -100,8 +102,10 @@ ColorValue YearDayEventColor(const TEventRec& firstEvent, const QString& compone
 
 bool EventInHourSlot(const TEventRec& event, const EventTexts& texts, const QString& lineColor,
                      int slotStart, int slotEnd) {
-    if (event.Timed != QLatin1String("Yes") || lineColor.isEmpty() || texts.time.isEmpty()) return false;
-    const QString& reference = texts.time.startsWith(QLatin1Char('-')) ? event.StopTime : event.StartTime;
+    if (event.Timed != QLatin1String("Yes") || lineColor.isEmpty() || texts.time.isEmpty())
+        return false;
+    const QString& reference =
+        texts.time.startsWith(QLatin1Char('-')) ? event.StopTime : event.StartTime;
     const int minute = TimeTextToMinutes(reference);
     return minute >= slotStart && minute < slotEnd;
 }

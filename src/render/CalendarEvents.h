@@ -63,7 +63,8 @@ void DrawEventIcon(RenderTarget& target, const QImage& picture, Coord left, Coor
 
 // The day number colour of MonthCal with UseEventColor: the first event's own
 // colour, or `weekdayColor` when it has none (or there is no event).
-ColorValue EventDayNumberColor(const std::vector<const TEventRec*>& events, ColorValue weekdayColor);
+ColorValue EventDayNumberColor(const std::vector<const TEventRec*>& events,
+                               ColorValue weekdayColor);
 
 // The day number colour of YearCal on a day with events: EventColor with the
 // override on, else the first event's colour, else EventColor. kNoColor means

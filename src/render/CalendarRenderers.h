@@ -16,10 +16,13 @@ class ScriptRun;
 void RegisterCalendarRenderers(RendererRegistry& registry, ImageCache& images);
 
 // The grids themselves; each reads the current item's parameters from `run`.
-void RenderMonthCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area, ImageCache& images);
+void RenderMonthCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
+                    ImageCache& images);
 void RenderYearCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area);
-void RenderWeekCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area, ImageCache& images);
-void RenderDayCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area, ImageCache& images);
+void RenderWeekCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
+                   ImageCache& images);
+void RenderDayCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
+                  ImageCache& images);
 void RenderHourCal(ScriptRun& run, RenderTarget& target, const DrawingArea& area);
 
 // The label of an hour (0-23) in HourCal's hour column: two digits in

@@ -3,8 +3,8 @@
 
 #include "CalendarEvents.h"
 #include "CalendarRenderers.h"
-#include "GridParts.h"
 #include "EventCache.h"
+#include "GridParts.h"
 #include "ImageCache.h"
 #include "RenderRoutines.h"
 #include "RenderTarget.h"
@@ -17,7 +17,9 @@ namespace {
 constexpr const char16_t* kWeekdayColors[7] = {u"SunColor", u"MonColor", u"TueColor", u"WedColor",
                                                u"ThuColor", u"FriColor", u"SatColor"};
 
-int mod7(long long v) { return static_cast<int>(((v % 7) + 7) % 7); }
+int mod7(long long v) {
+    return static_cast<int>(((v % 7) + 7) % 7);
+}
 
 // The first day of the month `months` after (year, month), or false when it
 // falls outside the years dates can hold.
@@ -38,8 +40,8 @@ FontSpec fontOf(const QString& face, int height, int charWidth, const FontStyle&
 }
 
 // A small calendar of the month starting at `first` centred in a cell.
-void drawMiniMonth(RenderTarget& t, const ScriptRun& run, DaySerial first, bool force6, int ws, Coord cellLeft,
-                   Coord cellTop, Coord cw, Coord rh, Coord padX, Coord padY) {
+void drawMiniMonth(RenderTarget& t, const ScriptRun& run, DaySerial first, bool force6, int ws,
+                   Coord cellLeft, Coord cellTop, Coord cw, Coord rh, Coord padX, Coord padY) {
     const YMD ymd = DecodeDate(first);
     const int lead = mod7(DayOfWeek(first) - 1 - ws);
     const int n = DaysInMonth(ymd.month, ymd.year);
@@ -106,7 +108,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     DaySerial prevFirst = 0, nextFirst = 0;
     const bool hasPrev = monthStart(shown.year, shown.month, -1, prevFirst);
     const bool hasNext = monthStart(shown.year, shown.month, 1, nextFirst);
-    const int prev = hasPrev ? DaysInMonth(DecodeDate(prevFirst).month, DecodeDate(prevFirst).year) : 31;
+    const int prev =
+        hasPrev ? DaysInMonth(DecodeDate(prevFirst).month, DecodeDate(prevFirst).year) : 31;
     const bool force6 = run.ParamBoolean(u"Force6Rows");
     const int rows = (lead + n > 35 || force6) ? 6 : 5;
     const int cells = rows * 7;
@@ -192,8 +195,9 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     // Weekday names.
     if (hh > 0) {
         const int dowWidth = GridInt(u.px(run.ParamNumber(u"DowCharWidth", 0)));
-        t.setFont(fontOf(run.ParamText(u"DowTextFont"), GridInt(u.py(run.ParamNumber(u"DowTextHeight", 0))),
-                         dowWidth > 0 ? dowWidth : 0, TextToFontStyle(run.ParamText(u"DowTextStyle"))));
+        t.setFont(fontOf(
+            run.ParamText(u"DowTextFont"), GridInt(u.py(run.ParamNumber(u"DowTextHeight", 0))),
+            dowWidth > 0 ? dowWidth : 0, TextToFontStyle(run.ParamText(u"DowTextStyle"))));
         const ColorValue dowColor = run.ParamColor(u"DowTextColor");
         t.setTextColor(dowColor == kNoColor ? RGBColor(0, 0, 0) : dowColor);
         const int nameLength = run.ParamInteger(u"DowNameLength");
@@ -213,12 +217,14 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     const QString cellOrigin = run.ParamText(u"CellOrigin");
     ColorValue weekdayColor[7];
     for (int d = 0; d < 7; ++d) weekdayColor[d] = run.ParamColor(QStringView(kWeekdayColors[d]));
-    const ColorValue preDay = run.ParamColor(u"PreDayColor"), postDay = run.ParamColor(u"PostDayColor");
+    const ColorValue preDay = run.ParamColor(u"PreDayColor"),
+                     postDay = run.ParamColor(u"PostDayColor");
     const QString eventFiles = run.ParamText(u"EventFiles");
     EventCache& events = run.env().events;
     // The events' colours need the files once per drawing: the answer does
     // not change from day to day.
-    const bool eventColors = run.ParamBoolean(u"UseEventColor") && events.SelectEventFiles(eventFiles);
+    const bool eventColors =
+        run.ParamBoolean(u"UseEventColor") && events.SelectEventFiles(eventFiles);
 
     auto numberLeftTop = [&](Coord cx, Coord cy, Coord tw) -> std::pair<Coord, Coord> {
         const Coord left = cx + padX, centre = cx + (cw - tw) / 2, right = cx + cw - tw - padX;
@@ -245,7 +251,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
         } else if (k <= lead + n) {
             number = k - lead;
             color = weekdayColor[d];
-            if (eventColors) color = EventDayNumberColor(events.EventsOn(first + number - 1), color);
+            if (eventColors)
+                color = EventDayNumberColor(events.EventsOn(first + number - 1), color);
         } else {
             number = k - lead - n;
             color = postDay;
@@ -275,10 +282,15 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
             const Coord top = numberOnTop ? cy + padY + th : cy + padY;
             const Coord bottom = numberOnTop ? cy + rh - padY : cy + rh - padY - th;
             if (icons) {
-                if (const QImage* picture = EventIconPicture(*list.front(), images, settings.ifolder)) {
+                if (const QImage* picture =
+                        EventIconPicture(*list.front(), images, settings.ifolder)) {
                     const IconSize size = EventIconSize(*picture, iconSide);
-                    const Coord iconLeft = cellOrigin.contains(QLatin1String("Right")) ? cx + padX : cx + cw - padX - size.width;
-                    const Coord iconTop = cellOrigin.contains(QLatin1String("Top")) ? cy + padY : cy + rh - padY - size.height;
+                    const Coord iconLeft = cellOrigin.contains(QLatin1String("Right"))
+                                               ? cx + padX
+                                               : cx + cw - padX - size.width;
+                    const Coord iconTop = cellOrigin.contains(QLatin1String("Top"))
+                                              ? cy + padY
+                                              : cy + rh - padY - size.height;
                     DrawEventIcon(t, *picture, iconLeft, iconTop, size, fill);
                     hasIcon[static_cast<size_t>(day)] = true;
                 }
@@ -290,8 +302,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     // Day-of-year numbers.
     const ColorValue doyColor = run.ParamColor(u"DoyColor");
     if (doyColor != kNoColor) {
-        t.setFont(fontOf(run.ParamText(u"DoyFont"), GridInt(u.py(run.ParamNumber(u"DoyHeight", 0))), 0,
-                         TextToFontStyle(run.ParamText(u"DoyStyle"))));
+        t.setFont(fontOf(run.ParamText(u"DoyFont"), GridInt(u.py(run.ParamNumber(u"DoyHeight", 0))),
+                         0, TextToFontStyle(run.ParamText(u"DoyStyle"))));
         t.setTextColor(doyColor);
         const bool remaining = run.ParamBoolean(u"DoyRemaining");
         const DaySerial jan1 = EncodeDate(shown.year, 1, 1), dec31 = EncodeDate(shown.year, 12, 31);
@@ -303,7 +315,8 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
             QString text = QString::number(date - jan1 + 1);
             if (remaining) text += QStringLiteral(" / ") + QString::number(dec31 - date);
             const TextExtent e = t.textExtent(text);
-            const Coord left = cellOrigin.contains(QLatin1String("Right")) ? cx + padX : cx + cw - padX - e.width;
+            const Coord left =
+                cellOrigin.contains(QLatin1String("Right")) ? cx + padX : cx + cw - padX - e.width;
             Coord top;
             if (cellOrigin.contains(QLatin1String("Top")))
                 top = cy + padY;
@@ -321,11 +334,13 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
                          GridInt((cw - lw - fw) / 28), FontStyle{}));
         if (preMonthColor != kNoColor && pre >= 1 && hasPrev) {
             t.setTextColor(preMonthColor);
-            drawMiniMonth(t, run, prevFirst, force6, ws, cellLeft(pre), cellTop(pre), cw, rh, padX, padY);
+            drawMiniMonth(t, run, prevFirst, force6, ws, cellLeft(pre), cellTop(pre), cw, rh, padX,
+                          padY);
         }
         if (postMonthColor != kNoColor && post >= 1 && hasNext) {
             t.setTextColor(postMonthColor);
-            drawMiniMonth(t, run, nextFirst, force6, ws, cellLeft(post), cellTop(post), cw, rh, padX, padY);
+            drawMiniMonth(t, run, nextFirst, force6, ws, cellLeft(post), cellTop(post), cw, rh,
+                          padX, padY);
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "RenderRoutines.h"
 
 #include <QHash>
-
 #include <QPainter>
 #include <vector>
 

@@ -149,7 +149,8 @@ int RenderTarget::pixelSizeForCell(const QFont& font, int cell) {
 const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     if (resolved_) return *resolved_;
     const QString key = FontKey(font_.face, font_.style, font_.height) + QLatin1Char('/') +
-                        QString::number(font_.charWidth) + QLatin1Char(font_.style.underline ? 'u' : '-') +
+                        QString::number(font_.charWidth) +
+                        QLatin1Char(font_.style.underline ? 'u' : '-') +
                         QLatin1Char(font_.style.strikeout ? 's' : '-');
     if (auto known = fonts_.constFind(key); known != fonts_.constEnd()) {
         resolved_ = known->get();
@@ -193,7 +194,8 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
 TextExtent RenderTarget::textExtent(const QString& text) {
     ResolvedFont& f = const_cast<ResolvedFont&>(resolvedFont());
     const int height = font_.height > 0 ? font_.height : f.cellHeight;
-    if (auto known = f.widths.constFind(text); known != f.widths.constEnd()) return TextExtent{*known, height};
+    if (auto known = f.widths.constFind(text); known != f.widths.constEnd())
+        return TextExtent{*known, height};
     const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
     // Short texts recur (numbers, names, single characters); keep a bounded
     // number of them.

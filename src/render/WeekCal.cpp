@@ -4,8 +4,8 @@
 
 #include "CalendarEvents.h"
 #include "CalendarRenderers.h"
-#include "GridParts.h"
 #include "EventCache.h"
+#include "GridParts.h"
 #include "ImageCache.h"
 #include "RenderRoutines.h"
 #include "RenderTarget.h"
@@ -39,7 +39,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const Coord hh = u.py(run.ParamNumber(u"HeaderHeight", 0));
     const Coord hw = u.px(run.ParamNumber(u"HeaderWidth", 0));
     const int D = std::clamp(run.ParamInteger(u"DaysPerWeek"), 1, kMaxColumns);
-    const int W = std::clamp(run.ParamInteger(u"Weeks"), 1, std::min(kMaxRows, std::max(1, kMaxCells / D)));
+    const int W =
+        std::clamp(run.ParamInteger(u"Weeks"), 1, std::min(kMaxRows, std::max(1, kMaxCells / D)));
 
     auto cx = [&](int j) { return x + hw + GridShare(j, w - hw, D); };
     auto ry = [&](int i) { return y + hh + GridShare(i, h - hh, W); };
@@ -47,7 +48,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const long long q = (D - 1) / 7 + 1;
     // Dates stay within the years a date can hold.
     const double firstNumber = run.ParamNumber(u"Date", 0) + run.ParamInteger(u"DateOffset");
-    const DaySerial first = static_cast<DaySerial>(std::clamp(std::trunc(firstNumber), -693593.0, 2958465.0 - 7.0 * q * W));
+    const DaySerial first = static_cast<DaySerial>(
+        std::clamp(std::trunc(firstNumber), -693593.0, 2958465.0 - 7.0 * q * W));
     auto dateOf = [&](int i, int j) { return static_cast<DaySerial>(first + 7 * q * i + j); };
 
     const int lw = std::max(0, GridInt(u.px(run.ParamNumber(u"LineWidth", 0))));
@@ -119,8 +121,9 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     // Header texts.
     const ColorValue headerText = run.ParamColor(u"HeaderTextColor");
     if (hh + hw > 0 && headerText != kNoColor) {
-        t.setFont(GridFont(run.ParamText(u"HeaderTextFont"), u.py(run.ParamNumber(u"HeaderTextHeight", 0)),
-                           u.px(run.ParamNumber(u"HeaderCharWidth", 0)), run.ParamText(u"HeaderTextStyle")));
+        t.setFont(GridFont(
+            run.ParamText(u"HeaderTextFont"), u.py(run.ParamNumber(u"HeaderTextHeight", 0)),
+            u.px(run.ParamNumber(u"HeaderCharWidth", 0)), run.ParamText(u"HeaderTextStyle")));
         t.setTextColor(headerText);
         const Coord ty = y + (hh - t.textExtent(QStringLiteral("x")).height) / 2;
         if (hh >= 1 && hw >= 1) {
@@ -130,9 +133,11 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
         if (hh >= 1) {
             const int nameLength = run.ParamInteger(u"DowNameLength");
             for (int j = 0; j < D; ++j) {
-                QString name = FormatDate(QStringLiteral("ww"), dateOf(0, j), run.env().dateNames());
+                QString name =
+                    FormatDate(QStringLiteral("ww"), dateOf(0, j), run.env().dateNames());
                 if (nameLength > 0) name = name.left(nameLength);
-                t.textOut(x + hw + GridShare(j + 0.5, w - hw, D) - t.textExtent(name).width / 2, ty, name);
+                t.textOut(x + hw + GridShare(j + 0.5, w - hw, D) - t.textExtent(name).width / 2, ty,
+                          name);
             }
         }
         if (hw >= 1) {
@@ -140,7 +145,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
             for (int i = 0; i < W; ++i) {
                 const QString number = QString::number(weekStart + i);
                 const TextExtent e = t.textExtent(number);
-                t.textOut(x + (hw - e.width) / 2, y + hh + GridShare(i + 0.5, h - hh, W) - e.height / 2, number);
+                t.textOut(x + (hw - e.width) / 2,
+                          y + hh + GridShare(i + 0.5, h - hh, W) - e.height / 2, number);
             }
         }
     }
@@ -151,11 +157,13 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const long long skipLast = run.ParamInteger(u"SkipLastDays");
     auto skipped = [&](long long k) { return k < skipFirst || k >= cells - skipLast; };
     const Coord dayTextHeight = u.py(run.ParamNumber(u"DayTextHeight", 0));
-    const QString dayFormat = run.ParamText(u"DayFormat"), dayFormatNew = run.ParamText(u"DayFormatNew");
+    const QString dayFormat = run.ParamText(u"DayFormat"),
+                  dayFormatNew = run.ParamText(u"DayFormatNew");
     const ColorValue dayColor = run.ParamColor(u"DayTextColor");
     const bool centred = run.ParamBoolean(u"DayCentered");
     if ((!dayFormat.isEmpty() || !dayFormatNew.isEmpty()) && dayColor != kNoColor) {
-        t.setFont(GridFont(run.ParamText(u"DayTextFont"), dayTextHeight, u.px(run.ParamNumber(u"DayCharWidth", 0)),
+        t.setFont(GridFont(run.ParamText(u"DayTextFont"), dayTextHeight,
+                           u.px(run.ParamNumber(u"DayCharWidth", 0)),
                            run.ParamText(u"DayTextStyle")));
         t.setTextColor(dayColor);
         int lastMonth = 0;  // none yet
@@ -165,7 +173,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
                 const DaySerial date = dateOf(i, j);
                 const int month = DecodeDate(date).month;
                 const QString& format = month == lastMonth ? dayFormat : dayFormatNew;
-                const QString text = format.isEmpty() ? QString() : FormatDate(format, date, run.env().dateNames());
+                const QString text =
+                    format.isEmpty() ? QString() : FormatDate(format, date, run.env().dateNames());
                 const TextExtent e = t.textExtent(text);
                 if (centred)
                     t.textOut(cx(j) + (cw - e.width) / 2, ry(i) + (rh - e.height) / 2, text);
@@ -190,7 +199,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
             const auto list = events.EventsOn(date);
             if (list.empty()) continue;
             if (icons) {
-                if (const QImage* picture = EventIconPicture(*list.front(), images, settings.ifolder)) {
+                if (const QImage* picture =
+                        EventIconPicture(*list.front(), images, settings.ifolder)) {
                     const IconSize size = EventIconSize(*picture, iconSide);
                     DrawEventIcon(t, *picture, cx(j) + cw - padX - size.width, ry(i) + padY, size,
                                   cellFill[static_cast<size_t>(i) * D + j]);

@@ -3,8 +3,8 @@
 
 #include "CalendarEvents.h"
 #include "CalendarRenderers.h"
-#include "GridParts.h"
 #include "EventCache.h"
+#include "GridParts.h"
 #include "RenderRoutines.h"
 #include "RenderTarget.h"
 #include "ScriptRun.h"
@@ -36,8 +36,9 @@ void RenderYearCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area) {
 
     const Coord w = u.px(run.ParamNumber(u"MonthWidth", 0));
     const Coord h = u.py(run.ParamNumber(u"MonthHeight", 0));
-    const AnchoredPoint start = anchor(run.ParamText(u"MonthOrigin"), u.x(run.ParamNumber(u"StartLeft", 0)),
-                                       u.y(run.ParamNumber(u"StartTop", 0)), w, h);
+    const AnchoredPoint start =
+        anchor(run.ParamText(u"MonthOrigin"), u.x(run.ParamNumber(u"StartLeft", 0)),
+               u.y(run.ParamNumber(u"StartTop", 0)), w, h);
     const Coord monthDx = u.px(run.ParamNumber(u"MonthHorzInc", 0));
     const Coord monthDy = u.py(run.ParamNumber(u"MonthVertInc", 0));
     const Coord groupDx = u.px(run.ParamNumber(u"GroupHorzInc", 0));
@@ -45,7 +46,8 @@ void RenderYearCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area) {
     const int groupCount = std::clamp(run.ParamInteger(u"GroupCount"), 1, 12);
 
     const long long year =
-        static_cast<long long>(std::clamp(run.ParamInteger(u"Year"), 1600, 3999)) + run.ParamInteger(u"YearOffset");
+        static_cast<long long>(std::clamp(run.ParamInteger(u"Year"), 1600, 3999)) +
+        run.ParamInteger(u"YearOffset");
     if (year < 1 || year > 9999) return;  // beyond the years a date can hold: nothing to show
     const int Y = static_cast<int>(year);
 
@@ -75,7 +77,8 @@ void RenderYearCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area) {
             t.fillRect(mx + s, my + s, mx + w + s, my + h + s, shadow);
         }
         // The block: no extra pixel to the right and bottom.
-        t.setPen(frame == kNoColor ? 0 : frame, fw, frame == kNoColor ? PenStyle::Clear : PenStyle::Solid);
+        t.setPen(frame == kNoColor ? 0 : frame, fw,
+                 frame == kNoColor ? PenStyle::Clear : PenStyle::Solid);
         if (fill != kNoColor) {
             t.setBrushColor(fill);
             t.setBrushStyle(BrushStyle::Solid);
@@ -119,7 +122,8 @@ void RenderYearCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area) {
                 if (withEvents) {
                     const auto list = events.EventsOn(date);
                     if (!list.empty())
-                        color = YearDayEventColor(*list.front(), eventColor, settings.eventcoloroverride);
+                        color = YearDayEventColor(*list.front(), eventColor,
+                                                  settings.eventcoloroverride);
                 }
                 if (color != kNoColor) {
                     const QString day = QString::number(j - lead);

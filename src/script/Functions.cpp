@@ -24,9 +24,13 @@ double clampSerial(double date) {
 }
 
 // The whole day of a date number: its integer part.
-DaySerial dayOf(double date) { return static_cast<DaySerial>(std::trunc(clampSerial(date))); }
+DaySerial dayOf(double date) {
+    return static_cast<DaySerial>(std::trunc(clampSerial(date)));
+}
 
-QString integerText(long long v) { return QString::number(v); }
+QString integerText(long long v) {
+    return QString::number(v);
+}
 
 double dateIncrement(double date, std::int32_t increment, const QString& type) {
     date = clampSerial(date);
@@ -57,7 +61,8 @@ QString roundFixed(double value, int digits) {
     if (!std::isfinite(value)) return NumberToText(value);
     digits = std::clamp(digits, 0, 18);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string sci(buf, res.ptr);
     const auto e = sci.find('e');
     const int exponent = std::stoi(sci.substr(e + 1));
@@ -70,19 +75,23 @@ QString roundFixed(double value, int digits) {
     int pointAt;
     if (exponent >= 0) {
         digitsText = mantissa;
-        if (static_cast<int>(digitsText.size()) < exponent + 1) digitsText.append(exponent + 1 - digitsText.size(), '0');
+        if (static_cast<int>(digitsText.size()) < exponent + 1)
+            digitsText.append(exponent + 1 - digitsText.size(), '0');
         pointAt = exponent + 1;
     } else {
         digitsText = std::string(static_cast<size_t>(-exponent), '0') + mantissa;
         pointAt = 1;
     }
     const int keep = pointAt + digits;
-    if (static_cast<int>(digitsText.size()) < keep) digitsText.append(keep - digitsText.size(), '0');
-    bool roundUp = static_cast<int>(digitsText.size()) > keep && digitsText[static_cast<size_t>(keep)] >= '5';
+    if (static_cast<int>(digitsText.size()) < keep)
+        digitsText.append(keep - digitsText.size(), '0');
+    bool roundUp =
+        static_cast<int>(digitsText.size()) > keep && digitsText[static_cast<size_t>(keep)] >= '5';
     digitsText.resize(static_cast<size_t>(keep));
     if (roundUp) {
         int i = keep - 1;
-        while (i >= 0 && digitsText[static_cast<size_t>(i)] == '9') digitsText[static_cast<size_t>(i--)] = '0';
+        while (i >= 0 && digitsText[static_cast<size_t>(i)] == '9')
+            digitsText[static_cast<size_t>(i--)] = '0';
         if (i >= 0) {
             ++digitsText[static_cast<size_t>(i)];
         } else {
@@ -103,12 +112,14 @@ QString strCopy(const QString& s, long long start, long long length) {
     if (length < 0) return {};
     if (start < 1) start = 1;
     if (start > s.size()) return {};
-    return s.mid(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(std::min<long long>(length, s.size())));
+    return s.mid(static_cast<qsizetype>(start - 1),
+                 static_cast<qsizetype>(std::min<long long>(length, s.size())));
 }
 
 QString strDelete(QString s, long long start, long long length) {
     if (start < 1 || start > s.size() || length <= 0) return s;
-    s.remove(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(std::min<long long>(length, s.size())));
+    s.remove(static_cast<qsizetype>(start - 1),
+             static_cast<qsizetype>(std::min<long long>(length, s.size())));
     return s;
 }
 
@@ -120,9 +131,30 @@ QString strInsert(const QString& source, QString target, long long start) {
 }
 
 enum class Fn {
-    Assign, DateCreate, DateFormat, DateIncrement, DateMonthDays, DateYearDays, EventCount,
-    EventExtract, EventLoad, NumAdd, NumDivide, NumModulo, NumMultiply, NumRound, NumSubtract,
-    StrAppend, StrCapital, StrCopy, StrDelete, StrInsert, StrLength, StrLower, StrPosition, StrUpper,
+    Assign,
+    DateCreate,
+    DateFormat,
+    DateIncrement,
+    DateMonthDays,
+    DateYearDays,
+    EventCount,
+    EventExtract,
+    EventLoad,
+    NumAdd,
+    NumDivide,
+    NumModulo,
+    NumMultiply,
+    NumRound,
+    NumSubtract,
+    StrAppend,
+    StrCapital,
+    StrCopy,
+    StrDelete,
+    StrInsert,
+    StrLength,
+    StrLower,
+    StrPosition,
+    StrUpper,
     Unknown
 };
 
@@ -131,11 +163,12 @@ enum class Fn {
 Fn functionOf(const QString& name) {
     static const QHash<QString, Fn> table = [] {
         QHash<QString, Fn> t;
-        const char* names[] = {"Assign", "DateCreate", "DateFormat", "DateIncrement", "DateMonthDays",
-                               "DateYearDays", "EventCount", "EventExtract", "EventLoad", "NumAdd",
-                               "NumDivide", "NumModulo", "NumMultiply", "NumRound", "NumSubtract",
-                               "StrAppend", "StrCapital", "StrCopy", "StrDelete", "StrInsert",
-                               "StrLength", "StrLower", "StrPosition", "StrUpper"};
+        const char* names[] = {"Assign",        "DateCreate",   "DateFormat",  "DateIncrement",
+                               "DateMonthDays", "DateYearDays", "EventCount",  "EventExtract",
+                               "EventLoad",     "NumAdd",       "NumDivide",   "NumModulo",
+                               "NumMultiply",   "NumRound",     "NumSubtract", "StrAppend",
+                               "StrCapital",    "StrCopy",      "StrDelete",   "StrInsert",
+                               "StrLength",     "StrLower",     "StrPosition", "StrUpper"};
         for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
             t.insert(QString::fromLatin1(names[i]), static_cast<Fn>(i));
         return t;

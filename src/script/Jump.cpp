@@ -5,9 +5,9 @@ namespace dw {
 
 const QStringList& JumpTestNames() {
     static const QStringList names = {
-        QStringLiteral("equal to"),  QStringLiteral("not equal to"),
+        QStringLiteral("equal to"),     QStringLiteral("not equal to"),
         QStringLiteral("greater than"), QStringLiteral("greater than or equal to"),
-        QStringLiteral("less than"), QStringLiteral("less than or equal to")};
+        QStringLiteral("less than"),    QStringLiteral("less than or equal to")};
     return names;
 }
 
@@ -32,8 +32,8 @@ bool conditionHolds(const ScriptRun& run) {
         return testHolds(test, a < b ? -1 : (a > b ? 1 : 0));
     }
     // Texts compare code unit by code unit, case-sensitively.
-    const int order = QString::compare(run.ParamText(u"Value1"), run.ParamText(u"Value2"),
-                                       Qt::CaseSensitive);
+    const int order =
+        QString::compare(run.ParamText(u"Value1"), run.ParamText(u"Value2"), Qt::CaseSensitive);
     return testHolds(test, order);
 }
 

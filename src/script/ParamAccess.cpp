@@ -26,7 +26,8 @@ ScriptRun::ParamList ScriptRun::split(const QStringList& lines) {
         if (eq < 0)
             params.push_back({line, QString(), nameKey(line)});
         else
-            params.push_back({line.left(eq), line.mid(eq + 1), nameKey(QStringView(line).left(eq))});
+            params.push_back(
+                {line.left(eq), line.mid(eq + 1), nameKey(QStringView(line).left(eq))});
     }
     return list;
 }
@@ -56,7 +57,8 @@ void ScriptRun::setParams(const QStringList& lines) {
 QStringList ScriptRun::CurrentParams() const {
     QStringList lines;
     for (const Param& p : current_->params)
-        lines << (p.value.isNull() && !p.name.isEmpty() ? p.name : p.name + QLatin1Char('=') + p.value);
+        lines << (p.value.isNull() && !p.name.isEmpty() ? p.name
+                                                        : p.name + QLatin1Char('=') + p.value);
     return lines;
 }
 
@@ -92,7 +94,9 @@ const QString& ScriptRun::rawParam(QStringView name) const {
     return index < 0 ? empty : current_->params[static_cast<size_t>(index)].value;
 }
 
-QString ScriptRun::ParamText(QStringView name) const { return ResolveValue(rawParam(name)); }
+QString ScriptRun::ParamText(QStringView name) const {
+    return ResolveValue(rawParam(name));
+}
 
 double ScriptRun::ParamNumber(QStringView name, double fallback) const {
     return TextToNumber(ParamText(name), fallback);
@@ -102,9 +106,13 @@ std::int32_t ScriptRun::ParamInteger(QStringView name) const {
     return RoundHalfEven(ParamNumber(name, 0));
 }
 
-bool ScriptRun::ParamBoolean(QStringView name) const { return TextToBool(ParamText(name)); }
+bool ScriptRun::ParamBoolean(QStringView name) const {
+    return TextToBool(ParamText(name));
+}
 
-ColorValue ScriptRun::ParamColor(QStringView name) const { return TextToColor(ParamText(name)); }
+ColorValue ScriptRun::ParamColor(QStringView name) const {
+    return TextToColor(ParamText(name));
+}
 
 QString ScriptRun::VariableValue(QStringView name) const {
     const CurrentDate& d = env_.date;

@@ -58,7 +58,7 @@ struct ScriptEnvironment {
     const LabelTable& labels;
     const AppSettings& settings;
     const NameTables& names;
-    CurrentDate date;                 // the date the page is drawn for
+    CurrentDate date;  // the date the page is drawn for
     EventCache& events;
     MessageSink& sink;
     const RendererRegistry* renderers = nullptr;  // none: nothing is drawn

@@ -14,7 +14,7 @@ namespace dw {
 // (the current item's parameters, the stop flag, the jump counter) and the
 // accessors through which the engine and every renderer read parameters.
 class ScriptRun {
-public:
+  public:
     explicit ScriptRun(ScriptEnvironment& env) : env_(env) {}
 
     ScriptEnvironment& env() { return env_; }
@@ -57,7 +57,7 @@ public:
     // + detail) and stops the run once the box is closed.
     void fail(const QString& detail);
 
-private:
+  private:
     struct Param {
         QString name;
         QString value;

@@ -17,7 +17,8 @@ void RunScript(ScriptEnvironment& env, RenderTarget* target, const DrawingArea& 
         const int index = item->index();
         run.itemNumber = index + 1;
         run.loadParams(*item);
-        if (registry && registry->resetItemState) registry->resetItemState(*target, env.itemBrushColor);
+        if (registry && registry->resetItemState)
+            registry->resetItemState(*target, env.itemBrushColor);
 
         const QString& type = item->data.item;
         const DocNode* jumpTarget = nullptr;

@@ -18,13 +18,16 @@ namespace {
 
 constexpr QRgb kWhite = 0xffffffffu;
 
-QRgb rgb(ColorValue c) { return qRgb(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
+QRgb rgb(ColorValue c) {
+    return qRgb(ColorRed(c), ColorGreen(c), ColorBlue(c));
+}
 
 // Pixels inside a rectangle that are nearer to `color` than to white and to
 // black (text is antialiased, so its pixels are mixtures with the background).
 int countIn(const QImage& img, const QRect& r, QRgb color) {
     auto distance = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
     };
     int n = 0;
     for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
@@ -49,18 +52,50 @@ using Overrides = std::vector<std::pair<const char*, const char*>>;
 // A MonthCal over the whole 701 x 601 area: columns 100 wide, no header, all
 // colours off unless a test switches them on.
 QStringList monthParams(const Overrides& overrides) {
-    std::vector<std::pair<QString, QString>> p = {
-        {"Enabled", "Yes"},      {"Left", "0"},           {"Top", "0"},           {"Width", "100"},
-        {"Height", "100"},       {"Origin", "Top Left"},  {"HeaderHeight", "0"},  {"Year", "2024"},
-        {"Month", "9"},          {"MonthOffset", "0"},    {"LineWidth", "0"},     {"LineColor", ""},
-        {"FrameColor", ""},      {"FrameWidth", "0"},     {"FillColor", ""},      {"HeaderFillColor", ""},
-        {"HeaderLineColor", ""}, {"HeaderFrameColor", ""}, {"TextFont", "DejaVu Sans"}, {"TextHeight", "3"},
-        {"CellOrigin", "Top Left"}, {"SunColor", ""},     {"MonColor", ""},       {"TueColor", ""},
-        {"WedColor", ""},        {"ThuColor", ""},        {"FriColor", ""},       {"SatColor", ""},
-        {"PreDayColor", ""},     {"PostDayColor", ""},    {"PreMonthColor", ""},  {"PostMonthColor", ""},
-        {"MiniMonthFont", "DejaVu Sans"}, {"EventFiles", ""}, {"DoyColor", ""},   {"ShadowColor", ""},
-        {"Force6Rows", "No"},    {"EventFont", "DejaVu Sans"}, {"EventHeight", "2"}, {"EventColor", "0.0.0"},
-        {"EventWrap", "Yes"},    {"EventAlign", "Top"},   {"EventIcons", "No"},   {"DowTextHeight", "2"}};
+    std::vector<std::pair<QString, QString>> p = {{"Enabled", "Yes"},
+                                                  {"Left", "0"},
+                                                  {"Top", "0"},
+                                                  {"Width", "100"},
+                                                  {"Height", "100"},
+                                                  {"Origin", "Top Left"},
+                                                  {"HeaderHeight", "0"},
+                                                  {"Year", "2024"},
+                                                  {"Month", "9"},
+                                                  {"MonthOffset", "0"},
+                                                  {"LineWidth", "0"},
+                                                  {"LineColor", ""},
+                                                  {"FrameColor", ""},
+                                                  {"FrameWidth", "0"},
+                                                  {"FillColor", ""},
+                                                  {"HeaderFillColor", ""},
+                                                  {"HeaderLineColor", ""},
+                                                  {"HeaderFrameColor", ""},
+                                                  {"TextFont", "DejaVu Sans"},
+                                                  {"TextHeight", "3"},
+                                                  {"CellOrigin", "Top Left"},
+                                                  {"SunColor", ""},
+                                                  {"MonColor", ""},
+                                                  {"TueColor", ""},
+                                                  {"WedColor", ""},
+                                                  {"ThuColor", ""},
+                                                  {"FriColor", ""},
+                                                  {"SatColor", ""},
+                                                  {"PreDayColor", ""},
+                                                  {"PostDayColor", ""},
+                                                  {"PreMonthColor", ""},
+                                                  {"PostMonthColor", ""},
+                                                  {"MiniMonthFont", "DejaVu Sans"},
+                                                  {"EventFiles", ""},
+                                                  {"DoyColor", ""},
+                                                  {"ShadowColor", ""},
+                                                  {"Force6Rows", "No"},
+                                                  {"EventFont", "DejaVu Sans"},
+                                                  {"EventHeight", "2"},
+                                                  {"EventColor", "0.0.0"},
+                                                  {"EventWrap", "Yes"},
+                                                  {"EventAlign", "Top"},
+                                                  {"EventIcons", "No"},
+                                                  {"DowTextHeight", "2"}};
     for (const auto& [name, value] : overrides) {
         bool replaced = false;
         for (auto& [n, v] : p)
@@ -73,7 +108,7 @@ QStringList monthParams(const Overrides& overrides) {
 }
 
 class Grids : public ScriptFixture {
-protected:
+  protected:
     Grids() { settings.weekstart = 0; }
 
     QImage drawMonth(const Overrides& overrides, int width = 701, int height = 601) {
@@ -108,17 +143,18 @@ TEST_F(Grids, MonthRowsAndLines) {
         int rows;
     };
     const Case cases[] = {
-        {2024, 9, "No", 5},   // starts on Sunday, 30 days
-        {2024, 3, "No", 6},   // starts on Friday (lead 5), 31 days
-        {2024, 8, "No", 5},   // lead 4 and 31 days fill 35 cells exactly
-        {2015, 2, "No", 5},   // lead 0 and 28 days: never four rows
+        {2024, 9, "No", 5},  // starts on Sunday, 30 days
+        {2024, 3, "No", 6},  // starts on Friday (lead 5), 31 days
+        {2024, 8, "No", 5},  // lead 4 and 31 days fill 35 cells exactly
+        {2015, 2, "No", 5},  // lead 0 and 28 days: never four rows
         {2015, 2, "Yes", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " force6 " << c.force6);
         const QImage img = drawMonth({{"Year", QByteArray::number(c.year).constData()},
                                       {"Month", QByteArray::number(c.month).constData()},
-                                      {"Force6Rows", c.force6}, {"LineColor", "0.0.0"}});
+                                      {"Force6Rows", c.force6},
+                                      {"LineColor", "0.0.0"}});
         const int rh = 600 / c.rows;
         // Vertical lines at every multiple of the column width.
         for (int i = 1; i <= 6; ++i) {
@@ -126,7 +162,8 @@ TEST_F(Grids, MonthRowsAndLines) {
             EXPECT_EQ(img.pixel(i * 100 + 1, 50), kWhite);
         }
         // Horizontal lines between the rows, none below the last.
-        for (int i = 1; i < c.rows; ++i) EXPECT_EQ(img.pixel(50, i * rh), qRgb(0, 0, 0)) << "row line " << i;
+        for (int i = 1; i < c.rows; ++i)
+            EXPECT_EQ(img.pixel(50, i * rh), qRgb(0, 0, 0)) << "row line " << i;
         EXPECT_EQ(img.pixel(50, c.rows * rh), kWhite);
         EXPECT_EQ(img.pixel(50, c.rows * rh - 1), kWhite);
     }
@@ -151,7 +188,8 @@ TEST_F(Grids, MiniMonthCells) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage img = drawMonth({{"Month", QByteArray::number(c.month).constData()},
-                                      {"PreMonthColor", c.pre}, {"PostMonthColor", c.post}});
+                                      {"PreMonthColor", c.pre},
+                                      {"PostMonthColor", c.post}});
         const int rows = c.month == 3 ? 6 : 5;
         EXPECT_EQ(inkedCells(img, rows, 600 / rows), c.cells);
     }
@@ -161,7 +199,8 @@ TEST_F(Grids, LeadingAndTrailingDays) {
     // March 2024 begins on a Friday: five leading cells of February, and six
     // trailing cells of April after the 31st.
     const ColorValue red = RGBColor(255, 0, 0), blue = RGBColor(0, 0, 255);
-    const QImage img = drawMonth({{"Month", "3"}, {"PreDayColor", "255.0.0"}, {"PostDayColor", "0.0.255"}});
+    const QImage img =
+        drawMonth({{"Month", "3"}, {"PreDayColor", "255.0.0"}, {"PostDayColor", "0.0.255"}});
     for (int k = 1; k <= 42; ++k) {
         const QRect cell(((k - 1) % 7) * 100 + 1, ((k - 1) / 7) * 100 + 1, 98, 98);
         SCOPED_TRACE(k);
@@ -169,7 +208,8 @@ TEST_F(Grids, LeadingAndTrailingDays) {
         EXPECT_EQ(countIn(img, cell, rgb(blue)) > 0, k >= 37);
     }
     // A mini calendar takes the first leading cell instead of its number.
-    const QImage withMini = drawMonth({{"Month", "3"}, {"PreDayColor", "255.0.0"}, {"PreMonthColor", "0.0.0"}});
+    const QImage withMini =
+        drawMonth({{"Month", "3"}, {"PreDayColor", "255.0.0"}, {"PreMonthColor", "0.0.0"}});
     EXPECT_EQ(countIn(withMini, QRect(1, 1, 98, 98), rgb(red)), 0);
     EXPECT_GT(countIn(withMini, QRect(101, 1, 98, 98), rgb(red)), 0);
 }
@@ -181,8 +221,10 @@ TEST_F(Grids, DayNumberPlacementFollowsCellOrigin) {
         bool right;   // ink in the right half of the cell
         bool bottom;  // ink in the bottom half
     };
-    const Case cases[] = {{"Top Left", false, false},    {"Top Right", true, false},
-                          {"Bottom Left", false, true},  {"Bottom Right", true, true},
+    const Case cases[] = {{"Top Left", false, false},
+                          {"Top Right", true, false},
+                          {"Bottom Left", false, true},
+                          {"Bottom Right", true, true},
                           {"top left", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.origin);
@@ -229,10 +271,14 @@ TEST_F(Grids, EventsInCells) {
     EXPECT_EQ(countIn(centred, cell10, red), 0);
 
     // The day number takes the first event's colour.
-    const QImage coloured = drawMonth({{"EventFiles", files.constData()}, {"UseEventColor", "Yes"},
-                                       {"TueColor", "0.0.255"}, {"EventColor", ""}, {"EventFiles", files.constData()}});
+    const QImage coloured = drawMonth({{"EventFiles", files.constData()},
+                                       {"UseEventColor", "Yes"},
+                                       {"TueColor", "0.0.255"},
+                                       {"EventColor", ""},
+                                       {"EventFiles", files.constData()}});
     EXPECT_GT(countIn(coloured, cell10, red), 0);
-    EXPECT_GT(countIn(coloured, QRect(201, 1, 98, 118), rgb(RGBColor(0, 0, 255))), 0);  // 3 September
+    EXPECT_GT(countIn(coloured, QRect(201, 1, 98, 118), rgb(RGBColor(0, 0, 255))),
+              0);  // 3 September
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -243,7 +289,8 @@ TEST_F(Grids, InvalidMonthFallsBackToThePageDate) {
     EXPECT_GT(inkIn(img, QRect(601, 1, 98, 98)), 0);
     EXPECT_EQ(inkIn(img, QRect(1, 1, 98, 98)), 0);
     // An offset beyond the years a date can hold draws nothing.
-    const QImage far = drawMonth({{"MonthOffset", "2000000000"}, {"SatColor", "0.0.0"}, {"LineColor", "0.0.0"}});
+    const QImage far =
+        drawMonth({{"MonthOffset", "2000000000"}, {"SatColor", "0.0.0"}, {"LineColor", "0.0.0"}});
     EXPECT_EQ(inkIn(far, far.rect()), 0);
 }
 
@@ -253,12 +300,15 @@ TEST_F(Grids, YearBlocksFollowTheGrouping) {
     QImage img(1001, 1001, QImage::Format_RGB32);
     img.fill(kWhite);
     RenderTarget target(&img);
-    ScriptRun run = runWith({"Enabled=Yes", "StartLeft=0", "StartTop=0", "MonthOrigin=Top Left", "MonthWidth=10",
-                             "MonthHeight=10", "MonthHorzInc=10", "MonthVertInc=0", "GroupHorzInc=0",
-                             "GroupVertInc=10", "GroupCount=3", "Year=1500", "YearOffset=0", "FillColor=0.255.0",
-                             "FrameColor=", "FrameWidth=0", "ShadowColor=", "Font=DejaVu Sans", "MonthColor=",
-                             "DowColor=", "SunColor=", "MonColor=", "TueColor=", "WedColor=", "ThuColor=",
-                             "FriColor=", "SatColor=", "EventFiles=", "EventColor="});
+    ScriptRun run =
+        runWith({"Enabled=Yes",    "StartLeft=0",       "StartTop=0",      "MonthOrigin=Top Left",
+                 "MonthWidth=10",  "MonthHeight=10",    "MonthHorzInc=10", "MonthVertInc=0",
+                 "GroupHorzInc=0", "GroupVertInc=10",   "GroupCount=3",    "Year=1500",
+                 "YearOffset=0",   "FillColor=0.255.0", "FrameColor=",     "FrameWidth=0",
+                 "ShadowColor=",   "Font=DejaVu Sans",  "MonthColor=",     "DowColor=",
+                 "SunColor=",      "MonColor=",         "TueColor=",       "WedColor=",
+                 "ThuColor=",      "FriColor=",         "SatColor=",       "EventFiles=",
+                 "EventColor="});
     RenderYearCal(run, target, DrawingArea{0, 0, 1001, 1001});
     target.end();
     const QRgb green = qRgb(0, 255, 0);
@@ -276,9 +326,9 @@ TEST_F(Grids, YearBlocksFollowTheGrouping) {
     QImage column(1001, 1501, QImage::Format_RGB32);
     column.fill(kWhite);
     RenderTarget t2(&column);
-    ScriptRun run2 = runWith({"Enabled=Yes", "StartLeft=0", "StartTop=0", "MonthWidth=10", "MonthHeight=6",
-                              "MonthHorzInc=50", "GroupVertInc=6", "GroupCount=0", "FillColor=0.255.0",
-                              "FrameColor=", "Year=2024"});
+    ScriptRun run2 = runWith({"Enabled=Yes", "StartLeft=0", "StartTop=0", "MonthWidth=10",
+                              "MonthHeight=6", "MonthHorzInc=50", "GroupVertInc=6", "GroupCount=0",
+                              "FillColor=0.255.0", "FrameColor=", "Year=2024"});
     RenderYearCal(run2, t2, DrawingArea{0, 0, 1001, 1501});
     t2.end();
     for (int m = 0; m < 12; ++m) EXPECT_EQ(column.pixel(50, m * 90 + 40), green) << m + 1;
@@ -293,20 +343,20 @@ TEST(CalendarEvents, LineColoursAndTexts) {
         bool override;
         const char* expected;
     };
-    const Case cases[] = {{"255.0.0", "0.0.0", false, "255.0.0"},
-                          {" 255.0.0 ", "0.0.0", false, "255.0.0"},
-                          {"", "0.0.255", false, "0.0.255"},
-                          {"", "", false, ""},
-                          {"255.0.0", "0.0.255", true, "0.0.255"},
-                          {"255.0.0", "", true, ""}};
+    const Case cases[] = {
+        {"255.0.0", "0.0.0", false, "255.0.0"},  {" 255.0.0 ", "0.0.0", false, "255.0.0"},
+        {"", "0.0.255", false, "0.0.255"},       {"", "", false, ""},
+        {"255.0.0", "0.0.255", true, "0.0.255"}, {"255.0.0", "", true, ""}};
     for (const auto& c : cases) {
         e.Color = c.own;
-        EXPECT_EQ(EventLineColor(e, c.component, c.override), c.expected) << c.own << " / " << c.component;
+        EXPECT_EQ(EventLineColor(e, c.component, c.override), c.expected)
+            << c.own << " / " << c.component;
     }
     EXPECT_EQ(EventLineText({"Party", ""}), "Party");
     EXPECT_EQ(EventLineText({"Party", "08:00am-"}), "08:00am-  Party");
 
-    QImage wide(64, 32, QImage::Format_RGB32), tall(32, 64, QImage::Format_RGB32), square(40, 40, QImage::Format_RGB32);
+    QImage wide(64, 32, QImage::Format_RGB32), tall(32, 64, QImage::Format_RGB32),
+        square(40, 40, QImage::Format_RGB32);
     EXPECT_EQ(EventIconSize(wide, 20).width, 20);
     EXPECT_EQ(EventIconSize(wide, 20).height, 10);
     EXPECT_EQ(EventIconSize(tall, 20).width, 10);
@@ -332,7 +382,7 @@ TEST(CalendarEvents, HourSlots) {
         {"08:30am-", 480, 540, true},          // first day of a multi-day event
         {"-05:00pm", 1020, 1080, true},        // last day: the stop time decides
         {"-05:00pm", 480, 540, false},
-        {"", 480, 540, false},                 // a day in between has no time text
+        {"", 480, 540, false},  // a day in between has no time text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.time << " " << c.start);
@@ -363,10 +413,10 @@ TEST_F(Grids, EventLinesAlignAndDropWhatDoesNotFit) {
         int lastInkAbove;   // and nothing is drawn at or below this row
     };
     const Case cases[] = {
-        {"Top", 200, 0, 130},       // six lines from the top: 120 pixels
-        {"Bottom", 200, 80, 200},   // they end at the bottom
-        {"Middle", 200, 40, 170},   // centred: start at (200 - 120) / 2
-        {"Bottom", 50, 0, 50},      // too many: start at the top, keep two
+        {"Top", 200, 0, 130},      // six lines from the top: 120 pixels
+        {"Bottom", 200, 80, 200},  // they end at the bottom
+        {"Middle", 200, 40, 170},  // centred: start at (200 - 120) / 2
+        {"Bottom", 50, 0, 50},     // too many: start at the top, keep two
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.align << " " << c.boxHeight);

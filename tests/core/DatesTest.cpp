@@ -45,23 +45,22 @@ TEST(Dates, WeekNumbers) {
         int y, m, d, weekstart, week;
     };
     const Case cases[] = {
-        {2016, 1, 1, 1, 53},   // Friday: belongs to the last week of 2015
-        {2016, 1, 4, 1, 1},    // first Monday
-        {2018, 12, 31, 1, 53}, // December continues the count
-        {2018, 1, 1, 1, 1},    // a Monday
-        {2021, 1, 1, 1, 53},   // 2020 was leap and began on Wednesday (position 2)
-        {2022, 1, 1, 1, 52},   // 2021 began on a Friday
-        {2017, 1, 1, 1, 52},   // a Sunday; 2016 began on a Friday
-        {2017, 1, 1, 0, 1},    // a Sunday with weeks starting on Sunday
-        {2017, 12, 31, 0, 53},
-        {2023, 1, 1, 0, 1},    // Sunday
-        {2022, 1, 1, 0, 52},   // Saturday before the first Sunday-week (2021 began on a Friday)
-        {2022, 1, 2, 0, 1},
-        {2024, 6, 15, 1, 24},
+        {2016, 1, 1, 1, 53},    // Friday: belongs to the last week of 2015
+        {2016, 1, 4, 1, 1},     // first Monday
+        {2018, 12, 31, 1, 53},  // December continues the count
+        {2018, 1, 1, 1, 1},     // a Monday
+        {2021, 1, 1, 1, 53},    // 2020 was leap and began on Wednesday (position 2)
+        {2022, 1, 1, 1, 52},    // 2021 began on a Friday
+        {2017, 1, 1, 1, 52},    // a Sunday; 2016 began on a Friday
+        {2017, 1, 1, 0, 1},     // a Sunday with weeks starting on Sunday
+        {2017, 12, 31, 0, 53}, {2023, 1, 1, 0, 1},  // Sunday
+        {2022, 1, 1, 0, 52},  // Saturday before the first Sunday-week (2021 began on a Friday)
+        {2022, 1, 2, 0, 1},    {2024, 6, 15, 1, 24},
         {2024, 6, 15, 6, 25},  // weeks from Saturday: the first began on 30 December
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " weekstart " << c.weekstart);
+        SCOPED_TRACE(testing::Message()
+                     << c.y << "-" << c.m << "-" << c.d << " weekstart " << c.weekstart);
         EXPECT_EQ(WeekNumber(EncodeDate(c.y, c.m, c.d), c.weekstart), c.week);
     }
     // With Monday weeks the numbering is ISO 8601 outside late December.
@@ -154,9 +153,9 @@ TEST(Dates, TimeTextToMinutes) {
         int minutes;
     };
     const Case cases[] = {
-        {"12:15", 15},    {"12:15am", 15},  {"12:15pm", 735}, {"01:30pm", 810},
-        {"13:30", 810},   {"08:05am", 485}, {"11:59PM", 1439}, {"", 0},
-        {"xx:yy", 0},     {"09", 540},      {"24:00", 720},   {"07:45 pm", 465},
+        {"12:15", 15},  {"12:15am", 15},  {"12:15pm", 735},  {"01:30pm", 810},
+        {"13:30", 810}, {"08:05am", 485}, {"11:59PM", 1439}, {"", 0},
+        {"xx:yy", 0},   {"09", 540},      {"24:00", 720},    {"07:45 pm", 465},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

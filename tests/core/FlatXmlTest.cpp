@@ -17,12 +17,17 @@ TEST(FlatXml, ReadingRules) {
         {"declaration only", "<?xml version=\"1.0\"?>\r\n", {}},
         {"text without tags", "just some words", {}},
         {"nested and empty elements", "<A><B>x</B><C/></A>", {"<A>=", "<A><B>=x", "<A><C>="}},
-        {"entities ignore case, others stay", "<A>a &AMP; b &quot;&LT;&gt;</A>", {"<A>=a & b &quot;<>"}},
+        {"entities ignore case, others stay",
+         "<A>a &AMP; b &quot;&LT;&gt;</A>",
+         {"<A>=a & b &quot;<>"}},
         {"escaped entity text reads back as entity text", "<A>&amp;lt;</A>", {"<A>=&lt;"}},
         {"equals sign in content", "<A><B>x=y</B></A>", {"<A>=", "<A><B>=x=y"}},
-        {"names are trimmed, attributes stay", "<A>< B  ><C x=\"1\" /></A>",
+        {"names are trimmed, attributes stay",
+         "<A>< B  ><C x=\"1\" /></A>",
          {"<A>=", "<A><B>=", "<A><B><C x=\"1\">="}},
-        {"content keeps its whitespace", "<A>\r\n  <B> v </B>\r\n</A>\r\n", {"<A>=\r\n  ", "<A><B>= v "}},
+        {"content keeps its whitespace",
+         "<A>\r\n  <B> v </B>\r\n</A>\r\n",
+         {"<A>=\r\n  ", "<A><B>= v "}},
         {"end tags pop without comparing", "<A><B></X><C/></A>", {"<A>=", "<A><B>=", "<A><C>="}},
         {"stray end tags never pop below empty", "</A></B><C/>\r\n", {"<C>="}},
         {"text outside tags is ignored", "junk<A>1</A>more", {"<A>=1"}},
@@ -55,7 +60,8 @@ TEST(FlatXml, KeepsAtMostTenOpenElements) {
 }
 
 TEST(FlatXml, LookupAndLineParts) {
-    const QStringList lines = {"<Datewright>=\r\n  ", "<DateWright><Version>=2.00", "<X>=a=b", "<Y>"};
+    const QStringList lines = {"<Datewright>=\r\n  ", "<DateWright><Version>=2.00", "<X>=a=b",
+                               "<Y>"};
     bool found = false;
     EXPECT_EQ(FlatXml::lookup(lines, "<Datewright><Version>", Qt::CaseInsensitive, &found), "2.00");
     EXPECT_TRUE(found);

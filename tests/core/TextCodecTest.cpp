@@ -55,7 +55,8 @@ TEST(TextCodec, AtomicWriteReplacesOrKeepsTheOldFile) {
         EXPECT_FALSE(WriteFileAtomically(ro + "/cal.dw2", "new"));
         EXPECT_EQ(test::readBytes(ro + "/cal.dw2"), "old");
     }
-    QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(ro,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(TextCodec, ReadWholeFileRefusesOversizedFiles) {

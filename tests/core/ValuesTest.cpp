@@ -87,7 +87,8 @@ TEST(Values, FontStyles) {
 
 TEST(Values, Booleans) {
     for (const char* t : {"Yes", "YES", "yes", "yEs"}) EXPECT_TRUE(TextToBool(t)) << t;
-    for (const char* t : {"True", "1", " yes", "yes ", "", "No", "y"}) EXPECT_FALSE(TextToBool(t)) << t;
+    for (const char* t : {"True", "1", " yes", "yes ", "", "No", "y"})
+        EXPECT_FALSE(TextToBool(t)) << t;
     EXPECT_EQ(BoolToText(true), "Yes");
     EXPECT_EQ(BoolToText(false), "No");
 }
@@ -96,10 +97,11 @@ namespace {
 
 // Number reading and writing must not depend on the process locale.
 class NumberTexts : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        if (!std::setlocale(LC_ALL, GetParam())) GTEST_SKIP() << "locale " << GetParam() << " missing";
+        if (!std::setlocale(LC_ALL, GetParam()))
+            GTEST_SKIP() << "locale " << GetParam() << " missing";
         previousQt_ = QLocale();
         QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()).section('.', 0, 0)));
     }
@@ -120,14 +122,12 @@ TEST_P(NumberTexts, ReadingUsesPointWhateverTheLocale) {
         double value;
     };
     const Case cases[] = {
-        {"50", true, 50},         {"2.5", true, 2.5},       {"-4.75", true, -4.75},
-        {"+3", true, 3},          {".5", true, 0.5},        {"5.", true, 5},
-        {"1e3", true, 1000},      {"1.5E-2", true, 0.015},  {"-0", true, 0},
-        {"", false, 0},           {"2,5", false, 0},        {"1,000", false, 0},
-        {" 5", false, 0},         {"5 ", false, 0},         {"abc", false, 0},
-        {"1e", false, 0},         {"e5", false, 0},         {".", false, 0},
-        {"inf", false, 0},        {"nan", false, 0},        {"0x10", false, 0},
-        {"1e999", false, 0},      {"--1", false, 0},        {"[$x]", false, 0},
+        {"50", true, 50},   {"2.5", true, 2.5},  {"-4.75", true, -4.75}, {"+3", true, 3},
+        {".5", true, 0.5},  {"5.", true, 5},     {"1e3", true, 1000},    {"1.5E-2", true, 0.015},
+        {"-0", true, 0},    {"", false, 0},      {"2,5", false, 0},      {"1,000", false, 0},
+        {" 5", false, 0},   {"5 ", false, 0},    {"abc", false, 0},      {"1e", false, 0},
+        {"e5", false, 0},   {".", false, 0},     {"inf", false, 0},      {"nan", false, 0},
+        {"0x10", false, 0}, {"1e999", false, 0}, {"--1", false, 0},      {"[$x]", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -179,8 +179,9 @@ TEST(Values, IntegerConversionsAreDefinedForEveryDouble) {
         double in;
         int out;
     };
-    const Case halves[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.6, 3},
-                           {2147483647.4, INT32_MAX}, {-3e9, INT32_MIN}};
+    const Case halves[] = {{0.5, 0},         {1.5, 2},   {2.5, 2}, {-0.5, 0},
+                           {-1.5, -2},       {-2.5, -2}, {2.6, 3}, {2147483647.4, INT32_MAX},
+                           {-3e9, INT32_MIN}};
     for (const auto& c : halves) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
     EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
 

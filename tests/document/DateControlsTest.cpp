@@ -8,7 +8,9 @@
 using namespace dw;
 
 namespace {
-YMD ymd(const DateControls& c) { return YMD{c.current().year, c.current().month, c.current().day}; }
+YMD ymd(const DateControls& c) {
+    return YMD{c.current().year, c.current().month, c.current().day};
+}
 }  // namespace
 
 TEST(DateControls, ListsAndSpinButtons) {

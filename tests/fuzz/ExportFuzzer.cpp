@@ -56,7 +56,9 @@ void Check(bool condition) {
 
 // Fontconfig keeps the patterns of each newly asked-for face in structures
 // LeakSanitizer cannot see; a design naming new fonts is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Setup setup;

@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size < 1 || size > 4096) return 0;
     static const char* types[] = {"MonthCal", "YearCal", "WeekCal", "DayCal", "HourCal"};
     const QString type = QString::fromLatin1(types[data[0] % 5]);
-    const QStringList values =
-        QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
-            .split(QLatin1Char('\n'));
+    const QStringList values = QString::fromLatin1(reinterpret_cast<const char*>(data + 1),
+                                                   static_cast<qsizetype>(size - 1))
+                                   .split(QLatin1Char('\n'));
 
     World& w = world();
     dw::CalendarDocument doc;
@@ -74,8 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     dw::LocalVariableTable locals;
     dw::LabelTable labels;
     dw::EventCache events(w.settings, w.sink);
-    dw::ScriptEnvironment env{doc, users, locals, labels, w.settings, w.names,
-                              dw::CurrentDate::fromSerial(dw::EncodeDate(2024, 5, 15)), events, w.sink};
+    dw::ScriptEnvironment env{doc,
+                              users,
+                              locals,
+                              labels,
+                              w.settings,
+                              w.names,
+                              dw::CurrentDate::fromSerial(dw::EncodeDate(2024, 5, 15)),
+                              events,
+                              w.sink};
     env.renderers = &w.registry;
     QImage image(160, 120, QImage::Format_RGB32);
     image.fill(Qt::white);

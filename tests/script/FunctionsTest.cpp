@@ -18,18 +18,20 @@ struct FunctionCase {
 }  // namespace
 
 class Functions : public ScriptFixture {
-protected:
+  protected:
     void SetUp() override {
         local("R", "unchanged");
         local("Counter", "0");
         for (auto& l : locals) l.varcurrent = l.vardefault;
     }
     // Runs one Function item whose result goes to [R]; answers R.
-    QString call(const QString& function, const std::vector<std::pair<const char*, const char*>>& args,
+    QString call(const QString& function,
+                 const std::vector<std::pair<const char*, const char*>>& args,
                  const char* enabled = "Yes", const char* result = "[R]") {
         locals[0].varcurrent = "unchanged";
         QStringList params{"Name=" + function, QString("Result=") + result};
-        for (const auto& [name, value] : args) params << QString::fromUtf8(name) + "=" + QString::fromUtf8(value);
+        for (const auto& [name, value] : args)
+            params << QString::fromUtf8(name) + "=" + QString::fromUtf8(value);
         params << QString("Enabled=") + enabled;
         ScriptRun run = runWith(params);
         ExecuteFunction(run);
@@ -42,7 +44,9 @@ TEST_F(Functions, Table) {
         {"Assign", {{"Source", "[$current_month_name]"}}, "September"},
         {"Assign", {{"Source", "plain text"}}, "plain text"},
         {"DateCreate", {{"Year", "2019"}, {"Month", "1"}, {"Day", "31"}}, "43496"},
-        {"DateCreate", {{"Year", "2018"}, {"Month", "2"}, {"Day", "30"}}, "43350"},  // the page's date
+        {"DateCreate",
+         {{"Year", "2018"}, {"Month", "2"}, {"Day", "30"}},
+         "43350"},  // the page's date
         {"DateCreate", {{"Year", "2018"}, {"Month", "13"}, {"Day", "1"}}, "43350"},
         {"DateCreate", {{"Year", "0"}, {"Month", "1"}, {"Day", "1"}}, "43350"},
         {"DateCreate", {}, "43350"},
@@ -55,10 +59,16 @@ TEST_F(Functions, Table) {
         {"DateIncrement", {{"Date", "43496"}, {"Increment", "10"}, {"Type", "Day"}}, "43506"},
         {"DateIncrement", {{"Date", "43496"}, {"Increment", "1"}, {"Type", "Year"}}, "43861"},
         {"DateIncrement", {{"Date", "43496"}, {"Increment", "1"}, {"Type", "Fortnight"}}, "43496"},
-        {"DateIncrement", {{"Date", "43890"}, {"Increment", "-12"}, {"Type", "Month"}}, "43524"},  // 29 Feb 2020
-        {"DateIncrement", {{"Date", "43496.5"}, {"Increment", "0"}, {"Type", "Day"}}, "43496"},  // halves to even
+        {"DateIncrement",
+         {{"Date", "43890"}, {"Increment", "-12"}, {"Type", "Month"}},
+         "43524"},  // 29 Feb 2020
+        {"DateIncrement",
+         {{"Date", "43496.5"}, {"Increment", "0"}, {"Type", "Day"}},
+         "43496"},  // halves to even
         {"DateIncrement", {{"Date", "43497.5"}, {"Increment", "0"}, {"Type", "Day"}}, "43498"},
-        {"DateIncrement", {{"Date", "43496"}, {"Increment", "2147483647"}, {"Type", "Year"}}, "2958465"},
+        {"DateIncrement",
+         {{"Date", "43496"}, {"Increment", "2147483647"}, {"Type", "Year"}},
+         "2958465"},
         {"DateMonthDays", {{"Year", "2020"}, {"Month", "2"}}, "29"},
         {"DateMonthDays", {{"Year", "1900"}, {"Month", "2"}}, "28"},
         {"DateMonthDays", {{"Year", "2020"}, {"Month", "13"}}, "0"},
@@ -154,7 +164,8 @@ TEST_F(Functions, EventFunctions) {
     EXPECT_EQ(call("EventCount", {{"Date", "[$current_date]"}}), "2");
     EXPECT_EQ(call("EventCount", {{"Date", "43351"}}), "0");
     // Untimed events rank before timed ones.
-    EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Caption"}, {"Index", "1"}}), "Party");
+    EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Caption"}, {"Index", "1"}}),
+              "Party");
     EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Image"}, {"Index", "1"}}),
               "/pictures/balloon.png");
     EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Caption"}, {"Index", "2"}}),
@@ -162,11 +173,14 @@ TEST_F(Functions, EventFunctions) {
     EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Time"}, {"Index", "2"}}),
               "07:30pm-09:00pm");
     for (const char* index : {"0", "3", "-1"})
-        EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Caption"}, {"Index", index}}), "") << index;
+        EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Caption"}, {"Index", index}}),
+                  "")
+            << index;
     EXPECT_EQ(call("EventExtract", {{"Date", "43350"}, {"Item", "Colour"}, {"Index", "1"}}), "");
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
 
     // A file that cannot be read gives "No", after the loader's own message.
-    EXPECT_EQ(call("EventLoad", {{"EventFiles", dir.filePath("missing.ev2").toUtf8().constData()}}), "No");
+    EXPECT_EQ(call("EventLoad", {{"EventFiles", dir.filePath("missing.ev2").toUtf8().constData()}}),
+              "No");
     EXPECT_FALSE(sink.messages.empty());
 }

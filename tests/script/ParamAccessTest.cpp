@@ -4,7 +4,7 @@ using namespace dw;
 using dw::test::ScriptFixture;
 
 class ParamAccess : public ScriptFixture {
-protected:
+  protected:
     void SetUp() override {
         user("Title", "My Calendar");
         user("Holiday.9", "September holiday");
@@ -29,7 +29,7 @@ TEST_F(ParamAccess, ResolvesWholeValueReferences) {
         {"[$current_day]", "7"},
         {"[$current_date]", "43350"},
         {"[$current_month_name]", "September"},
-        {"[$Current_Year]", "?"},  // system names are case-sensitive
+        {"[$Current_Year]", "?"},    // system names are case-sensitive
         {"[title]", "My Calendar"},  // user and local names are not
         {"[Shared]", "from user"},   // user variables come first
         {"[Holiday.$current_month]", "September holiday"},
@@ -72,7 +72,8 @@ TEST_F(ParamAccess, AssignmentMatchesNamesExactly) {
     // The document keeps the stored Current value.
     EXPECT_EQ(users[2].varnode->data.item, "Current=from user");
 
-    for (const char* bad : {"", "Counter", "[Counter", "Counter]", "[]", "[Nobody]", "[Holiday.Which]"})
+    for (const char* bad :
+         {"", "Counter", "[Counter", "Counter]", "[]", "[Nobody]", "[Holiday.Which]"})
         EXPECT_FALSE(run.AssignVariable(bad, "x")) << bad;
 }
 
@@ -108,7 +109,8 @@ TEST_F(ParamAccess, CurrentParamsFlattenGroups) {
     item->appendChild("Top=20");
     ScriptRun run(env);
     run.loadParams(*item);
-    EXPECT_EQ(run.CurrentParams(), (QStringList{"Left=10", "Month=3", "Year=[$current_year]", "Top=20"}));
+    EXPECT_EQ(run.CurrentParams(),
+              (QStringList{"Left=10", "Month=3", "Year=[$current_year]", "Top=20"}));
     EXPECT_EQ(run.ParamInteger(u"year"), 2018);
 }
 
@@ -116,7 +118,8 @@ TEST_F(ParamAccess, PlainValuesAreSharedNotCopied) {
     ScriptRun run = runWith({"Left=50", "Caption=Hello", "Ref=[Title]"});
     // Reading a plain value hands out the stored text itself.
     EXPECT_EQ(run.ParamText(u"caption").constData(), run.rawParam(u"Caption").constData());
-    EXPECT_EQ(run.ResolveValue(run.rawParam(u"Left")).constData(), run.rawParam(u"Left").constData());
+    EXPECT_EQ(run.ResolveValue(run.rawParam(u"Left")).constData(),
+              run.rawParam(u"Left").constData());
     // A reference resolves to the variable's own text.
     EXPECT_EQ(run.ParamText(u"Ref").constData(), users[0].varcurrent.constData());
 }

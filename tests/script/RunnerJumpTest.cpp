@@ -18,7 +18,8 @@ struct Recorder {
     explicit Recorder(std::initializer_list<const char*> types) {
         for (const char* t : types) {
             const QString type = QString::fromUtf8(t);
-            registry.renderers[type] = [this, type](ScriptRun& run, RenderTarget&, const DrawingArea&) {
+            registry.renderers[type] = [this, type](ScriptRun& run, RenderTarget&,
+                                                    const DrawingArea&) {
                 if (!run.ParamBoolean(u"Enabled")) return;
                 drawn << type + ":" + run.ParamText(u"Caption");
             };
@@ -38,7 +39,7 @@ RenderTarget* fakeTarget() {
 }  // namespace
 
 class Runner : public ScriptFixture {
-protected:
+  protected:
     void run(Recorder* recorder = nullptr) {
         env.renderers = recorder ? &recorder->registry : nullptr;
         RunScript(env, recorder ? fakeTarget() : nullptr, DrawingArea{0, 0, 100, 100});
@@ -47,10 +48,19 @@ protected:
     // it while I is below `limit`.
     void countingLoop(const char* limit) {
         local("I", "0");
-        script("Function", {{"Name", "NumAdd"}, {"Result", "[I]"}, {"Number1", "[I]"}, {"Number2", "1"},
-                            {"Enabled", "Yes"}, {"Label", "Again"}});
-        script("Jump", {{"Target", "Again"}, {"Conditional", "Yes"}, {"Enabled", "Yes"}, {"Value1", "[I]"},
-                        {"Test", "less than"}, {"Value2", limit}, {"Type", "Numbers"}});
+        script("Function", {{"Name", "NumAdd"},
+                            {"Result", "[I]"},
+                            {"Number1", "[I]"},
+                            {"Number2", "1"},
+                            {"Enabled", "Yes"},
+                            {"Label", "Again"}});
+        script("Jump", {{"Target", "Again"},
+                        {"Conditional", "Yes"},
+                        {"Enabled", "Yes"},
+                        {"Value1", "[I]"},
+                        {"Test", "less than"},
+                        {"Value2", limit},
+                        {"Type", "Numbers"}});
     }
 };
 
@@ -73,11 +83,8 @@ TEST_F(Runner, JumpLimit) {
     };
     // Ten executions of the Function take nine jumps.
     const Case cases[] = {
-        {9, "10", "10", false},
-        {8, "10", "9", true},
-        {0, "10", "1", true},
-        {1000, "1001", "1001", false},
-        {1000, "1002", "1001", true},
+        {9, "10", "10", false},        {8, "10", "9", true},         {0, "10", "1", true},
+        {1000, "1001", "1001", false}, {1000, "1002", "1001", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "maxjumps " << c.maxjumps << " limit " << c.limit);
@@ -90,8 +97,9 @@ TEST_F(Runner, JumpLimit) {
         if (c.error) {
             ASSERT_EQ(sink.messages.size(), 1u);
             EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
-            EXPECT_EQ(sink.messages[0].text, QStringLiteral("Error in Script item 2\rMaximum jump count exceeded: ") +
-                                                 QString::number(c.maxjumps));
+            EXPECT_EQ(sink.messages[0].text,
+                      QStringLiteral("Error in Script item 2\rMaximum jump count exceeded: ") +
+                          QString::number(c.maxjumps));
         } else {
             EXPECT_TRUE(sink.messages.empty());
         }
@@ -144,7 +152,7 @@ TEST_F(Runner, JumpSkipsItemsAndFollowsComputedTargets) {
 }
 
 class JumpTest : public ScriptFixture {
-protected:
+  protected:
     void SetUp() override { target = script("Text", {{"Label", "Loop"}}); }
     DocNode* target = nullptr;
 };
@@ -175,7 +183,8 @@ TEST_F(JumpTest, Conditions) {
         {"Numbers", "1", "", "2", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value1 << " " << c.test << " " << c.value2 << " as " << c.type);
+        SCOPED_TRACE(testing::Message()
+                     << c.value1 << " " << c.test << " " << c.value2 << " as " << c.type);
         ScriptRun run = runWith({"Target=Loop", "Conditional=Yes", "Enabled=Yes",
                                  QString("Value1=") + c.value1, QString("Test=") + c.test,
                                  QString("Value2=") + c.value2, QString("Type=") + c.type});
@@ -183,8 +192,8 @@ TEST_F(JumpTest, Conditions) {
         EXPECT_FALSE(run.stopped);
     }
     // Without Conditional every test jumps.
-    ScriptRun run = runWith({"Target=Loop", "Conditional=No", "Enabled=Yes", "Value1=1", "Test=equal to",
-                             "Value2=2", "Type=Numbers"});
+    ScriptRun run = runWith({"Target=Loop", "Conditional=No", "Enabled=Yes", "Value1=1",
+                             "Test=equal to", "Value2=2", "Type=Numbers"});
     EXPECT_EQ(ExecuteJump(run), target);
     EXPECT_TRUE(sink.messages.empty());
 }
@@ -209,7 +218,7 @@ TEST_F(JumpTest, Targets) {
         run.itemNumber = 4;
         EXPECT_EQ(ExecuteJump(run), nullptr);
         EXPECT_TRUE(run.stopped);
-        EXPECT_EQ(sink.texts(), QStringList{QString("Error in Script item 4\rJump target ") + missing +
-                                            " not found"});
+        EXPECT_EQ(sink.texts(), QStringList{QString("Error in Script item 4\rJump target ") +
+                                            missing + " not found"});
     }
 }

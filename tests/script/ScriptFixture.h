@@ -22,18 +22,25 @@ using Params = std::initializer_list<std::pair<const char*, const char*>>;
 // A document built in code with its tables and a script environment around
 // it, for tests of the script engine. The page date is 7 September 2018.
 class ScriptFixture : public ::testing::Test {
-protected:
-    ScriptFixture() : events(settings, sink), env{doc,      users,  locals,
-                                                  labels,   settings, names,
-                                                  CurrentDate::fromSerial(EncodeDate(2018, 9, 7)),
-                                                  events,   sink} {}
+  protected:
+    ScriptFixture()
+        : events(settings, sink), env{doc,
+                                      users,
+                                      locals,
+                                      labels,
+                                      settings,
+                                      names,
+                                      CurrentDate::fromSerial(EncodeDate(2018, 9, 7)),
+                                      events,
+                                      sink} {}
 
     DocNode* add(QStringView section, const char* type, Params params) {
         DocNode* sec = FindSection(doc, section);
         DocNode* item = sec->appendChild(QString::fromUtf8(type));
         ItemRows rows;
         for (const auto& [name, value] : params)
-            rows.push_back({false, ParamKind::Text, QString::fromUtf8(name), QString::fromUtf8(value)});
+            rows.push_back(
+                {false, ParamKind::Text, QString::fromUtf8(name), QString::fromUtf8(value)});
         SetItemParameters(*item, rows);
         rebuild();
         return item;
@@ -41,7 +48,11 @@ protected:
     DocNode* script(const char* type, Params params) { return add(kScriptSection, type, params); }
     void user(const char* name, const char* current) {
         add(kVariablesSection, "User",
-            {{"Name", name}, {"Type", "Text"}, {"Description", "d"}, {"Default", ""}, {"Current", current}});
+            {{"Name", name},
+             {"Type", "Text"},
+             {"Description", "d"},
+             {"Default", ""},
+             {"Current", current}});
     }
     void local(const char* name, const char* def = "") {
         add(kVariablesSection, "Local", {{"Name", name}, {"Default", def}});

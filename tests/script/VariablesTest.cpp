@@ -9,11 +9,18 @@ class Variables : public ScriptFixture {};
 
 TEST_F(Variables, TablesFollowTheVariablesSection) {
     add(kVariablesSection, "User",
-        {{"Name", "Title"}, {"Type", "Text"}, {"Description", "Title of the page"}, {"Default", "My year"},
-         {"Current", "Our year"}, {"Remark", "shown on top"}});
+        {{"Name", "Title"},
+         {"Type", "Text"},
+         {"Description", "Title of the page"},
+         {"Default", "My year"},
+         {"Current", "Our year"},
+         {"Remark", "shown on top"}});
     add(kVariablesSection, "Local", {{"Name", "Counter"}, {"Default", "0"}});
     add(kVariablesSection, "User",
-        {{"Name", "Colour"}, {"Type", "Picklist"}, {"Picklist", "Red|Green"}, {"Description", "d"},
+        {{"Name", "Colour"},
+         {"Type", "Picklist"},
+         {"Picklist", "Red|Green"},
+         {"Description", "d"},
          {"Default", "Red"}});  // no Current parameter
     add(kScriptSection, "Text", {{"Name", "NotAVariable"}});
 
@@ -67,15 +74,38 @@ TEST_F(Variables, Checks) {
         {VariableKind::Local, "", "", "", "", {}, "Variable name is required"},
         {VariableKind::Local, "2nd", "", "", "", {}, "Variable must begin with a letter"},
         {VariableKind::Local, "_x", "", "", "", {}, "Variable must begin with a letter"},
-        {VariableKind::Local, "M\xC3\xBCller", "", "", "", {},
+        {VariableKind::Local,
+         "M\xC3\xBCller",
+         "",
+         "",
+         "",
+         {},
          "Invalid variable name. Only letters, numbers, underscores, and period allowed."},
-        {VariableKind::User, "a b", "", "d", "Text", {},
+        {VariableKind::User,
+         "a b",
+         "",
+         "d",
+         "Text",
+         {},
          "Invalid variable name. Only letters, numbers, and underscores and period allowed."},
-        {VariableKind::User, "COUNTER", "", "d", "Text", {}, "Variable COUNTER is already assigned"},
+        {VariableKind::User,
+         "COUNTER",
+         "",
+         "d",
+         "Text",
+         {},
+         "Variable COUNTER is already assigned"},
         {VariableKind::Local, "title", "", "", "", {}, "Variable title is already assigned"},
-        {VariableKind::Local, "COUNTER", "Counter", "", "", {}, ""},  // renaming in other letter case
+        {VariableKind::Local, "COUNTER", "Counter", "", "", {}, ""},  // renaming in other letter
+                                                                      // case
         {VariableKind::User, "Subtitle", "", "  ", "Text", {}, "Description is required"},
-        {VariableKind::User, "Colour", "", "d", "Picklist", {"Red"}, "Picklist must contain at least 2 values"},
+        {VariableKind::User,
+         "Colour",
+         "",
+         "d",
+         "Picklist",
+         {"Red"},
+         "Picklist must contain at least 2 values"},
         {VariableKind::User, "Colour", "", "d", "Picklist", {"Red", "Green"}, ""},
         {VariableKind::Local, "NoDescription", "", "", "", {}, ""},
     };
@@ -86,7 +116,8 @@ TEST_F(Variables, Checks) {
         f.description = c.description;
         f.type = c.type;
         f.picklist = c.picklist;
-        EXPECT_EQ(CheckVariable(c.kind, f, c.original, users, locals), QString::fromUtf8(c.message));
+        EXPECT_EQ(CheckVariable(c.kind, f, c.original, users, locals),
+                  QString::fromUtf8(c.message));
     }
 }
 
