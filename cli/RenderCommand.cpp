@@ -68,7 +68,7 @@ bool ParseIntInRange(const QString& text, int minimum, int maximum, int& value) 
 // number, "%%" a percent sign; nothing else may follow a percent sign.
 // `conversions` counts the page numbers OUT holds.
 bool PageFileName(const QString& pattern, int page, QString& name, int& conversions) {
-    static const QRegularExpression spec(QStringLiteral("^%(0?)([1-9]?)d"));
+    static const QRegularExpression conversion(QStringLiteral("^%(0?)([1-9]?)d"));
     name.clear();
     conversions = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -81,7 +81,7 @@ bool PageFileName(const QString& pattern, int page, QString& name, int& conversi
             ++i;
             continue;
         }
-        const auto m = spec.match(pattern.mid(i, 4));
+        const auto m = conversion.match(pattern.mid(i, 4));
         if (!m.hasMatch()) return false;
         const int width = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
         const QChar fill = m.captured(1).isEmpty() ? QLatin1Char(' ') : QLatin1Char('0');
