@@ -1,6 +1,7 @@
 #include "Dates.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace dw {
 
@@ -67,6 +68,17 @@ int DayOfYear(DaySerial date) {
 DaySerial Today() {
     QDate d = QDate::currentDate();
     return EncodeDate(d.year(), d.month(), d.day());
+}
+
+YMD AddMonths(const YMD& date, long long months, bool* outside) {
+    const long long index = static_cast<long long>(date.year) * 12 + (date.month - 1) + months;
+    const bool below = index<12, above = index> 9999LL * 12 + 11;
+    if (outside) *outside = below || above;
+    if (below) return YMD{1, 1, 1};
+    if (above) return YMD{9999, 12, 31};
+    const int year = static_cast<int>(index / 12);
+    const int month = static_cast<int>(index % 12) + 1;
+    return YMD{year, month, std::min(date.day, DaysInMonth(month, year))};
 }
 
 int WeekNumber(DaySerial x, int weekstart) {

@@ -19,6 +19,10 @@ struct YMD {
     bool operator==(const YMD&) const = default;
 };
 
+// The days a date can be in the program: 1 January 0001 to 31 December 9999.
+constexpr DaySerial kFirstDaySerial = -693593;
+constexpr DaySerial kLastDaySerial = 2958465;
+
 bool IsLeapYear(int year);
 // 31, 28/29, 31, ... for month 1-12; 0 for a month outside 1-12.
 int DaysInMonth(int month, int year);
@@ -29,7 +33,13 @@ bool IsValidDate(int year, int month, int day);
 YMD DecodeDate(DaySerial date);
 int DayOfWeek(DaySerial date);  // 1 = Sunday ... 7 = Saturday
 int DayOfYear(DaySerial date);  // 1 ... 366
-DaySerial Today();              // from the system clock
+DaySerial Today();
+
+// The date `months` calendar months after `date`, keeping the day of the
+// month and lowering it to the last day of a shorter month (31 January + 1
+// month = 28 or 29 February). A result beyond the years 1 to 9999 is held at
+// 1 January 0001 or 31 December 9999, and `outside` (when given) says so.
+YMD AddMonths(const YMD& date, long long months, bool* outside = nullptr);  // from the system clock
 
 // The week number 1-53 of `date` for weeks starting on `weekstart`
 // (0 = Sunday ... 6 = Saturday). With Monday this is ISO 8601 numbering

@@ -27,8 +27,8 @@ inline Coord GridShare(double n, Coord total, Coord parts) {
 }
 
 // The days a grid can show: 1 January 0001 to 31 December 9999.
-constexpr double kFirstGridDay = -693593;
-constexpr double kLastGridDay = 2958465;
+constexpr double kFirstGridDay = kFirstDaySerial;
+constexpr double kLastGridDay = kLastDaySerial;
 
 // The first day of a grid, `date` (a day serial number, fraction cut off)
 // plus `offset` days, when it and the day `span` days later both lie in the

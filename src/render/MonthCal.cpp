@@ -24,9 +24,10 @@ int mod7(long long v) {
 // The first day of the month `months` after (year, month), or false when it
 // falls outside the years dates can hold.
 bool monthStart(int year, int month, long long months, DaySerial& first) {
-    const long long total = static_cast<long long>(year) * 12 + (month - 1) + months;
-    if (total < 12 || total > 9999LL * 12 + 11) return false;
-    first = EncodeDate(static_cast<int>(total / 12), static_cast<int>(total % 12) + 1, 1);
+    bool outside = false;
+    const YMD start = AddMonths(YMD{year, month, 1}, months, &outside);
+    if (outside) return false;
+    first = EncodeDate(start.year, start.month, 1);
     return true;
 }
 
@@ -266,8 +267,9 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
 
     // Events and icons.
     std::vector<bool> hasIcon(static_cast<size_t>(n) + 1, false);
+    // The files are selected already when the day numbers took their colours.
     if (!eventFiles.isEmpty() && !cellOrigin.startsWith(QLatin1String("Center")) &&
-        events.SelectEventFiles(eventFiles)) {
+        (eventColors || events.SelectEventFiles(eventFiles))) {
         const EventLineStyle style = ReadEventLineStyle(run, u, kCoordLimit);
         const bool icons = run.ParamBoolean(u"EventIcons");
         const int iconSide = GridInt(u.py(run.ParamNumber(u"EventIconHeight", 4.75)));

@@ -49,7 +49,7 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     // Dates stay within the years a date can hold.
     const double firstNumber = run.ParamNumber(u"Date", 0) + run.ParamInteger(u"DateOffset");
     const DaySerial first = static_cast<DaySerial>(
-        std::clamp(std::trunc(firstNumber), -693593.0, 2958465.0 - 7.0 * q * W));
+        std::clamp(std::trunc(firstNumber), kFirstGridDay, kLastGridDay - 7.0 * q * W));
     auto dateOf = [&](int i, int j) { return static_cast<DaySerial>(first + 7 * q * i + j); };
 
     const int lw = std::max(0, GridInt(u.px(run.ParamNumber(u"LineWidth", 0))));

@@ -15,12 +15,9 @@ namespace {
 
 // Date serials the functions work with stay within years 1 to 9999; numbers
 // beyond that are held at its ends instead of overflowing date arithmetic.
-constexpr double kFirstSerial = -693593;  // 1 January 0001
-constexpr double kLastSerial = 2958465;   // 31 December 9999
-
 double clampSerial(double date) {
     if (std::isnan(date)) return 0;
-    return std::fmin(std::fmax(date, kFirstSerial), kLastSerial);
+    return std::fmin(std::fmax(date, double{kFirstDaySerial}), double{kLastDaySerial});
 }
 
 // The whole day of a date number: its integer part.
@@ -44,14 +41,8 @@ double dateIncrement(double date, std::int32_t increment, const QString& type) {
     else
         return date;
     const DaySerial day = dayOf(date);
-    const double fraction = date - day;
-    const YMD ymd = DecodeDate(day);
-    long long total = static_cast<long long>(ymd.year) * 12 + (ymd.month - 1) + months;
-    total = std::clamp<long long>(total, 12, 9999LL * 12 + 11);
-    const int year = static_cast<int>(total / 12);
-    const int month = static_cast<int>(total % 12) + 1;
-    const int dayOfMonth = std::min(ymd.day, DaysInMonth(month, year));
-    return EncodeDate(year, month, dayOfMonth) + fraction;
+    const YMD moved = AddMonths(DecodeDate(day), months);
+    return EncodeDate(moved.year, moved.month, moved.day) + (date - day);
 }
 
 // Fixed notation with exactly `digits` decimals, halves away from zero. The

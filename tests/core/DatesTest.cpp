@@ -162,3 +162,29 @@ TEST(Dates, TimeTextToMinutes) {
         EXPECT_EQ(TimeTextToMinutes(c.text), c.minutes);
     }
 }
+
+TEST(Dates, AddMonthsKeepsTheDayOrLowersIt) {
+    struct Case {
+        YMD from;
+        long long months;
+        YMD to;
+        bool outside;
+    };
+    const Case cases[] = {
+        {{2019, 1, 31}, 1, {2019, 2, 28}, false},
+        {{2024, 1, 31}, 1, {2024, 2, 29}, false},
+        {{2024, 2, 29}, 12, {2025, 2, 28}, false},
+        {{2024, 12, 15}, 1, {2025, 1, 15}, false},
+        {{2024, 1, 15}, -13, {2022, 12, 15}, false},
+        {{9999, 12, 1}, 1, {9999, 12, 31}, true},
+        {{1, 1, 15}, -1, {1, 1, 1}, true},
+        {{2024, 5, 31}, 2147483647LL * 12, {9999, 12, 31}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.year << "-" << c.from.month << "-" << c.from.day
+                                        << " + " << c.months);
+        bool outside = !c.outside;
+        EXPECT_EQ(AddMonths(c.from, c.months, &outside), c.to);
+        EXPECT_EQ(outside, c.outside);
+    }
+}
