@@ -1,6 +1,5 @@
 #include "MessageSink.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace dw {
@@ -64,12 +63,9 @@ void StderrMessageSink::information(const QString& text) {
 
 MsgButton StderrMessageSink::confirm(const QString& text, const std::vector<MsgButton>& buttons,
                                      MsgButton defaultButton) {
-    MsgButton answer = defaultButton;
-    if (hasFixedAnswer && std::find(buttons.begin(), buttons.end(), fixedAnswer) != buttons.end())
-        answer = fixedAnswer;
     printLine("", text);
-    std::fprintf(stderr, "  -> %s\n", buttonName(answer));
-    return answer;
+    std::fprintf(stderr, "  -> %s\n", buttonName(defaultButton));
+    return defaultButton;
 }
 
 }  // namespace dw

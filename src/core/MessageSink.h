@@ -51,8 +51,7 @@ class RecordingMessageSink : public MessageSink {
     void clear() { messages.clear(); }
 };
 
-// Prints every message on stderr; confirmations take their default answer, or
-// a fixed answer when one is set (the command line's --yes / --no style).
+// Prints every message on stderr; confirmations take their default answer.
 class StderrMessageSink : public MessageSink {
   public:
     void error(const QString& text) override;
@@ -60,8 +59,6 @@ class StderrMessageSink : public MessageSink {
     MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
                       MsgButton defaultButton) override;
 
-    bool hasFixedAnswer = false;
-    MsgButton fixedAnswer = MsgButton::No;
     int errorCount = 0;
 };
 

@@ -222,7 +222,9 @@ TEST_F(RendererTest, LinesIncludeTheirEndPixel) {
         const QImage img = draw(QStringLiteral("Line"), c.params + QStringList{"Color=255.0.0"},
                                 QSize(100, 100), area);
         EXPECT_EQ(RectOf(img, kRed), c.expected);
-        if (c.count >= 0) EXPECT_EQ(CountOf(img, kRed), c.count);
+        if (c.count >= 0) {
+            EXPECT_EQ(CountOf(img, kRed), c.count);
+        }
     }
     const QImage none = draw(QStringLiteral("Line"), {"X1=10", "Y1=20", "X2=50", "Y2=20", "Color="},
                              QSize(100, 100), area);
