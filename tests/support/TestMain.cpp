@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#ifdef DW_TEST_GUI
+#if defined(DW_TEST_WIDGETS)
+#include <QApplication>
+#elif defined(DW_TEST_GUI)
 #include <QGuiApplication>
 #else
 #include <QCoreApplication>
@@ -8,12 +10,17 @@
 
 // Tests run inside a QCoreApplication so that Qt's locale, time-zone and
 // file services behave as in the program; tests that draw text need the
-// font database of a QGuiApplication (on the offscreen platform).
+// font database of a QGuiApplication (on the offscreen platform), window
+// tests a QApplication.
 int main(int argc, char** argv) {
-#ifdef DW_TEST_GUI
+#if defined(DW_TEST_GUI) || defined(DW_TEST_WIDGETS)
     // Test discovery runs the program outside CTest's environment: never ask
     // for a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+#if defined(DW_TEST_WIDGETS)
+    QApplication app(argc, argv);
+#elif defined(DW_TEST_GUI)
     QGuiApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MessageSink.h"
+
+class QWidget;
+
+namespace dw {
+
+// Shows the engine's messages and questions as modal message boxes over
+// `parent` (the main window, or the active window when none is set). The
+// application's title is the boxes' caption.
+class MessageBoxSink : public MessageSink {
+  public:
+    explicit MessageBoxSink(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void error(const QString& text) override;
+    void information(const QString& text) override;
+    MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                      MsgButton defaultButton) override;
+
+  private:
+    QWidget* owner() const;
+    QWidget* parent_;
+};
+
+}  // namespace dw
