@@ -160,11 +160,4 @@ void EditVariableItem(DocNode& item, const VariableFields& fields) {
     SetItemParameters(item, VariableItemRows(kind, fields));
 }
 
-void ResetUserVariables(UserVariableTable& users) {
-    for (auto& u : users) {
-        u.varcurrent = u.vardefault;
-        if (u.varnode) u.varnode->data.item = QStringLiteral("Current=") + u.vardefault;
-    }
-}
-
 }  // namespace dw

@@ -24,9 +24,10 @@ struct TUserVarRec {
     QString varlabel;  // the Description shown on the options page
     QString vardefault;
     QString varcurrent;  // the value in force
-    // The item's first "Current=" parameter, through which the options page
-    // and Reset write the value back; null when the item has none. Valid
-    // while the document is unchanged.
+    // The item's first "Current=" parameter, where the options page and
+    // Reset write the value (through the calendar editor); null when the item
+    // has none. Valid while the document is unchanged: the editor rebuilds
+    // the table with every change.
     DocNode* varnode = nullptr;
 };
 
@@ -86,9 +87,5 @@ DocNode* AddVariableItem(CalendarDocument& doc, TreeFocus& focus, VariableKind k
                          const VariableFields& fields, MessageSink& sink);
 // Replaces the parameters of an existing variable item.
 void EditVariableItem(DocNode& item, const VariableFields& fields);
-
-// Reset options: every user variable returns to its default, in the table and,
-// through `varnode`, in the document's Current parameter.
-void ResetUserVariables(UserVariableTable& users);
 
 }  // namespace dw

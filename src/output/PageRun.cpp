@@ -1,6 +1,9 @@
 #include "PageRun.h"
 
+#include <QPainter>
+
 #include "CalendarSession.h"
+#include "PreviewLayout.h"
 #include "RenderTarget.h"
 #include "ScriptRun.h"
 
@@ -15,21 +18,52 @@ ScriptEnvironment PageEnvironment(CalendarSession& session, const PageServices& 
     return env;
 }
 
-QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
-                        ColorValue background, ColorValue itemBrushColor) {
-    if (!BitmapSizeAllowed(page.width, page.height)) return {};
-    QImage bitmap(page.width, page.height, QImage::Format_RGB32);
+namespace {
+
+// A new 24-bit bitmap filled with `background` (none counts as white); null
+// when no bitmap of that size can be made.
+QImage NewPageBitmap(int width, int height, ColorValue background) {
+    if (!BitmapSizeAllowed(width, height)) return {};
+    QImage bitmap(width, height, QImage::Format_RGB32);
     if (bitmap.isNull()) return {};
     bitmap.fill(background == kNoColor
                     ? QColor(Qt::white)
                     : QColor(ColorRed(background), ColorGreen(background), ColorBlue(background)));
+    return bitmap;
+}
+
+void RunOnBitmap(const ScriptEnvironment& env, QImage& bitmap, const DrawingArea& area,
+                 ColorValue itemBrushColor) {
     ScriptEnvironment run = env;
     run.itemBrushColor = itemBrushColor;
-    {
-        RenderTarget target(&bitmap);
-        RunScript(run, &target, BitmapDrawingArea(page));
-        target.end();
+    RenderTarget target(&bitmap);
+    RunScript(run, &target, area);
+    target.end();
+}
+
+}  // namespace
+
+QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
+                        ColorValue background, ColorValue itemBrushColor) {
+    QImage bitmap = NewPageBitmap(page.width, page.height, background);
+    if (!bitmap.isNull()) RunOnBitmap(env, bitmap, BitmapDrawingArea(page), itemBrushColor);
+    return bitmap;
+}
+
+QImage RenderPreviewBitmap(const ScriptEnvironment& env, const PreviewBox& box,
+                           ColorValue background, bool showMargins) {
+    QImage bitmap = NewPageBitmap(box.width, box.height, background);
+    if (bitmap.isNull()) return bitmap;
+    const DrawingArea area = PreviewDrawingArea(box);
+    if (showMargins) {
+        // A dotted frame from (L - 1, T - 1) to (width - R + 1, height - B + 1),
+        // the far corner exclusive: it runs one pixel outside the drawing area.
+        QPainter p(&bitmap);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.left - 1, area.top - 1, area.width + 2, area.height + 2);
     }
+    RunOnBitmap(env, bitmap, area, background == kNoColor ? RGBColor(255, 255, 255) : background);
     return bitmap;
 }
 

@@ -32,4 +32,13 @@ ScriptEnvironment PageEnvironment(CalendarSession& session, const PageServices& 
 QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
                         ColorValue background, ColorValue itemBrushColor);
 
+// Draws the preview page: a bitmap of the box's size filled with
+// `background` (none counts as white), with the dotted margin frame one
+// pixel outside the drawing area when `showMargins` is set, then the script
+// run on it with the box's drawing area. Null when the box is empty or too
+// large for a bitmap.
+struct PreviewBox;
+QImage RenderPreviewBitmap(const ScriptEnvironment& env, const PreviewBox& box,
+                           ColorValue background, bool showMargins);
+
 }  // namespace dw

@@ -48,11 +48,6 @@ TEST_F(Variables, TablesFollowTheVariablesSection) {
     EXPECT_TRUE(IsVariableName("counter", users, locals));
     EXPECT_FALSE(IsVariableName("NotAVariable", users, locals));
 
-    // Reset writes the default back through the Current parameter.
-    ResetUserVariables(users);
-    EXPECT_EQ(users[0].varcurrent, "My year");
-    EXPECT_EQ(vars->child(0)->child(4)->data.item, "Current=My year");
-    EXPECT_EQ(users[1].varcurrent, "Red");
 }
 
 TEST_F(Variables, Checks) {
