@@ -12,6 +12,7 @@ PACKAGES=(
   fontconfig fonts-liberation fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev
   locales
+  python3 python3-holidays
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "AppSettings.h"
 #include "EventCache.h"
 #include "EventDisplay.h"
@@ -26,6 +28,23 @@ TEST(EventExamples, ReadAndWriteBackByteForByte) {
         ASSERT_EQ(ReadEventFile(example(name), events), EventFileStatus::Ok);
         EXPECT_FALSE(events.empty());
         EXPECT_EQ(EventFileBytes(events), test::readBytes(example(name)));
+    }
+}
+
+// The national holiday files are written by a script outside the program;
+// the program must read each one and write it back unchanged.
+TEST(EventExamples, HolidayFilesReadAndWriteBackByteForByte) {
+    const QDir folder(example("holidays"));
+    const QStringList names = folder.entryList({QStringLiteral("*.ev2")}, QDir::Files);
+    EXPECT_GE(names.size(), 30);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        std::vector<TEventRec> events;
+        ASSERT_EQ(ReadEventFile(folder.filePath(name), events), EventFileStatus::Ok);
+        EXPECT_GE(events.size(), 7u);
+        const QByteArray bytes = test::readBytes(folder.filePath(name));
+        EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "not Windows-1252 text";
+        EXPECT_EQ(EventFileBytes(events), bytes);
     }
 }
 
