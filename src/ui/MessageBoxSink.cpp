@@ -9,21 +9,30 @@ namespace {
 
 QMessageBox::StandardButton ToStandard(MsgButton button) {
     switch (button) {
-        case MsgButton::Ok: return QMessageBox::Ok;
-        case MsgButton::Cancel: return QMessageBox::Cancel;
-        case MsgButton::Yes: return QMessageBox::Yes;
-        case MsgButton::No: return QMessageBox::No;
+        case MsgButton::Ok:
+            return QMessageBox::Ok;
+        case MsgButton::Cancel:
+            return QMessageBox::Cancel;
+        case MsgButton::Yes:
+            return QMessageBox::Yes;
+        case MsgButton::No:
+            return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
 MsgButton FromStandard(int button, MsgButton fallback) {
     switch (button) {
-        case QMessageBox::Ok: return MsgButton::Ok;
-        case QMessageBox::Cancel: return MsgButton::Cancel;
-        case QMessageBox::Yes: return MsgButton::Yes;
-        case QMessageBox::No: return MsgButton::No;
-        default: return fallback;
+        case QMessageBox::Ok:
+            return MsgButton::Ok;
+        case QMessageBox::Cancel:
+            return MsgButton::Cancel;
+        case QMessageBox::Yes:
+            return MsgButton::Yes;
+        case QMessageBox::No:
+            return MsgButton::No;
+        default:
+            return fallback;
     }
 }
 
@@ -49,10 +58,10 @@ MsgButton MessageBoxSink::confirm(const QString& text, const std::vector<MsgButt
     box.setDefaultButton(ToStandard(defaultButton));
     // Closing the box with Escape or the title bar gives Cancel where the box
     // has one, otherwise the last button (No for Yes/No questions).
-    const MsgButton escape = std::find(buttons.begin(), buttons.end(), MsgButton::Cancel) !=
-                                     buttons.end()
-                                 ? MsgButton::Cancel
-                                 : (buttons.empty() ? defaultButton : buttons.back());
+    const MsgButton escape =
+        std::find(buttons.begin(), buttons.end(), MsgButton::Cancel) != buttons.end()
+            ? MsgButton::Cancel
+            : (buttons.empty() ? defaultButton : buttons.back());
     box.setEscapeButton(ToStandard(escape));
     return FromStandard(box.exec(), escape);
 }

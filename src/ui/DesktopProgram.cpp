@@ -1,0 +1,88 @@
+#include "DesktopProgram.h"
+
+#include <QApplication>
+
+#include "CommonDialogs.h"
+#include "FirstStart.h"
+#include "MainWindow.h"
+#include "MessageBoxSink.h"
+#include "QtPrinter.h"
+#include "SingleInstance.h"
+
+namespace dw {
+
+void ApplyFolderDefaults(AppSettings& prefs, MainWindowSettings& settings,
+                         const QString& documentsFolder) {
+    const QString base = documentsFolder + QStringLiteral("Datewright/");
+    if (prefs.cfolder.isEmpty()) prefs.cfolder = base + QStringLiteral("Calendars/");
+    if (prefs.ifolder.isEmpty()) prefs.ifolder = base + QStringLiteral("Images/");
+    if (prefs.efolder.isEmpty()) prefs.efolder = base + QStringLiteral("Events/");
+    if (settings.lastCalendarDir.isEmpty()) settings.lastCalendarDir = prefs.cfolder;
+    if (settings.lastImageDir.isEmpty()) settings.lastImageDir = prefs.ifolder;
+    if (settings.lastEventDir.isEmpty()) settings.lastEventDir = prefs.efolder;
+    if (settings.lastCalendar == QLatin1String("Welcome.dw2"))
+        settings.lastCalendar = base + QStringLiteral("Calendars/Welcome.dw2");
+}
+
+DesktopProgram::DesktopProgram(Options options) : options_(std::move(options)) {}
+
+DesktopProgram::~DesktopProgram() {
+    // The window goes first: it refers to everything else.
+    window_.reset();
+}
+
+bool DesktopProgram::start(const QStringList& arguments) {
+    MessageSink* sink = options_.sink;
+    if (!sink) {
+        ownSink_ = std::make_unique<MessageBoxSink>();
+        sink = ownSink_.get();
+    }
+    instance_ = std::make_unique<SingleInstance>(options_.lockFolder);
+    if (!instance_->acquire()) {
+        sink->information(QStringLiteral("Datewright already running"));
+        return false;
+    }
+
+    store_ = options_.settings ? std::move(options_.settings) : OpenProgramSettings();
+    const QString documents =
+        options_.documentsFolder.isEmpty() ? DocumentsFolder() : options_.documentsFolder;
+    // Start from empty folders so that only what the settings hold counts;
+    // the defaults come from the Documents folder in use.
+    prefs_ = AppSettings::defaults();
+    prefs_.cfolder.clear();
+    prefs_.efolder.clear();
+    prefs_.ifolder.clear();
+    ReadMainSettings(*store_, prefs_, settings_, names_);
+    ApplyFolderDefaults(prefs_, settings_, documents);
+
+    PrepareFirstStart(documents, options_.examplesFolder.isEmpty() ? BundledExamplesFolder()
+                                                                   : options_.examplesFolder);
+
+    CommonDialogs* dialogs = options_.dialogs;
+    if (!dialogs) {
+        ownDialogs_ = std::make_unique<SystemDialogs>();
+        dialogs = ownDialogs_.get();
+    }
+    std::unique_ptr<PrinterDevice> printer;
+    if (options_.makePrinter) {
+        printer = options_.makePrinter();
+    } else {
+        auto system = std::make_unique<QtPrinter>();
+        if (system->printerNames().isEmpty())
+            printer = QtPrinter::pdfFile(QString());
+        else
+            printer = std::move(system);
+    }
+
+    MainWindowContext context{
+        prefs_,   settings_, names_,
+        *sink,    *dialogs,  [this] { WriteMainSettings(*store_, prefs_, settings_, names_); },
+        documents};
+    window_ = std::make_unique<MainWindow>(std::move(context), std::move(printer));
+    if (auto* boxes = dynamic_cast<MessageBoxSink*>(sink)) boxes->setParent(window_.get());
+    window_->show();
+    window_->openAtStart(arguments.value(1));
+    return true;
+}
+
+}  // namespace dw

@@ -1,0 +1,703 @@
+#include "MainWindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "CalendarRenderers.h"
+#include "CommonDialogs.h"
+#include "DateBar.h"
+#include "Defaults.h"
+#include "MessageSink.h"
+#include "PageRun.h"
+#include "PreviewArea.h"
+#include "Renderers.h"
+#include "Thumbnail.h"
+
+namespace dw {
+
+namespace {
+
+const QString kUntitled = QStringLiteral("Untitled");
+const QString kCalendarFilter =
+    QStringLiteral("Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
+// Commands whose windows are still being built show this as their hint.
+const QString kNotYet = QStringLiteral("Not available in this version yet");
+
+QString FolderOf(const QString& file) {
+    QString dir = QFileInfo(file).absolutePath();
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    return dir;
+}
+
+// A page that says what will be there, for the tabs whose editors are still
+// being built.
+QWidget* PlaceholderPage(const QString& text, const QString& name) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(text, page);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setEnabled(false);
+    layout->addWidget(label);
+    layout->addStretch();
+    return page;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice> printer,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      ctx_(std::move(context)),
+      printer_(std::move(printer)),
+      editor_(session_),
+      dateControls_(Today()),
+      events_(ctx_.prefs, ctx_.sink) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString::fromLatin1(kBaseCaption));
+    RegisterDrawingRenderers(renderers_, images_);
+    RegisterCalendarRenderers(renderers_, images_);
+
+    const MainWindowSettings& s = ctx_.settings;
+    exportSettings_.geometry =
+        PageGeometry{s.imageWidth,       s.imageHeight,    s.imageLeftMargin,
+                     s.imageRightMargin, s.imageTopMargin, s.imageBottomMargin};
+    exportSettings_.imageColor = s.imageColor;
+    ctx_.dialogs.setCustomColors(s.customColors);
+    refreshPrinterGeometry();
+
+    session_.makeThumbnail = ThumbnailMaker(
+        PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
+        [this] { return dateControls_.current(); }, [this] { return printer_->orientation(); });
+
+    buildCentre();
+    buildMenus();
+    buildToolBar();
+    editor_.addObserver(this);
+    dateControls_.changed = [this] {
+        dateBar_->refresh();
+        emptyCaches();
+        preview_->invalidate();
+    };
+    resize(848, 600);
+    applyWindowSettings();
+    tabChanged();
+    setPreviewMode(PreviewMode::Printer);
+    UpdateCaption();
+}
+
+MainWindow::~MainWindow() {
+    editor_.removeObserver(this);
+    dateControls_.changed = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Layout.
+
+void MainWindow::buildCentre() {
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setChildrenCollapsible(false);
+
+    pages_ = new QTabWidget(splitter_);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->tabBar()->setExpanding(true);
+    pages_->setDocumentMode(true);
+    pages_->addTab(PlaceholderPage(QStringLiteral("The options of the open calendar (its title, "
+                                                  "colours, photo and event files) are set "
+                                                  "here."),
+                                   QStringLiteral("OptionsPage")),
+                   QStringLiteral("Options"));
+    pages_->addTab(PlaceholderPage(QStringLiteral("The calendar's design (its defaults, "
+                                                  "variables and script) is edited here."),
+                                   QStringLiteral("EditPage")),
+                   QStringLiteral("Editor"));
+    pages_->setMinimumWidth(100);
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
+
+    auto* previewPanel = new QWidget(splitter_);
+    previewPanel->setObjectName(QStringLiteral("PreviewPanel"));
+    auto* panelLayout = new QVBoxLayout(previewPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+
+    dateBar_ = new DateBar(dateControls_, previewPanel);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addStretch();
+    dateRow->addWidget(dateBar_);
+    dateRow->addStretch();
+    panelLayout->addLayout(dateRow);
+
+    auto* viewRow = new QHBoxLayout;
+    viewRow->setSpacing(2);
+    preview_ = new PreviewArea(previewPanel);
+    preview_->geometry = [this] { return previewGeometry(); };
+    preview_->renderPage = [this](const PreviewBox& box) {
+        const ColorValue fill = preview_->mode() == PreviewMode::ExportFile
+                                    ? exportSettings_.imageColor
+                                    : RGBColor(255, 255, 255);
+        return RenderPreviewBitmap(pageEnvironment(), box, fill, preview_->marginsShown());
+    };
+    preview_->readOutActive = [this] { return pages_->currentIndex() == 1; };
+    connect(preview_, &PreviewArea::positionText, this,
+            [this](const QString& text) { status1_->setText(text); });
+    connect(preview_, &PreviewArea::pageDrawn, this, [this] {
+        status2_->setText(PreviewGeometryText(preview_->mode(), PrinterHeaderText(*printer_),
+                                              exportSettings_.geometry));
+        Q_EMIT previewDrawn();
+    });
+    viewRow->addWidget(preview_, 1);
+
+    auto* zoomPanel = new QVBoxLayout;
+    zoomPanel->setSpacing(2);
+    auto* zoomTitle = new QLabel(QStringLiteral("Zoom"), previewPanel);
+    zoomTitle->setAlignment(Qt::AlignHCenter);
+    zoomBar_ = new QSlider(Qt::Vertical, previewPanel);
+    zoomBar_->setObjectName(QStringLiteral("ZoomBar"));
+    zoomBar_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomBar_->setRange(kZoomFit, kZoomMax);
+    zoomBar_->setPageStep(10);
+    zoomBar_->setTickInterval(10);
+    zoomBar_->setTickPosition(QSlider::TicksBothSides);
+    zoomBar_->setInvertedAppearance(true);  // Fit at the top
+    zoomLabel_ = new QLabel(ZoomCaption(kZoomFit), previewPanel);
+    zoomLabel_->setObjectName(QStringLiteral("ZoomLabel"));
+    zoomLabel_->setAlignment(Qt::AlignHCenter);
+    zoomLabel_->setMinimumWidth(
+        zoomLabel_->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 6);
+    zoomPanel->addWidget(zoomTitle);
+    zoomPanel->addWidget(zoomBar_, 1, Qt::AlignHCenter);
+    zoomPanel->addWidget(zoomLabel_);
+    connect(zoomBar_, &QSlider::valueChanged, this, [this](int z) { setZoom(z); });
+    viewRow->addLayout(zoomPanel);
+    panelLayout->addLayout(viewRow, 1);
+
+    splitter_->addWidget(pages_);
+    splitter_->addWidget(previewPanel);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({300, 548});
+    setCentralWidget(splitter_);
+
+    status1_ = new QLabel(this);
+    status1_->setObjectName(QStringLiteral("PositionStatus"));
+    status1_->setFixedWidth(130);
+    status2_ = new QLabel(this);
+    status2_->setObjectName(QStringLiteral("GeometryStatus"));
+    statusBar()->setObjectName(QStringLiteral("PreviewStatus"));
+    statusBar()->addWidget(status1_);
+    statusBar()->addWidget(status2_, 1);
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                                const std::function<void()>& run, const QString& waitingFor) {
+    auto* a = menu->addAction(text);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    if (run) connect(a, &QAction::triggered, this, [run] { run(); });
+    if (!waitingFor.isEmpty()) {
+        a->setEnabled(false);
+        a->setStatusTip(waitingFor);
+        a->setToolTip(waitingFor);
+    }
+    QStringList path{text};
+    for (QWidget* w = menu; w; w = qobject_cast<QMenu*>(w->parentWidget())) {
+        auto* m = qobject_cast<QMenu*>(w);
+        if (m) path.prepend(m->title());
+    }
+    actions_[path.join(QLatin1Char('/'))] = a;
+    return a;
+}
+
+QAction* MainWindow::action(const QStringList& menuPath) const {
+    auto it = actions_.find(menuPath.join(QLatin1Char('/')));
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    addCommand(file, QStringLiteral("&New"), QKeySequence(QStringLiteral("Ctrl+N")),
+               [this] { fileNew(); });
+    addCommand(file, QStringLiteral("&Open..."), QKeySequence(QStringLiteral("Ctrl+O")),
+               [this] { fileOpen(); });
+    addCommand(file, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")),
+               [this] { fileSave(); });
+    addCommand(file, QStringLiteral("Save &as..."), {}, [this] { fileSaveAs(); });
+    addCommand(file, QStringLiteral("&Update thumbnail"), {}, [this] { updateThumbnail(); });
+    file->addSeparator();
+    addCommand(file, QStringLiteral("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")), {},
+               kNotYet);
+    addCommand(file, QStringLiteral("&Export..."), {}, {}, kNotYet);
+    file->addSeparator();
+    addCommand(file, QStringLiteral("E&vents..."), {}, {}, kNotYet);
+    addCommand(file, QStringLiteral("Pre&ferences"), {}, [this] { preferences(); });
+    addCommand(file, QStringLiteral("&Reset default options"), {},
+               [this] { resetDefaultOptions(); });
+    file->addSeparator();
+    addCommand(file, QStringLiteral("E&xit"), {}, [this] { close(); });
+
+    QMenu* canvas = menuBar()->addMenu(QStringLiteral("&Canvas"));
+    QMenu* previewMenu = canvas->addMenu(QStringLiteral("&Preview"));
+    previewGroup_ = new QActionGroup(this);
+    const std::pair<QString, PreviewMode> modes[] = {
+        {QStringLiteral("&Printer"), PreviewMode::Printer},
+        {QStringLiteral("&Export file"), PreviewMode::ExportFile},
+        {QStringLiteral("&Off"), PreviewMode::Off}};
+    for (const auto& [text, mode] : modes) {
+        QAction* a = addCommand(previewMenu, text, {}, [this, m = mode] { setPreviewMode(m); });
+        a->setCheckable(true);
+        previewGroup_->addAction(a);
+    }
+    QMenu* setup = canvas->addMenu(QStringLiteral("&Setup"));
+    addCommand(setup, QStringLiteral("&Printer..."), {}, {}, kNotYet);
+    addCommand(setup, QStringLiteral("&Export file..."), {}, {}, kNotYet);
+    QMenu* orient = canvas->addMenu(QStringLiteral("&Orientation"));
+    orient->setObjectName(QStringLiteral("OrientationMenu"));
+    orientGroup_ = new QActionGroup(this);
+    const std::pair<QString, PageOrientation> orientations[] = {
+        {QStringLiteral("&Portrait"), PageOrientation::Portrait},
+        {QStringLiteral("&Landscape"), PageOrientation::Landscape}};
+    for (const auto& [text, o] : orientations) {
+        QAction* a = addCommand(orient, text, {}, [this, o = o] { setOrientation(o); });
+        a->setCheckable(true);
+        a->setChecked(printer_->orientation() == o);
+        orientGroup_->addAction(a);
+    }
+    QAction* margins = addCommand(canvas, QStringLiteral("Display &margins"), {}, {});
+    margins->setCheckable(true);
+    connect(margins, &QAction::toggled, this, [this](bool on) { setMarginsShown(on); });
+
+    menuEdit_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoAction_ = editor_.undoStack().createUndoAction(this, QStringLiteral("&Undo"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    redoAction_ = editor_.undoStack().createRedoAction(this, QStringLiteral("&Redo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    menuEdit_->addAction(undoAction_);
+    menuEdit_->addAction(redoAction_);
+    actions_[QStringLiteral("&Edit/&Undo")] = undoAction_;
+    actions_[QStringLiteral("&Edit/&Redo")] = redoAction_;
+    menuEdit_->addSeparator();
+    for (const char* text : {"&Modify...", "Move &up", "Mo&ve down", "&Copy", "&Delete"})
+        addCommand(menuEdit_, QString::fromLatin1(text), {}, {}, kNotYet);
+
+    menuAdd_ = menuBar()->addMenu(QStringLiteral("&Add"));
+    const char* adds[] = {"I&nformation default...",
+                          "&Printer default...",
+                          "E&xport image default...",
+                          "&DateSet default...",
+                          nullptr,
+                          "&User variable...",
+                          "Local &variable...",
+                          nullptr,
+                          "&Jump...",
+                          "&Function...",
+                          "&Text...",
+                          "&Image...",
+                          "&Line...",
+                          "&Rectangle...",
+                          "&Ellipse...",
+                          "&HourCal...",
+                          "D&ayCal...",
+                          "&WeekCal...",
+                          "&MonthCal...",
+                          "&YearCal..."};
+    for (const char* text : adds) {
+        if (!text)
+            menuAdd_->addSeparator();
+        else
+            addCommand(menuAdd_, QString::fromLatin1(text), {}, {}, kNotYet);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addCommand(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), {}, kNotYet);
+    addCommand(help, QStringLiteral("&Version check..."), {}, {}, kNotYet);
+    addCommand(help, QStringLiteral("&Web site..."), {}, {}, kNotYet);
+    addCommand(help, QStringLiteral("&About..."), {}, {}, kNotYet);
+}
+
+void MainWindow::buildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QStyle* st = style();
+
+    // A button forwarding to a menu command, with its own caption and hint.
+    auto forward = [&](const QStringList& path, const QString& caption, const QString& hint,
+                       QStyle::StandardPixmap icon, const char* themeIcon) {
+        QAction* target = action(path);
+        auto* button = new QToolButton(bar);
+        button->setText(caption);
+        button->setToolTip(hint);
+        button->setAccessibleName(caption);
+        button->setObjectName(caption + QStringLiteral("Btn"));
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), st->standardIcon(icon)));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(32, 32));
+        button->setMinimumSize(57, 52);
+        button->setEnabled(target->isEnabled());
+        connect(target, &QAction::changed, button,
+                [button, target] { button->setEnabled(target->isEnabled()); });
+        connect(button, &QToolButton::clicked, target, &QAction::trigger);
+        bar->addWidget(button);
+        return button;
+    };
+    // A button that drops down a menu of forwarding items.
+    auto dropDown = [&](const QString& caption, const QString& hint, QStyle::StandardPixmap icon,
+                        const char* themeIcon,
+                        const std::vector<std::pair<QString, QStringList>>& items) {
+        auto* button = new QToolButton(bar);
+        button->setText(caption);
+        button->setToolTip(hint);
+        button->setAccessibleName(caption.trimmed());
+        button->setObjectName(caption.trimmed() + QStringLiteral("Btn"));
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), st->standardIcon(icon)));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(32, 32));
+        button->setMinimumSize(57, 52);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto* menu = new QMenu(button);
+        for (const auto& [text, path] : items) {
+            QAction* target = action(path);
+            if (text.isEmpty()) {
+                menu->addAction(target);  // the same checkable action: mirrors itself
+                continue;
+            }
+            QAction* a = menu->addAction(text);
+            a->setEnabled(target->isEnabled());
+            connect(target, &QAction::changed, a,
+                    [a, target] { a->setEnabled(target->isEnabled()); });
+            connect(a, &QAction::triggered, target, &QAction::trigger);
+        }
+        button->setMenu(menu);
+        bar->addWidget(button);
+        return button;
+    };
+
+    forward({"&File", "&Open..."}, QStringLiteral("Open"), QStringLiteral("Open a calendar file"),
+            QStyle::SP_DialogOpenButton, "document-open");
+    forward({"&File", "&Save"}, QStringLiteral("Save"), QStringLiteral("Save calendar"),
+            QStyle::SP_DialogSaveButton, "document-save");
+    forward({"&File", "&Print..."}, QStringLiteral("Print"), QStringLiteral("Print calendar"),
+            QStyle::SP_FileDialogDetailedView, "document-print");
+    forward({"&File", "&Export..."}, QStringLiteral("Export"),
+            QStringLiteral("Export calendar to image file"), QStyle::SP_DriveFDIcon,
+            "document-export");
+    forward({"&File", "E&vents..."}, QStringLiteral("Events"), QStringLiteral("Events editor"),
+            QStyle::SP_FileDialogListView, "x-office-calendar");
+    forward({"&File", "Pre&ferences"}, QStringLiteral("Pref"), QStringLiteral("User preferences"),
+            QStyle::SP_ComputerIcon, "preferences-system");
+    bar->addSeparator();
+    dropDown(QStringLiteral("  Preview  "), QStringLiteral("Set preview mode"),
+             QStyle::SP_DesktopIcon, "document-print-preview",
+             {{QString(), {"&Canvas", "&Preview", "&Printer"}},
+              {QString(), {"&Canvas", "&Preview", "&Export file"}},
+              {QString(), {"&Canvas", "&Preview", "&Off"}}});
+    dropDown(QStringLiteral("Setup"), QStringLiteral("Printer / Export settings"),
+             QStyle::SP_FileDialogInfoView, "document-properties",
+             {{QStringLiteral("&Printer"), {"&Canvas", "&Setup", "&Printer..."}},
+              {QStringLiteral("&Export image"), {"&Canvas", "&Setup", "&Export file..."}}});
+    QToolButton* orient =
+        dropDown(QStringLiteral("Orient"), QStringLiteral("Set Portrait / Landscape orientation"),
+                 QStyle::SP_BrowserReload, "object-rotate-right",
+                 {{QString(), {"&Canvas", "&Orientation", "&Portrait"}},
+                  {QString(), {"&Canvas", "&Orientation", "&Landscape"}}});
+    orient->setObjectName(QStringLiteral("OrientBtn"));
+    QAction* marginsAction = action({"&Canvas", "Display &margins"});
+    auto* margins = new QToolButton(bar);
+    margins->setDefaultAction(marginsAction);
+    margins->setText(QStringLiteral("Margins"));
+    margins->setToolTip(QStringLiteral("Show page margins"));
+    margins->setAccessibleName(QStringLiteral("Margins"));
+    margins->setObjectName(QStringLiteral("MarginsBtn"));
+    margins->setIcon(QIcon::fromTheme(QStringLiteral("view-fullscreen"),
+                                      st->standardIcon(QStyle::SP_TitleBarMaxButton)));
+    margins->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    margins->setIconSize(QSize(32, 32));
+    margins->setMinimumSize(57, 52);
+    // The button keeps its own caption when the action's text changes.
+    connect(marginsAction, &QAction::changed, margins, [margins] {
+        margins->setText(QStringLiteral("Margins"));
+        margins->setToolTip(QStringLiteral("Show page margins"));
+    });
+    bar->addWidget(margins);
+    bar->addSeparator();
+    forward({"&Help", "&Contents"}, QStringLiteral("Help"), QStringLiteral("Display help file"),
+            QStyle::SP_DialogHelpButton, "help-contents");
+}
+
+void MainWindow::applyWindowSettings() {
+    const MainWindowSettings& s = ctx_.settings;
+    QSize size = this->size();
+    if (s.mainWidth > 0) size.setWidth(s.mainWidth);
+    if (s.mainHeight > 0) size.setHeight(s.mainHeight);
+    resize(size);
+    normalSize_ = size;
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - rect().center());
+    }
+    if (s.pageWidth > 0) {
+        const int total = std::max(splitter_->width(), size.width());
+        splitter_->setSizes({s.pageWidth, std::max(100, total - s.pageWidth)});
+    }
+    if (s.mainMax) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// ---------------------------------------------------------------------------
+// Start and shut-down.
+
+void MainWindow::openAtStart(const QString& commandLineFile) {
+    const QString last = ctx_.settings.lastCalendar;
+    fileNew();
+    if (!commandLineFile.isEmpty()) {
+        const QString full = QFileInfo(commandLineFile).absoluteFilePath();
+        if (QFileInfo(full).isFile()) loadCalendar(full);
+    } else if (ctx_.prefs.autoloadcal && last != kUntitled) {
+        loadCalendar(last);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The settings are written on every close request, also one that is
+    // cancelled below.
+    MainWindowSettings& s = ctx_.settings;
+    s.programPath = QApplication::applicationFilePath();
+    s.mainMax = isMaximized();
+    s.mainWidth = normalSize_.width();
+    s.mainHeight = normalSize_.height();
+    s.pageWidth = splitter_->sizes().value(0, 0);
+    s.customColors = ctx_.dialogs.customColors();
+    s.lastCalendar = calendarPath();
+    const PageGeometry& g = exportSettings_.geometry;
+    s.imageWidth = g.width;
+    s.imageHeight = g.height;
+    s.imageLeftMargin = g.left;
+    s.imageRightMargin = g.right;
+    s.imageTopMargin = g.top;
+    s.imageBottomMargin = g.bottom;
+    s.imageColor = exportSettings_.imageColor;
+    if (ctx_.writeSettings) ctx_.writeSettings();
+
+    if (!ConfirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isMaximized() && !isMinimized() && !isFullScreen()) normalSize_ = size();
+}
+
+// ---------------------------------------------------------------------------
+// The calendar.
+
+QString MainWindow::calendarPath() const {
+    return session_.path.isEmpty() ? kUntitled : session_.path;
+}
+
+void MainWindow::UpdateCaption() {
+    setWindowTitle(QString::fromLatin1(kBaseCaption) + QStringLiteral(" - ") +
+                   session_.captionName() + (session_.modified ? QStringLiteral(" *") : QString()));
+}
+
+bool MainWindow::ConfirmDiscard() {
+    if (!session_.modified) return true;
+    const MsgButton answer = ctx_.sink.confirm(
+        QStringLiteral("The contents of ") + calendarPath() + QStringLiteral(" have changed.") +
+            QStringLiteral("\r\r") + QStringLiteral("Save changes?"),
+        {MsgButton::Yes, MsgButton::No, MsgButton::Cancel}, MsgButton::Yes);
+    if (answer == MsgButton::Yes) {
+        fileSave();
+        return !session_.modified;
+    }
+    return answer == MsgButton::No;
+}
+
+void MainWindow::fileNew() {
+    if (!ConfirmDiscard()) return;
+    emptyCaches();
+    editor_.newCalendar();
+    zoomBar_->setValue(kZoomFit);
+    UpdateCaption();
+    preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::fileOpen() {
+    if (!ConfirmDiscard()) return;
+    const QString file = ctx_.dialogs.openFile(
+        this, {QStringLiteral("Open Calendar File"), ctx_.settings.lastCalendarDir, kCalendarFilter,
+               QStringLiteral("dw2")});
+    if (file.isEmpty()) return;
+    ctx_.settings.lastCalendarDir = FolderOf(file);
+    QCoreApplication::processEvents();
+    loadCalendar(file);
+}
+
+bool MainWindow::loadCalendar(const QString& path) {
+    DefaultsTargets targets;
+    targets.exportSettings = &exportSettings_;
+    targets.dateControls = &dateControls_;
+    targets.applyPrinter = [this](const DocNode& item) {
+        ApplyPrinterPreset(ReadPrinterPreset(item), *printer_, ctx_.prefs.balancemargins,
+                           printerGeometry_);
+        for (QAction* a : orientGroup_->actions())
+            a->setChecked(a->text() == (printer_->orientation() == PageOrientation::Portrait
+                                            ? QStringLiteral("&Portrait")
+                                            : QStringLiteral("&Landscape")));
+    };
+    const DaySerial today = Today();
+    const bool ok = editor_.load(
+        path, ctx_.sink, [&](CalendarSession& s) { ApplyDefaults(s.document, targets, today); });
+    if (!ok) return false;
+    emptyCaches();
+    zoomBar_->setValue(kZoomFit);
+    dateBar_->refresh();
+    UpdateCaption();
+    preview_->relayout();
+    preview_->invalidate();
+    return true;
+}
+
+bool MainWindow::fileSave() {
+    if (session_.path.isEmpty()) return fileSaveAs();
+    return editor_.save(session_.path, ctx_.sink);
+}
+
+bool MainWindow::fileSaveAs() {
+    const QString file = ctx_.dialogs.saveFile(
+        this, {QStringLiteral("Save Calendar File"),
+               QDir(ctx_.settings.lastCalendarDir).filePath(QFileInfo(calendarPath()).fileName()),
+               kCalendarFilter, QStringLiteral("dw2")});
+    if (file.isEmpty()) return false;
+    ctx_.settings.lastCalendarDir = FolderOf(file);
+    return editor_.save(file, ctx_.sink);
+}
+
+void MainWindow::updateThumbnail() {
+    CreateThumbnail(pageEnvironment(), session_.path, printer_->orientation());
+}
+
+void MainWindow::preferences() {}
+
+void MainWindow::resetDefaultOptions() {
+    if (session_.users.empty()) {
+        ctx_.sink.error(QStringLiteral("No options are available for the current calendar"));
+        return;
+    }
+    const MsgButton answer = ctx_.sink.confirm(
+        QStringLiteral("Reset options for the current calenedar to their default values?"),
+        {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);
+    if (answer != MsgButton::Ok) return;
+    editor_.resetUserVariables(QStringLiteral("Reset default options"));
+}
+
+void MainWindow::stateChanged(bool content) {
+    UpdateCaption();
+    if (!content) return;
+    emptyCaches();
+    preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::emptyCaches() {
+    images_.clear();
+    events_.ClearEventCache();
+}
+
+ScriptEnvironment MainWindow::pageEnvironment() {
+    return PageEnvironment(session_,
+                           PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
+                           dateControls_.current());
+}
+
+// ---------------------------------------------------------------------------
+// Canvas.
+
+PageGeometry MainWindow::previewGeometry() const {
+    return preview_->mode() == PreviewMode::Printer ? printerGeometry_.page
+                                                    : exportSettings_.geometry;
+}
+
+void MainWindow::refreshPrinterGeometry() {
+    update_printer_geometry(*printer_, ctx_.prefs.balancemargins, printerGeometry_);
+}
+
+void MainWindow::setPreviewMode(PreviewMode mode) {
+    const int index = mode == PreviewMode::Printer ? 0 : mode == PreviewMode::ExportFile ? 1 : 2;
+    previewGroup_->actions().at(index)->setChecked(true);
+    const bool orientation = mode == PreviewMode::Printer;
+    const bool margins = mode != PreviewMode::Off;
+    for (QAction* a : orientGroup_->actions()) a->setEnabled(orientation);
+    if (QMenu* m = findChild<QMenu*>(QStringLiteral("OrientationMenu"))) m->setEnabled(orientation);
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("OrientBtn"))) b->setEnabled(orientation);
+    action({"&Canvas", "Display &margins"})->setEnabled(margins);
+    preview_->setMode(mode);
+    status2_->setText(
+        PreviewGeometryText(mode, PrinterHeaderText(*printer_), exportSettings_.geometry));
+}
+
+void MainWindow::setOrientation(PageOrientation orientation) {
+    for (QAction* a : orientGroup_->actions())
+        a->setChecked(a->text() == (orientation == PageOrientation::Portrait
+                                        ? QStringLiteral("&Portrait")
+                                        : QStringLiteral("&Landscape")));
+    if (printer_->orientation() == orientation) return;
+    printer_->setOrientation(orientation);
+    refreshPrinterGeometry();
+    preview_->holdView(false);
+    preview_->invalidate();
+}
+
+void MainWindow::setMarginsShown(bool shown) {
+    QAction* a = action({"&Canvas", "Display &margins"});
+    if (a->isChecked() != shown) a->setChecked(shown);
+    preview_->setMarginsShown(shown);
+}
+
+void MainWindow::setZoom(int zoom) {
+    if (zoomBar_->value() != zoom) {
+        zoomBar_->setValue(zoom);  // comes back here through valueChanged
+        return;
+    }
+    zoomLabel_->setText(ZoomCaption(zoom));
+    preview_->setZoom(zoom);
+}
+
+void MainWindow::tabChanged() {
+    const bool editor = pages_->currentIndex() == 1;
+    for (QMenu* m : {menuEdit_, menuAdd_}) {
+        for (QAction* a : m->actions()) {
+            if (a == undoAction_ || a == redoAction_ || a->isSeparator()) continue;
+            // Commands still waiting for their windows stay off.
+            if (a->statusTip() == kNotYet) continue;
+            a->setEnabled(editor);
+        }
+    }
+    if (!editor) status1_->clear();
+    preview_->updateCursor();
+}
+
+}  // namespace dw

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "AppSettings.h"
+#include "CalendarEditor.h"
+#include "CalendarSession.h"
+#include "DateControls.h"
+#include "Dates.h"
+#include "EventCache.h"
+#include "ImageCache.h"
+#include "PageGeometry.h"
+#include "PreviewLayout.h"
+#include "Printer.h"
+#include "ScriptContext.h"
+#include "SettingsStore.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QSlider;
+class QSplitter;
+class QTabWidget;
+
+namespace dw {
+
+class CommonDialogs;
+class DateBar;
+class MessageSink;
+class PreviewArea;
+
+// What the main window works with and does not own: the preferences and the
+// rest of the main window's settings group (read before the window is
+// made), the names in force, the message boxes and common dialogs, and how
+// the settings are written back.
+struct MainWindowContext {
+    AppSettings& prefs;
+    MainWindowSettings& settings;
+    NameTables& names;
+    MessageSink& sink;
+    CommonDialogs& dialogs;
+    // Writes the main window's settings group; called on every close
+    // request, also one that is then cancelled.
+    std::function<void()> writeSettings;
+    // The user's Documents folder, ending in "/".
+    QString documentsFolder;
+};
+
+// The main window: the open calendar with its edit layer, the date bar, the
+// page preview with its zoom, the Options and Editor tabs, and every
+// command of the program in its menus and tool bar.
+class MainWindow : public QMainWindow, private EditObserver {
+    Q_OBJECT
+  public:
+    static constexpr const char* kBaseCaption = "Datewright 2.31";
+
+    MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice> printer,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The first show's steps: New, then the calendar named on the command
+    // line (when it exists), else the last calendar when the preferences
+    // say so.
+    void openAtStart(const QString& commandLineFile);
+
+    // File commands.
+    void fileNew();
+    void fileOpen();
+    // Save and Save as answer whether the calendar was written.
+    bool fileSave();
+    bool fileSaveAs();
+    void updateThumbnail();
+    void preferences();
+    void resetDefaultOptions();
+    // Opens `path` as the program's calendar; false after the message.
+    bool loadCalendar(const QString& path);
+    // True when the open calendar may be replaced: saved, saved now, or its
+    // changes dropped on the user's word.
+    bool ConfirmDiscard();
+    void UpdateCaption();
+
+    // Canvas commands.
+    void setPreviewMode(PreviewMode mode);
+    void setOrientation(PageOrientation orientation);
+    void setMarginsShown(bool shown);
+    void setZoom(int zoom);
+
+    // What other windows and tests reach.
+    CalendarEditor& editor() { return editor_; }
+    CalendarSession& session() { return session_; }
+    DateControls& dateControls() { return dateControls_; }
+    ExportSettings& exportSettings() { return exportSettings_; }
+    PrinterDevice& printer() { return *printer_; }
+    const PrinterGeometry& printerGeometry() const { return printerGeometry_; }
+    PreviewArea* preview() const { return preview_; }
+    DateBar* dateBar() const { return dateBar_; }
+    QTabWidget* pages() const { return pages_; }
+    QSlider* zoomBar() const { return zoomBar_; }
+    QLabel* zoomLabel() const { return zoomLabel_; }
+    QLabel* positionStatus() const { return status1_; }
+    QLabel* geometryStatus() const { return status2_; }
+    // The menu command of that text ("&Save", "&Printer" in Preview, ...):
+    // `menuPath` names the menus from the menu bar down, e.g.
+    // {"&Canvas", "&Preview", "&Printer"}.
+    QAction* action(const QStringList& menuPath) const;
+    // The calendar's path as settings keep it: "Untitled" until saved.
+    QString calendarPath() const;
+    // The environment a page is drawn in now.
+    ScriptEnvironment pageEnvironment();
+    // The page geometry the preview shows (the export image's when off).
+    PageGeometry previewGeometry() const;
+
+  Q_SIGNALS:
+    // The preview drew its page anew.
+    void previewDrawn();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // EditObserver
+    void stateChanged(bool content) override;
+
+    void buildMenus();
+    void buildToolBar();
+    void buildCentre();
+    void applyWindowSettings();
+    void tabChanged();
+    void emptyCaches();
+    void refreshPrinterGeometry();
+    QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                        const std::function<void()>& run, const QString& waitingFor = {});
+
+    MainWindowContext ctx_;
+    std::unique_ptr<PrinterDevice> printer_;
+    PrinterGeometry printerGeometry_;
+    ExportSettings exportSettings_;
+    CalendarSession session_;
+    CalendarEditor editor_;
+    DateControls dateControls_;
+    ImageCache images_;
+    EventCache events_;
+    RendererRegistry renderers_;
+
+    QTabWidget* pages_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    DateBar* dateBar_ = nullptr;
+    PreviewArea* preview_ = nullptr;
+    QSlider* zoomBar_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QLabel* status1_ = nullptr;
+    QLabel* status2_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QActionGroup* previewGroup_ = nullptr;
+    QActionGroup* orientGroup_ = nullptr;
+    std::map<QString, QAction*> actions_;  // by menu path joined with "/"
+    QMenu* menuEdit_ = nullptr;
+    QMenu* menuAdd_ = nullptr;
+    QSize normalSize_;
+};
+
+}  // namespace dw

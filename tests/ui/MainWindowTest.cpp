@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "CommonDialogs.h"
+#include "DateBar.h"
+#include "DesktopProgram.h"
+#include "ItemParameters.h"
+#include "MainWindow.h"
+#include "MessageSink.h"
+#include "PreviewArea.h"
+#include "QtPrinter.h"
+#include "TestSupport.h"
+
+namespace dw {
+namespace {
+
+const QString kDiscardQuestion =
+    QStringLiteral("The contents of %1 have changed.\r\rSave changes?");
+const QString kThumbnailQuestion = QStringLiteral(
+    "No thumbnail image exists for this calendar. Would you like to create one now?");
+
+// Runs queued work (the preview draws its page once the program is idle).
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// A main window over a temporary Documents folder, with recorded messages,
+// scripted dialogs and a PDF printer, as the program makes it.
+class Window : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        documents = dir.path() + QStringLiteral("/Documents/");
+        QDir().mkpath(documents);
+        prefs = AppSettings::defaults();
+        ApplyFolderDefaults(prefs, settings, documents);
+        window = std::make_unique<MainWindow>(
+            MainWindowContext{prefs, settings, names, sink, dialogs, [this] { ++settingsWritten; },
+                              documents},
+            QtPrinter::pdfFile(QString()));
+        window->show();
+        window->openAtStart(QString());
+        Settle();
+        sink.clear();
+    }
+
+    // An edit through the window's edit layer.
+    void edit() {
+        DocNode* script = FindSection(window->session().document, kScriptSection);
+        window->editor().insertItem(
+            *script, 0, QStringLiteral("Text"),
+            {{false, ParamKind::Text, QStringLiteral("Caption"), QStringLiteral("Hello")}},
+            QStringLiteral("Add Text"));
+    }
+    QString caption() const { return window->windowTitle(); }
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QString documents;
+    AppSettings prefs;
+    MainWindowSettings settings;
+    NameTables names;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    int settingsWritten = 0;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Window, CaptionFollowsPathAndMark) {
+    EXPECT_EQ(caption(), "Datewright 2.31 - Untitled");
+    edit();
+    EXPECT_EQ(caption(), "Datewright 2.31 - Untitled *");
+    window->editor().undoStack().undo();
+    EXPECT_EQ(caption(), "Datewright 2.31 - Untitled");
+    window->editor().undoStack().redo();
+
+    dialogs.files.push_back(file("cal.dw2"));
+    sink.answers = {MsgButton::No};  // no thumbnail
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_EQ(caption(), "Datewright 2.31 - cal.dw2");
+    EXPECT_EQ(window->calendarPath(), file("cal.dw2"));
+    EXPECT_EQ(settings.lastCalendarDir, dir.path() + "/");
+    // The save dialog was asked as the program asks it.
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Save Calendar File");
+    EXPECT_EQ(dialogs.asked[0].filter, "Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
+    EXPECT_EQ(dialogs.asked[0].defaultSuffix, "dw2");
+    EXPECT_TRUE(dialogs.asked[0].start.endsWith("/Untitled"));
+}
+
+TEST_F(Window, ConfirmDiscardAnswers) {
+    edit();
+    // Cancel keeps the calendar and its mark.
+    sink.answers = {MsgButton::Cancel};
+    window->fileNew();
+    EXPECT_TRUE(window->session().modified);
+    EXPECT_TRUE(caption().endsWith(" *"));
+    ASSERT_EQ(sink.texts(), QStringList{kDiscardQuestion.arg("Untitled")});
+
+    // Yes with a cancelled Save as keeps it too.
+    sink.clear();
+    sink.answers = {MsgButton::Yes};
+    window->fileNew();
+    EXPECT_TRUE(window->session().modified);
+    EXPECT_EQ(FindSection(window->session().document, kScriptSection)->childCount(), 1);
+
+    // Yes with a file saves, then the new calendar comes.
+    sink.clear();
+    sink.answers = {MsgButton::Yes, MsgButton::No};
+    dialogs.files.push_back(file("kept.dw2"));
+    window->fileNew();
+    EXPECT_TRUE(QFile::exists(file("kept.dw2")));
+    EXPECT_FALSE(window->session().modified);
+    EXPECT_EQ(caption(), "Datewright 2.31 - Untitled");
+
+    // No drops the changes.
+    edit();
+    sink.clear();
+    sink.answers = {MsgButton::No};
+    window->fileNew();
+    EXPECT_FALSE(window->session().modified);
+    EXPECT_EQ(FindSection(window->session().document, kScriptSection)->childCount(), 0);
+    EXPECT_EQ(window->editor().undoStack().count(), 0);
+}
+
+TEST_F(Window, SaveAsOffersAThumbnail) {
+    edit();
+    dialogs.files.push_back(file("a.dw2"));
+    sink.answers = {MsgButton::Yes};
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_TRUE(QFile::exists(file("a.dwtn")));
+    ASSERT_GE(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, MsgKind::Confirmation);
+    EXPECT_EQ(sink.messages[0].text, kThumbnailQuestion);
+
+    // Once a thumbnail exists, no question.
+    sink.clear();
+    dialogs.files.push_back(file("a.dw2"));
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_FALSE(sink.texts().contains(kThumbnailQuestion));
+
+    // No makes none.
+    sink.clear();
+    dialogs.files.push_back(file("b.dw2"));
+    sink.answers = {MsgButton::No};
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_FALSE(QFile::exists(file("b.dwtn")));
+
+    // A failed save keeps path and mark.
+    edit();
+    sink.clear();
+    dialogs.files.push_back(file("missing/c.dw2"));
+    EXPECT_FALSE(window->fileSaveAs());
+    EXPECT_EQ(window->calendarPath(), file("b.dw2"));
+    EXPECT_TRUE(window->session().modified);
+    EXPECT_EQ(sink.texts(), QStringList{"Error creating " + file("missing/c.dw2")});
+}
+
+TEST_F(Window, EveryCloseRequestWritesTheSettings) {
+    edit();
+    sink.answers = {MsgButton::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(settingsWritten, 1);
+    EXPECT_EQ(settings.lastCalendar, "Untitled");
+
+    sink.answers = {MsgButton::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settingsWritten, 2);
+}
+
+TEST_F(Window, DateBarSteps) {
+    DateBar* bar = window->dateBar();
+    const struct {
+        const char* name;
+        int y, m, d;
+        const char* button;  // the spin button's accessible name
+        int ey, em, ed;
+    } cases[] = {
+        {"year end", 2005, 12, 31, "Next day", 2006, 1, 1},
+        {"leap day back", 2004, 3, 1, "Previous day", 2004, 2, 29},
+        {"month back into the old year", 2004, 1, 15, "Previous month", 2003, 12, 15},
+        {"month on keeps the day in range", 2023, 1, 31, "Next month", 2023, 2, 28},
+        {"last date", 3999, 12, 31, "Next day", 3999, 12, 31},
+        {"last year", 3999, 6, 1, "Next year", 3999, 6, 1},
+        {"first date", 1600, 1, 1, "Previous day", 1600, 1, 1},
+        {"first month", 1600, 1, 20, "Previous month", 1600, 1, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->dateControls().setDate(c.y, c.m, c.d);
+        auto* button = bar->findChild<QToolButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        const CurrentDate& now = window->dateControls().current();
+        EXPECT_EQ(now.year, c.ey);
+        EXPECT_EQ(now.month, c.em);
+        EXPECT_EQ(now.day, c.ed);
+        // The lists show the date.
+        EXPECT_EQ(bar->yearBox()->currentText(), QString::number(c.ey));
+        EXPECT_EQ(bar->monthBox()->currentIndex(), c.em - 1);
+        EXPECT_EQ(bar->dayBox()->currentText(), QString::number(c.ed));
+        EXPECT_EQ(bar->dayBox()->count(), DaysInMonth(c.em, c.ey));
+    }
+}
+
+TEST_F(Window, ChoosingFebruaryWith31Selected) {
+    DateBar* bar = window->dateBar();
+    for (const int year : {2023, 2024}) {
+        SCOPED_TRACE(year);
+        window->dateControls().setDate(year, 1, 31);
+        Q_EMIT bar->monthBox()->activated(1);
+        EXPECT_EQ(window->dateControls().current().day, year == 2024 ? 29 : 28);
+        EXPECT_EQ(bar->dayBox()->count(), year == 2024 ? 29 : 28);
+        EXPECT_EQ(bar->dayBox()->currentIndex(), bar->dayBox()->count() - 1);
+    }
+    Q_EMIT bar->yearBox()->activated(2000 - 1600);
+    EXPECT_EQ(window->dateControls().current().year, 2000);
+}
+
+TEST_F(Window, DateChangeRedrawsThePage) {
+    const int before = window->preview()->renderCount();
+    window->dateControls().nextDay();
+    Settle();
+    EXPECT_EQ(window->preview()->renderCount(), before + 1);
+    // Nothing changed: nothing drawn.
+    window->preview()->update();
+    Settle();
+    EXPECT_EQ(window->preview()->renderCount(), before + 1);
+}
+
+TEST_F(Window, PreviewModesSwitchTheirCommands) {
+    QAction* portrait = window->action({"&Canvas", "&Orientation", "&Portrait"});
+    QAction* margins = window->action({"&Canvas", "Display &margins"});
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(margins, nullptr);
+
+    window->setPreviewMode(PreviewMode::ExportFile);
+    EXPECT_TRUE(window->action({"&Canvas", "&Preview", "&Export file"})->isChecked());
+    EXPECT_FALSE(portrait->isEnabled());
+    EXPECT_TRUE(margins->isEnabled());
+    Settle();
+    EXPECT_EQ(window->geometryStatus()->text(), "Image file (640 x 480)");
+
+    window->setPreviewMode(PreviewMode::Off);
+    EXPECT_FALSE(portrait->isEnabled());
+    EXPECT_FALSE(margins->isEnabled());
+
+    window->setPreviewMode(PreviewMode::Printer);
+    EXPECT_TRUE(portrait->isEnabled());
+    EXPECT_TRUE(margins->isEnabled());
+    Settle();
+    EXPECT_EQ(window->geometryStatus()->text(), "PDF - A4 - Portrait");
+
+    // Landscape turns the printer page.
+    const PageGeometry upright = window->printerGeometry().page;
+    window->action({"&Canvas", "&Orientation", "&Landscape"})->trigger();
+    EXPECT_EQ(window->printerGeometry().page.width, upright.height);
+    EXPECT_EQ(window->printer().orientation(), PageOrientation::Landscape);
+}
+
+TEST_F(Window, ZoomBarAndLabel) {
+    window->zoomBar()->setValue(50);
+    EXPECT_EQ(window->zoomLabel()->text(), "50%");
+    EXPECT_EQ(window->preview()->zoom(), 50);
+    const PageGeometry page = window->printerGeometry().page;
+    EXPECT_EQ(window->preview()->box().width, qRound(page.width * 0.5));
+    window->zoomBar()->setValue(0);
+    EXPECT_EQ(window->zoomLabel()->text(), "Fit");
+    // Fit puts the whole page into the preview.
+    EXPECT_LE(window->preview()->box().width, window->preview()->width());
+    EXPECT_LE(window->preview()->box().height, window->preview()->height());
+}
+
+TEST_F(Window, EditAndAddFollowTheTab) {
+    QAction* undo = window->action({"&Edit", "&Undo"});
+    ASSERT_NE(undo, nullptr);
+    edit();
+    EXPECT_EQ(undo->text(), "&Undo Add Text");
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_FALSE(window->session().modified);
+    EXPECT_EQ(window->action({"&Edit", "&Redo"})->text(), "&Redo Add Text");
+    EXPECT_EQ(window->pages()->currentIndex(), 0);
+    EXPECT_EQ(window->pages()->tabText(0), "Options");
+    EXPECT_EQ(window->pages()->tabText(1), "Editor");
+}
+
+TEST_F(Window, ResetDefaultOptions) {
+    // Without options: the error, nothing else.
+    window->resetDefaultOptions();
+    EXPECT_EQ(sink.texts(), QStringList{"No options are available for the current calendar"});
+
+    ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
+    DocNode* title = FindSection(window->session().document, kVariablesSection)->child(0);
+    window->editor().setParameterValue(*title, u"Current", "Mine", "Option");
+    ASSERT_EQ(window->session().users[0].varcurrent, "Mine");
+    sink.clear();
+    sink.answers = {MsgButton::Cancel};
+    window->resetDefaultOptions();
+    EXPECT_EQ(window->session().users[0].varcurrent, "Mine");
+    EXPECT_EQ(sink.texts(),
+              QStringList{"Reset options for the current calenedar to their default values?"});
+    sink.answers = {MsgButton::Ok};
+    window->resetDefaultOptions();
+    EXPECT_EQ(window->session().users[0].varcurrent, "Welcome to Datewright");
+    EXPECT_TRUE(window->session().modified);
+}
+
+TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
+    // The examples name their pictures and event files from the repository's
+    // folder.
+    const QString workingDir = QDir::currentPath();
+    QDir::setCurrent(test::examplePath(".."));
+    window->setPreviewMode(PreviewMode::ExportFile);
+    ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
+    EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
+    // The calendar's ExportImage item.
+    EXPECT_EQ(window->exportSettings().geometry.width, 1000);
+    Settle();
+    const QImage& page = window->preview()->pageImage();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(window->preview()->box().width, window->preview()->box().height));
+    // Something was drawn: not all of the page is white.
+    bool drawn = false;
+    for (int y = 0; y < page.height() && !drawn; y += 3)
+        for (int x = 0; x < page.width() && !drawn; x += 3)
+            drawn = page.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
+
+    // A file that cannot be read keeps the open calendar.
+    EXPECT_FALSE(window->loadCalendar(file("none.dw2")));
+    EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
+    EXPECT_EQ(sink.texts(), QStringList{"Error opening " + file("none.dw2")});
+    QDir::setCurrent(workingDir);
+}
+
+// The preview box on its own: layout numbers, holding the view, read-out.
+TEST(Preview, LayoutZoomAndReadOut) {
+    PreviewArea area;
+    area.geometry = [] { return PageGeometry{2480, 3508, 100, 100, 100, 100}; };
+    int drawn = 0;
+    area.renderPage = [&](const PreviewBox& box) {
+        ++drawn;
+        return QImage(box.width, box.height, QImage::Format_RGB32);
+    };
+    bool editorTab = true;
+    area.readOutActive = [&] { return editorTab; };
+    area.resize(500, 500);
+    area.show();
+    Settle();
+    EXPECT_EQ(area.box(), (PreviewBox{73, 0, 353, 500, 14, 14, 14, 14}));
+    EXPECT_EQ(drawn, 1);
+
+    // At 100 % the page scrolls; the view centre stays in the middle.
+    area.setZoom(100);
+    Settle();
+    EXPECT_EQ(area.box().width, 2480);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_NEAR(area.viewCentreX(), 0.5, 0.01);
+    EXPECT_NEAR(area.viewCentreY(), 0.5, 0.01);
+
+    // The read-out on the Editor tab, "[margin]" outside the drawing area.
+    area.setZoom(kZoomFit);
+    Settle();
+    QSignalSpy spy(&area, &PreviewArea::positionText);
+    const PreviewBox box = area.box();
+    const auto moveTo = [&](int x, int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(box.left + x, box.top + y),
+                         QPointF(box.left + x, box.top + y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(area.viewport(), &move);
+        return spy.isEmpty() ? QString() : spy.takeLast().at(0).toString();
+    };
+    EXPECT_EQ(moveTo(box.marginLeft, box.marginTop), "x: 0.00  y: 0.00");
+    EXPECT_EQ(moveTo(box.marginLeft - 1, box.marginTop), "[margin]");
+    editorTab = false;
+    EXPECT_EQ(moveTo(box.marginLeft + 5, box.marginTop + 5), QString());
+
+    // Off shows no page and draws none.
+    area.setMode(PreviewMode::Off);
+    Settle();
+    EXPECT_EQ(drawn, 3);
+}
+
+// The program from start: first start, command line, a second copy.
+class Program : public ::testing::Test {
+  protected:
+    DesktopProgram::Options options(const QString& settingsText = {}) {
+        DesktopProgram::Options o;
+        o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
+        o.examplesFolder = test::examplePath(QString());
+        o.lockFolder = dir.path();
+        const QString conf = dir.filePath(QStringLiteral("settings.conf"));
+        if (!settingsText.isNull()) test::writeBytes(conf, settingsText.toUtf8());
+        o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
+        o.sink = &sink;
+        o.dialogs = &dialogs;
+        o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+        return o;
+    }
+    QString calendars() const {
+        return dir.path() + QStringLiteral("/Documents/Datewright/Calendars/");
+    }
+
+    QTemporaryDir dir;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(Program, FirstStartOpensTheWelcomeCalendar) {
+    {
+        DesktopProgram program(options());
+        ASSERT_TRUE(program.start({"datewright"}));
+        Settle();
+        EXPECT_EQ(program.window()->calendarPath(), calendars() + "Welcome.dw2");
+        EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
+        // The example designs, events and pictures came along, their example
+        // paths made plain names.
+        EXPECT_TRUE(QFile::exists(calendars() + "monthly-wall.dw2"));
+        EXPECT_TRUE(QFile::exists(dir.path() + "/Documents/Datewright/Events/seasons.ev2"));
+        EXPECT_TRUE(QFile::exists(dir.path() + "/Documents/Datewright/Images/landscape.jpg"));
+        const QByteArray welcome = test::readBytes(calendars() + "Welcome.dw2");
+        EXPECT_FALSE(welcome.contains("examples/"));
+        EXPECT_TRUE(welcome.contains("<Current>landscape.jpg</Current>"));
+        EXPECT_EQ(program.prefs().cfolder, dir.path() + "/Documents/Datewright/Calendars/");
+        program.window()->close();
+    }
+    // Existing folders and files are never touched.
+    test::writeBytes(calendars() + "Welcome.dw2", "mine");
+    QFile::remove(calendars() + "monthly-wall.dw2");
+    DesktopProgram again(options());
+    ASSERT_TRUE(again.start({"datewright", "/nowhere/none.dw2"}));
+    EXPECT_EQ(test::readBytes(calendars() + "Welcome.dw2"), "mine");
+    EXPECT_FALSE(QFile::exists(calendars() + "monthly-wall.dw2"));
+    // A command-line file that does not exist is ignored silently.
+    EXPECT_EQ(again.window()->calendarPath(), "Untitled");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(Program, CommandLineWinsAndAMissingLastCalendarSaysSo) {
+    const QString example = test::examplePath("picture-page.dw2");
+    {
+        DesktopProgram program(options());
+        ASSERT_TRUE(program.start({"datewright", example}));
+        EXPECT_EQ(program.window()->calendarPath(), QFileInfo(example).absoluteFilePath());
+    }
+    sink.clear();
+    DesktopProgram program(options("[General]\nLastCalendar=/nowhere/gone.dw2\n"));
+    ASSERT_TRUE(program.start({"datewright"}));
+    EXPECT_EQ(program.window()->calendarPath(), "Untitled");
+    EXPECT_EQ(sink.texts(), QStringList{"Error opening /nowhere/gone.dw2"});
+}
+
+TEST_F(Program, GarbageSettingsGiveDefaultsAndSurviveARestart) {
+    {
+        DesktopProgram program(
+            options("[General]\nMaxJumps=lots\nWeekStart=x\nImageWidth=12abc\nLanguage="
+                    "7\nAutoLoadCal=0\n"));
+        ASSERT_TRUE(program.start({"datewright"}));
+        EXPECT_EQ(program.prefs().maxjumps, 1000);
+        EXPECT_EQ(program.prefs().weekstart, 0);
+        EXPECT_FALSE(program.prefs().autoloadcal);
+        EXPECT_EQ(program.window()->exportSettings().geometry.width, 640);
+        program.prefs().weekstart = 1;
+        program.window()->close();
+    }
+    DesktopProgram program(options());
+    ASSERT_TRUE(program.start({"datewright"}));
+    EXPECT_EQ(program.prefs().weekstart, 1);
+    EXPECT_EQ(program.store().value("WeekStart").toString(), "1");
+}
+
+TEST_F(Program, ASecondCopyQuits) {
+    DesktopProgram first(options());
+    ASSERT_TRUE(first.start({"datewright"}));
+    sink.clear();
+
+    RecordingMessageSink secondSink;
+    DesktopProgram::Options o = options();
+    o.sink = &secondSink;
+    const QString conf = dir.filePath("second.conf");
+    o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
+    DesktopProgram second(std::move(o));
+    EXPECT_FALSE(second.start({"datewright"}));
+    EXPECT_EQ(secondSink.texts(), QStringList{"Datewright already running"});
+    EXPECT_EQ(second.window(), nullptr);
+    EXPECT_FALSE(QFile::exists(conf));  // it wrote no settings
+}
+
+TEST_F(Program, AStaleLockDoesNotBlock) {
+    // The lock of a copy that was killed: a process number no process has.
+    test::writeBytes(dir.filePath("Quillmoor - Datewright.lock"),
+                     "2147483000\ndatewright\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    DesktopProgram program(options());
+    EXPECT_TRUE(program.start({"datewright"}));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace
+}  // namespace dw
