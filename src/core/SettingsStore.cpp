@@ -1,0 +1,250 @@
+#include "SettingsStore.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "MessageSink.h"
+#include "TextCodec.h"
+
+namespace dw {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A stored value as text. The INI reader hands back a list for an unquoted
+// value holding commas and other types for values in its own "@Type(...)"
+// escapes; neither is anything this program wrote, so they are read as the
+// text they most likely were.
+QString StoredText(const QSettings& store, const QString& key) {
+    const QVariant value = store.value(key);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+// Lines of a stored list. Written with CR LF; a file edited by hand may
+// hold lone LF or CR line ends, which count the same. The empty text is no
+// lines at all.
+QStringList SplitLines(const QString& text) {
+    if (text.isEmpty()) return {};
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineEnd);
+}
+
+// One pass over a group of values, shared by reading and writing so that
+// both name the same values in the same order.
+class GroupVisitor {
+  public:
+    virtual ~GroupVisitor() = default;
+    virtual void text(const char* key, QString& value) = 0;
+    virtual void integer(const char* key, int& value) = 0;
+    virtual void boolean(const char* key, bool& value) = 0;
+    virtual void list(const char* key, QStringList& value) = 0;
+};
+
+// Values that are missing or unreadable keep what the visited record held
+// before, which the callers make the default.
+class Reader : public GroupVisitor {
+  public:
+    explicit Reader(const QSettings& store) : store_(store) {}
+    void text(const char* key, QString& value) override {
+        const QString k = QLatin1String(key);
+        if (store_.contains(k)) value = StoredText(store_, k);
+    }
+    void integer(const char* key, int& value) override {
+        std::int32_t v = 0;
+        if (TryTextToInt(StoredText(store_, QLatin1String(key)), v)) value = v;
+    }
+    void boolean(const char* key, bool& value) override {
+        int v = value ? 1 : 0;
+        integer(key, v);
+        value = v != 0;
+    }
+    void list(const char* key, QStringList& value) override {
+        const QString k = QLatin1String(key);
+        if (store_.contains(k)) value = SplitLines(StoredText(store_, k));
+    }
+
+  private:
+    const QSettings& store_;
+};
+
+class Writer : public GroupVisitor {
+  public:
+    explicit Writer(QSettings& store) : store_(store) {}
+    void text(const char* key, QString& value) override {
+        store_.setValue(QLatin1String(key), value);
+    }
+    void integer(const char* key, int& value) override {
+        store_.setValue(QLatin1String(key), QString::number(value));
+    }
+    void boolean(const char* key, bool& value) override {
+        store_.setValue(QLatin1String(key), value ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    void list(const char* key, QStringList& value) override {
+        store_.setValue(QLatin1String(key), value.join(kCrLf));
+    }
+
+  private:
+    QSettings& store_;
+};
+
+// The main window's group as records: what is read into and written from.
+struct MainGroup {
+    AppSettings prefs;
+    MainWindowSettings main;
+    int language = 1;
+    QStringList customMonths;
+    QStringList customDows;
+};
+
+void VisitMainGroup(GroupVisitor& v, MainGroup& g) {
+    AppSettings& p = g.prefs;
+    MainWindowSettings& m = g.main;
+    v.text("ProgramPath", m.programPath);
+    v.integer("MainWidth", m.mainWidth);
+    v.integer("MainHeight", m.mainHeight);
+    v.boolean("MainMax", m.mainMax);
+    v.integer("PageWidth", m.pageWidth);
+    v.integer("DescColWidth", m.descColWidth);
+    v.integer("DataColWidth", m.dataColWidth);
+    v.list("CustomColors", m.customColors);
+    v.text("LastCalendarDir", m.lastCalendarDir);
+    v.text("LastImageDir", m.lastImageDir);
+    v.text("LastEventDir", m.lastEventDir);
+    v.text("DefaultCalendarDir", p.cfolder);
+    v.text("DefaultImageDir", p.ifolder);
+    v.text("DefaultEventDir", p.efolder);
+    v.integer("ImageWidth", m.imageWidth);
+    v.integer("ImageHeight", m.imageHeight);
+    v.integer("ImageLeftMargin", m.imageLeftMargin);
+    v.integer("ImageRightMargin", m.imageRightMargin);
+    v.integer("ImageTopMargin", m.imageTopMargin);
+    v.integer("ImageBottomMargin", m.imageBottomMargin);
+    v.integer("ImageColor", m.imageColor);
+    v.boolean("BalanceMargins", p.balancemargins);
+    v.integer("EditorSectionColor", p.sectioncolor);
+    v.integer("EditorRemarkColor", p.remarkcolor);
+    v.integer("ModifiedEventColor", p.eventcolor);
+    v.boolean("OverrideEventColors", p.eventcoloroverride);
+    v.boolean("AutoLoadCal", p.autoloadcal);
+    v.boolean("AutoLoadEvents", p.autoloadevents);
+    v.boolean("TrueTypeGraphics", p.ttgraphics);
+    v.integer("TimeZone", p.timezone);
+    v.integer("MaxJumps", p.maxjumps);
+    v.integer("WeekStart", p.weekstart);
+    v.text("LastCalendar", m.lastCalendar);
+    v.integer("Language", g.language);
+    v.list("CustomMonths", g.customMonths);
+    v.list("CustomDows", g.customDows);
+}
+
+// Lines present replace names; names without a line stay as they were.
+QStringList Overlay(QStringList names, const QStringList& lines) {
+    for (qsizetype i = 0; i < names.size() && i < lines.size(); ++i) names[i] = lines[i];
+    return names;
+}
+
+void VisitGeometry(GroupVisitor& v, const QString& prefix, WindowGeometrySettings& g) {
+    const QByteArray w = (prefix + QStringLiteral("Width")).toLatin1();
+    const QByteArray h = (prefix + QStringLiteral("Height")).toLatin1();
+    const QByteArray m = (prefix + QStringLiteral("Max")).toLatin1();
+    v.integer(w.constData(), g.width);
+    v.integer(h.constData(), g.height);
+    v.boolean(m.constData(), g.maximized);
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> OpenProgramSettings() {
+    // The native format of Linux is the INI text file, under the ".conf" name.
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Quillmoor"), QStringLiteral("Datewright 2"));
+}
+
+void ReadMainSettings(QSettings& store, AppSettings& prefs, MainWindowSettings& main,
+                      NameTables& names) {
+    // Start from the defaults of every value: a fresh record, no folders
+    // (the main window fills in the default folders when they are empty),
+    // the time zone marked "take from the system".
+    MainGroup g;
+    g.prefs.timezone = kSystemTimezone;
+    Reader reader(store);
+    VisitMainGroup(reader, g);
+    g.main.programPath = main.programPath;  // written for others, never read
+
+    // Values outside what the program can hold and the Preferences dialog
+    // can show are as unreadable as a word would be.
+    const AppSettings fresh;
+    if (g.prefs.weekstart < 0 || g.prefs.weekstart > 6) g.prefs.weekstart = fresh.weekstart;
+    if (g.prefs.maxjumps < 0 || g.prefs.maxjumps > kMaxJumpsLimit)
+        g.prefs.maxjumps = fresh.maxjumps;
+    if (g.prefs.timezone < kFirstTimezone || g.prefs.timezone > kLastTimezone)
+        g.prefs.timezone = kSystemTimezone;
+    // The system's offset found here is what is written back at close, so
+    // later starts keep it until the user chooses another.
+    if (g.prefs.timezone == kSystemTimezone) g.prefs.timezone = SystemTimezoneHours();
+
+    prefs = g.prefs;
+    main = g.main;
+    names.language = LanguageFromInt(g.language);
+    names.setCustom(Overlay(names.months(Language::Custom), g.customMonths),
+                    Overlay(names.dows(Language::Custom), g.customDows));
+}
+
+void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWindowSettings& main,
+                       const NameTables& names) {
+    MainGroup g{prefs, main, static_cast<int>(names.language), names.months(Language::Custom),
+                names.dows(Language::Custom)};
+    Writer writer(store);
+    VisitMainGroup(writer, g);
+    store.sync();
+}
+
+WindowGeometrySettings ReadWindowGeometry(QSettings& store, const QString& prefix) {
+    WindowGeometrySettings g;
+    Reader reader(store);
+    VisitGeometry(reader, prefix, g);
+    return g;
+}
+
+void WriteWindowGeometry(QSettings& store, const QString& prefix,
+                         const WindowGeometrySettings& geometry) {
+    WindowGeometrySettings g = geometry;
+    Writer writer(store);
+    VisitGeometry(writer, prefix, g);
+}
+
+bool ReadCustomLanguageFile(const QString& path, QStringList& months, QStringList& dows,
+                            MessageSink& sink) {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        sink.error(QStringLiteral("Error loading ") + path);
+        return false;
+    }
+    QStringList lines = SplitLines(DecodeFileText(bytes));
+    // A line end closes its line; it does not open another one.
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    if (lines.size() < kCustomLanguageLines) {
+        sink.error(path + QStringLiteral(" is not a valid custom language file"));
+        return false;
+    }
+    months = lines.mid(0, 12);
+    dows = lines.mid(12, 7);
+    return true;
+}
+
+bool WriteCustomLanguageFile(const QString& path, const QStringList& months,
+                             const QStringList& dows, MessageSink& sink) {
+    QString text;
+    for (int i = 0; i < 12; ++i) text += months.value(i) + kCrLf;
+    for (int i = 0; i < 7; ++i) text += dows.value(i) + kCrLf;
+    if (!WriteFileAtomically(path, EncodeFileText(text))) {
+        sink.error(QStringLiteral("Error saving to ") + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dw
