@@ -29,6 +29,8 @@ struct AppSettings {
     // A record with every default, the time zone and folders taken from this
     // system.
     static AppSettings defaults();
+
+    bool operator==(const AppSettings&) const = default;
 };
 
 // The user's Documents folder with a trailing "/" (the home folder when the

@@ -37,6 +37,8 @@ struct MainWindowSettings {
     int imageBottomMargin = 10;
     ColorValue imageColor = 16777215;
     QString lastCalendar = QStringLiteral("Welcome.dw2");
+
+    bool operator==(const MainWindowSettings&) const = default;
 };
 
 // The size of a long-lived window that keeps its own geometry (the parameter
@@ -47,6 +49,8 @@ struct WindowGeometrySettings {
     int width = 0;
     int height = 0;
     bool maximized = false;
+
+    bool operator==(const WindowGeometrySettings&) const = default;
 };
 
 // The stored TimeZone that asks for the system's offset.

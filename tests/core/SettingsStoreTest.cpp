@@ -187,20 +187,8 @@ TEST_F(SettingsStoreTest, EveryValueRoundTripsAsATextAndNothingElseIsWritten) {
     ReadMainSettings(*s, in.prefs, in.main, in.names);
     EXPECT_EQ(in.main.programPath, "kept");
     in.main.programPath = out.main.programPath;
-    const auto tie = [](const MainWindowSettings& m) {
-        return std::tie(m.programPath, m.mainWidth, m.mainHeight, m.mainMax, m.pageWidth,
-                        m.descColWidth, m.dataColWidth, m.customColors, m.lastCalendarDir,
-                        m.lastImageDir, m.lastEventDir, m.imageWidth, m.imageHeight,
-                        m.imageLeftMargin, m.imageRightMargin, m.imageTopMargin,
-                        m.imageBottomMargin, m.imageColor, m.lastCalendar);
-    };
-    EXPECT_TRUE(tie(in.main) == tie(out.main));
-    const auto tiePrefs = [](const AppSettings& p) {
-        return std::tie(p.ttgraphics, p.autoloadcal, p.autoloadevents, p.balancemargins,
-                        p.eventcoloroverride, p.sectioncolor, p.remarkcolor, p.eventcolor,
-                        p.timezone, p.maxjumps, p.weekstart, p.cfolder, p.efolder, p.ifolder);
-    };
-    EXPECT_TRUE(tiePrefs(in.prefs) == tiePrefs(out.prefs));
+    EXPECT_TRUE(in.main == out.main);
+    EXPECT_TRUE(in.prefs == out.prefs);
     EXPECT_EQ(in.names.language, Language::Custom);
     EXPECT_EQ(in.names.months(Language::Custom), months);
     EXPECT_EQ(in.names.dows(Language::Custom), dows);
@@ -380,9 +368,7 @@ TEST_F(SettingsStoreTest, WindowGeometryGroupsRoundTripAndFallBack) {
     EXPECT_EQ(s->value("EventWidth").toString(), "900");
     EXPECT_EQ(s->value("EventHeight").toString(), "650");
     EXPECT_EQ(s->value("EventMax").toString(), "0");
-    const WindowGeometrySettings event = ReadWindowGeometry(*s, "Event");
-    EXPECT_EQ(event.width, 900);
-    EXPECT_EQ(event.height, 650);
+    EXPECT_TRUE(ReadWindowGeometry(*s, "Event") == (WindowGeometrySettings{900, 650, false}));
 }
 
 // Custom language files.
