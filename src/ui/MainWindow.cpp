@@ -27,6 +27,7 @@
 #include "Defaults.h"
 #include "MessageSink.h"
 #include "PageRun.h"
+#include "PrefForm.h"
 #include "PreviewArea.h"
 #include "Renderers.h"
 #include "Thumbnail.h"
@@ -429,8 +430,9 @@ void MainWindow::buildToolBar() {
     margins->setToolTip(QStringLiteral("Show page margins"));
     margins->setAccessibleName(QStringLiteral("Margins"));
     margins->setObjectName(QStringLiteral("MarginsBtn"));
-    margins->setIcon(QIcon::fromTheme(QStringLiteral("view-fullscreen"),
-                                      st->standardIcon(QStyle::SP_TitleBarMaxButton)));
+    // The icon belongs to the action, which the button follows.
+    marginsAction->setIcon(QIcon::fromTheme(QStringLiteral("view-fullscreen"),
+                                            st->standardIcon(QStyle::SP_TitleBarMaxButton)));
     margins->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     margins->setIconSize(QSize(32, 32));
     margins->setMinimumSize(57, 52);
@@ -600,7 +602,14 @@ void MainWindow::updateThumbnail() {
     CreateThumbnail(pageEnvironment(), session_.path, printer_->orientation());
 }
 
-void MainWindow::preferences() {}
+void MainWindow::preferences() {
+    TPrefForm dialog(ctx_.prefs, ctx_.names, ctx_.dialogs, ctx_.sink, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // Names, the week's first day, the time zone and the event colours may
+    // all show on the page.
+    emptyCaches();
+    preview_->invalidate();
+}
 
 void MainWindow::resetDefaultOptions() {
     if (session_.users.empty()) {

@@ -1,5 +1,6 @@
 #include "PreviewArea.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -65,7 +66,11 @@ void PreviewArea::renderNow() {
     }
     rendering_ = true;
     pageValid_ = true;
+    // A large zoom of a printer page takes a moment to draw: say so.
+    const bool large = qint64{box_.width} * box_.height > 4'000'000;
+    if (large) QApplication::setOverrideCursor(Qt::WaitCursor);
     QImage image = renderPage && box_.width > 0 && box_.height > 0 ? renderPage(box_) : QImage();
+    if (large) QApplication::restoreOverrideCursor();
     rendering_ = false;
     page_ = std::move(image);
     ++renders_;

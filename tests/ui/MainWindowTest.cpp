@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -348,6 +351,25 @@ TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
     EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
     EXPECT_EQ(sink.texts(), QStringList{"Error opening " + file("none.dw2")});
     QDir::setCurrent(workingDir);
+}
+
+TEST_F(Window, PreferencesTakeEffectOnOk) {
+    const int drawn = window->preview()->renderCount();
+    bool shown = false;
+    // The dialog is modal: answer it once it is up.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Preferences");
+        dialog->findChild<QComboBox*>("WeekStartCombo")->setCurrentIndex(1);
+        dialog->findChild<QPushButton*>("OkBtn")->click();
+    });
+    window->action({"&File", "Pre&ferences"})->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(prefs.weekstart, 1);
+    Settle();
+    EXPECT_EQ(window->preview()->renderCount(), drawn + 1);
 }
 
 // The preview box on its own: layout numbers, holding the view, read-out.

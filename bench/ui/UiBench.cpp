@@ -1,0 +1,123 @@
+// The preview must feel instant: a step of the date bar to a new preview
+// image of each example design, at "Fit" in the window's first size and at
+// 100 %, and the program's start with the Welcome calendar to its first
+// painted preview. Targets on a two-core machine: a date step at "Fit" under
+// 16 ms (median), start to first preview under 400 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "CommonDialogs.h"
+#include "DateControls.h"
+#include "DesktopProgram.h"
+#include "MainWindow.h"
+#include "MessageSink.h"
+#include "PreviewArea.h"
+#include "QtPrinter.h"
+
+namespace {
+
+using namespace dw;
+
+const char* const kExamples[] = {
+    "Welcome.dw2",          "monthly-wall.dw2",    "year-at-a-glance.dw2",
+    "ten-week-planner.dw2", "seven-day-diary.dw2", "appointment-book.dw2",
+    "picture-page.dw2",     "script-demo.dw2",     "wall-calendar.dw2"};
+
+// One program over the Documents folder in `base`, messages recorded.
+struct Program {
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<DesktopProgram> program;
+
+    Program(const QString& base, const QStringList& arguments) {
+        DesktopProgram::Options o;
+        o.documentsFolder = base + QStringLiteral("/Documents/");
+        o.examplesFolder = QStringLiteral(DW_EXAMPLES_DIR);
+        o.lockFolder = base;
+        o.settings =
+            std::make_unique<QSettings>(base + QStringLiteral("/s.conf"), QSettings::IniFormat);
+        o.sink = &sink;
+        o.dialogs = &dialogs;
+        o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+        program = std::make_unique<DesktopProgram>(std::move(o));
+        program->start(arguments);
+    }
+    MainWindow& window() { return *program->window(); }
+};
+
+// The date bar's next day to a new page image in the preview, through the
+// window's own path (caches emptied, the page drawn for the box).
+void BM_DateStep(benchmark::State& state) {
+    const QString name = QString::fromLatin1(kExamples[state.range(0)]);
+    const int zoom = int(state.range(1));
+    QTemporaryDir dir;
+    Program p(dir.path(),
+              {QStringLiteral("datewright"), QStringLiteral(DW_EXAMPLES_DIR "/") + name});
+    MainWindow& w = p.window();
+    w.setZoom(zoom);
+    QApplication::processEvents();
+    PreviewArea* preview = w.preview();
+    preview->renderNow();
+    const int before = preview->renderCount();
+    for (auto _ : state) {
+        w.dateControls().nextDay();
+        preview->renderNow();
+    }
+    if (preview->renderCount() - before != state.iterations())
+        state.SkipWithError("the preview did not draw every step");
+    if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
+    state.SetLabel(QStringLiteral("%1 %2x%3")
+                       .arg(name)
+                       .arg(preview->box().width)
+                       .arg(preview->box().height)
+                       .toStdString());
+}
+BENCHMARK(BM_DateStep)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kExamples) - 1, 1), {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DateStep)
+    ->ArgsProduct({{0, 1, 2}, {100}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// From making the program's objects to the first painted preview of
+// Welcome.dw2 (the data folders already made).
+void BM_StartToFirstPreview(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QStringList arguments{QStringLiteral("datewright"),
+                                QStringLiteral(DW_EXAMPLES_DIR "/Welcome.dw2")};
+    Program(dir.path(), arguments).program.reset();  // the first start's folders
+    for (auto _ : state) {
+        Program p(dir.path(), arguments);
+        bool drawn = false;
+        QObject::connect(&p.window(), &MainWindow::previewDrawn, [&] { drawn = true; });
+        QElapsedTimer limit;
+        limit.start();
+        while (!drawn && limit.elapsed() < 10000) QApplication::processEvents();
+        if (!drawn) state.SkipWithError("no preview within 10 s");
+        state.PauseTiming();
+        p.program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstPreview)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The examples name their pictures and event files from the repository.
+    QDir::setCurrent(QStringLiteral(DW_EXAMPLES_DIR "/.."));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
