@@ -424,23 +424,23 @@ void MainWindow::buildToolBar() {
                   {QString(), {"&Canvas", "&Orientation", "&Landscape"}}});
     orient->setObjectName(QStringLiteral("OrientBtn"));
     QAction* marginsAction = action({"&Canvas", "Display &margins"});
-    auto* margins = new QToolButton(bar);
-    margins->setDefaultAction(marginsAction);
-    margins->setText(QStringLiteral("Margins"));
-    margins->setToolTip(QStringLiteral("Show page margins"));
-    margins->setAccessibleName(QStringLiteral("Margins"));
-    margins->setObjectName(QStringLiteral("MarginsBtn"));
-    // The icon belongs to the action, which the button follows.
+    // The icon belongs to the action, which the button follows; the button
+    // keeps its own caption and hint whenever the action changes.
     marginsAction->setIcon(QIcon::fromTheme(QStringLiteral("view-fullscreen"),
                                             st->standardIcon(QStyle::SP_TitleBarMaxButton)));
+    auto* margins = new QToolButton(bar);
+    margins->setDefaultAction(marginsAction);
+    margins->setAccessibleName(QStringLiteral("Margins"));
+    margins->setObjectName(QStringLiteral("MarginsBtn"));
     margins->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     margins->setIconSize(QSize(32, 32));
     margins->setMinimumSize(57, 52);
-    // The button keeps its own caption when the action's text changes.
-    connect(marginsAction, &QAction::changed, margins, [margins] {
+    const auto captionMargins = [margins] {
         margins->setText(QStringLiteral("Margins"));
         margins->setToolTip(QStringLiteral("Show page margins"));
-    });
+    };
+    captionMargins();
+    connect(marginsAction, &QAction::changed, margins, captionMargins);
     bar->addWidget(margins);
     bar->addSeparator();
     forward({"&Help", "&Contents"}, QStringLiteral("Help"), QStringLiteral("Display help file"),
