@@ -241,7 +241,7 @@ DocNode* CalendarEditor::doInsert(const NodePath& parentPath, int row, const Nod
     DocNode* parent = NodeAt(session_.document, parentPath);
     if (!parent) return nullptr;
     row = std::clamp(row, 0, parent->childCount());
-    EditChange change{EditChange::Kind::Insert, parent, nullptr, row};
+    EditChange change{EditChange::Kind::Insert, parent, row};
     notifyAbout(change);
     DocNode* node = copy.insertInto(*parent, row);
     finishChange(change);
@@ -253,7 +253,7 @@ NodeCopy CalendarEditor::doRemove(const NodePath& parentPath, int row) {
     if (!parent || row < 0 || row >= parent->childCount()) return {};
     DocNode* item = parent->child(row);
     NodeCopy copy = NodeCopy::of(*item);
-    EditChange change{EditChange::Kind::Remove, parent, nullptr, row};
+    EditChange change{EditChange::Kind::Remove, parent, row};
     notifyAbout(change);
     NodePath relative;
     const bool focusInside = RelativePath(session_.focus.node, item, relative);
@@ -278,21 +278,13 @@ void CalendarEditor::doMove(const NodePath& parentPath, int from, int to) {
     if (!parent || from < 0 || from >= parent->childCount()) return;
     to = std::clamp(to, 0, parent->childCount() - 1);
     if (from == to) return;
-    EditChange change{EditChange::Kind::Move, parent, nullptr, from, to};
+    EditChange change{EditChange::Kind::Move, parent, from, 1, to};
     notifyAbout(change);
-    DocNode* item = parent->child(from);
-    NodePath relative;
-    const bool focusInside = RelativePath(session_.focus.node, item, relative);
-    const NodeCopy copy = NodeCopy::of(*item);
+    // The item moves as it is: pointers to it and into it (the focus, views'
+    // indexes) stay valid.
+    parent->insertChild(to, parent->takeChild(from));
     session_.labels.clear();
     session_.users.clear();
-    if (focusInside) session_.focus.node = nullptr;
-    parent->removeChild(from);
-    DocNode* moved = copy.insertInto(*parent, to);
-    if (focusInside) {
-        DocNode* target = Descend(moved, relative);
-        session_.focus.node = target ? target : moved;
-    }
     finishChange(change);
 }
 
@@ -300,20 +292,35 @@ void CalendarEditor::doReplace(const std::vector<std::pair<NodePath, NodeCopy>>&
     for (const auto& [path, copy] : items) {
         DocNode* node = NodeAt(session_.document, path);
         if (!node) continue;
-        EditChange change{EditChange::Kind::Replace, node->parent(), node, node->index()};
-        notifyAbout(change);
         NodePath relative;
         const bool focusBelow =
             RelativePath(session_.focus.node, node, relative) && !relative.empty();
         session_.labels.clear();
         session_.users.clear();
         if (focusBelow) session_.focus.node = nullptr;
-        copy.assignTo(*node);
+        // Told as three steps: the old children go, the new ones come, the
+        // item's record changes. The item node itself stays.
+        if (node->hasChildren()) {
+            const EditChange removal{EditChange::Kind::Remove, node, 0, node->childCount()};
+            notifyAbout(removal);
+            node->clearChildren();
+            finishChange(removal);
+        }
+        if (!copy.children.empty()) {
+            const EditChange insertion{EditChange::Kind::Insert, node, 0,
+                                       static_cast<int>(copy.children.size())};
+            notifyAbout(insertion);
+            for (const NodeCopy& child : copy.children) child.insertInto(*node, node->childCount());
+            finishChange(insertion);
+        }
+        const EditChange record{EditChange::Kind::Record, node};
+        notifyAbout(record);
+        node->data = copy.data;
         if (focusBelow) {
             DocNode* target = Descend(node, relative);
             session_.focus.node = target ? target : node;
         }
-        finishChange(change);
+        finishChange(record);
     }
 }
 
@@ -339,6 +346,7 @@ DocNode* CalendarEditor::insertCopy(const DocNode& source, int row, const QStrin
 
 DocNode* CalendarEditor::insertCopy(const DocNode& source, DocNode& section, int row,
                                     const QString& actionName) {
+    dropTentative();
     row = std::clamp(row, 0, section.childCount());
     const NodePath sectionPath = PathOf(section);
     stack_.push(new InsertCommand(*this, actionName, sectionPath, row, NodeCopy::of(source)));
@@ -347,11 +355,13 @@ DocNode* CalendarEditor::insertCopy(const DocNode& source, DocNode& section, int
 }
 
 void CalendarEditor::removeItem(DocNode& item, const QString& actionName) {
+    dropTentative();
     if (!item.parent() || item.level() != 1) return;
     stack_.push(new RemoveCommand(*this, actionName, PathOf(*item.parent()), item.index()));
 }
 
 void CalendarEditor::moveItem(DocNode& item, int row, const QString& actionName) {
+    dropTentative();
     DocNode* section = item.parent();
     if (!section || item.level() != 1) return;
     row = std::clamp(row, 0, section->childCount() - 1);
@@ -388,6 +398,7 @@ void CalendarEditor::setParameterValue(DocNode& item, QStringView name, const QS
 
 void CalendarEditor::changeItem(DocNode& item, const std::function<void(DocNode&)>& change,
                                 const QString& actionName) {
+    dropTentative();
     if (!item.parent()) return;
     DocNode scratch;
     DocNode* scratchParent = scratch.appendChild(item.parent()->data.item);
@@ -400,6 +411,7 @@ void CalendarEditor::changeItem(DocNode& item, const std::function<void(DocNode&
 }
 
 void CalendarEditor::resetUserVariables(const QString& actionName) {
+    dropTentative();
     ReplaceCommand::Items before, after;
     for (const TUserVarRec& user : session_.users) {
         if (!user.varnode || ParameterValue(user.varnode->data.item) == user.vardefault) continue;
@@ -420,6 +432,91 @@ void CalendarEditor::resetUserVariables(const QString& actionName) {
     }
     if (after.empty()) return;
     stack_.push(new ReplaceCommand(*this, actionName, std::move(before), std::move(after)));
+}
+
+void CalendarEditor::setUserVariable(int index, const QString& value, const QString& actionName) {
+    if (index < 0 || index >= static_cast<int>(session_.users.size())) return;
+    const TUserVarRec& user = session_.users[static_cast<size_t>(index)];
+    DocNode* item = nullptr;
+    // The table's order is the Variables section's order of User items.
+    if (DocNode* section = FindSection(session_.document, kVariablesSection)) {
+        int seen = -1;
+        for (int i = 0; i < section->childCount() && !item; ++i)
+            if (section->child(i)->data.item == kUserItem && ++seen == index)
+                item = section->child(i);
+    }
+    if (!item) return;
+    if (user.varnode) {
+        setParameterValue(*item, u"Current", value, actionName);
+        return;
+    }
+    changeItem(
+        *item,
+        [&value](DocNode& copy) {
+            // After Default, where a new item keeps it, or else at the end.
+            int row = copy.childCount();
+            for (int i = 0; i < copy.childCount(); ++i)
+                if (ParameterName(copy.child(i)->data.item)
+                        .compare(u"Default", Qt::CaseInsensitive) == 0)
+                    row = i + 1;
+            copy.insertChild(row, QStringLiteral("Current=") + value);
+        },
+        actionName);
+}
+
+NodeCopy CalendarEditor::ItemWithRows(const DocNode& section, const QString& type,
+                                      const DocNode* item, const ItemRows& rows) {
+    DocNode scratch;
+    DocNode* scratchSection = scratch.appendChild(section.data.item);
+    DocNode* copy = item ? NodeCopy::of(*item).insertInto(*scratchSection, 0)
+                         : scratchSection->appendChild(type);
+    SetItemParameters(*copy, rows);
+    return NodeCopy::of(*copy);
+}
+
+void CalendarEditor::showTentativeRows(DocNode& item, const ItemRows& rows) {
+    const DocNode* section = item.sectionNode();
+    if (!section || item.level() != 1) return;
+    if (!tentative_.active) {
+        tentative_ = {true, false, PathOf(item), NodeCopy::of(item)};
+    }
+    doReplace({{tentative_.path, ItemWithRows(*section, item.data.item, &item, rows)}});
+    stateChanged(true);
+}
+
+void CalendarEditor::showTentativeItem(DocNode& section, int row, const QString& type,
+                                       const ItemRows& rows) {
+    if (section.level() != 0) return;
+    if (tentative_.active) {
+        if (DocNode* item = NodeAt(session_.document, tentative_.path)) {
+            showTentativeRows(*item, rows);
+            return;
+        }
+    }
+    row = std::clamp(row, 0, section.childCount());
+    NodePath path = PathOf(section);
+    const NodeCopy copy = ItemWithRows(section, type, nullptr, rows);
+    DocNode* focus = session_.focus.node;
+    doInsert(path, row, copy);
+    session_.focus.node = focus;  // the tentative item takes no focus
+    path.push_back(row);
+    tentative_ = {true, true, path, {}};
+    stateChanged(true);
+}
+
+void CalendarEditor::dropTentative() {
+    if (!tentative_.active) return;
+    const Tentative t = std::move(tentative_);
+    tentative_ = {};
+    if (t.inserted) {
+        NodePath parent = t.path;
+        const int row = parent.back();
+        parent.pop_back();
+        doRemove(parent, row);
+    } else {
+        doReplace({{t.path, t.original}});
+    }
+    stateChanged(true);
 }
 
 }  // namespace dw

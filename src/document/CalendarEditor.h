@@ -34,20 +34,22 @@ struct NodeCopy {
     void assignTo(DocNode& node) const;
 };
 
-// What an edit does to the tree, told to observers before and after.
+// What an edit does to the tree, told to observers before and after. Every
+// edit is told as a sequence of these steps, so that item models can follow
+// the tree row by row.
 struct EditChange {
     enum class Kind {
-        Reset,    // a new or loaded calendar: everything may differ
-        Insert,   // item `row` of `parent` is new
-        Remove,   // item `row` of `parent` goes
-        Replace,  // `node`'s record and children are replaced (the node stays)
-        Move,     // item `row` of `parent` moves to become item `destination`
+        Reset,   // a new or loaded calendar: everything may differ
+        Insert,  // children row ... row + count - 1 of `parent` are new
+        Remove,  // children row ... row + count - 1 of `parent` go
+        Move,    // child `row` of `parent` moves to become child `destination`
+        Record,  // the record of `parent` (its text, label, remark, enabled) changed
     };
     Kind kind = Kind::Reset;
-    DocNode* parent = nullptr;  // the section, for Insert, Remove and Move
-    DocNode* node = nullptr;    // the item, for Replace
+    DocNode* parent = nullptr;
     int row = 0;
-    int destination = 0;  // Move: the row the item has afterwards
+    int count = 1;
+    int destination = 0;
 };
 
 // Told of every change to the open calendar. Item models follow the tree
@@ -122,6 +124,21 @@ class CalendarEditor {
     // Every user variable back to its default, in its Current parameter.
     // Nothing (no undo step) when all are at their defaults already.
     void resetUserVariables(const QString& actionName);
+    // Sets the value of user variable `index` (its position in the table):
+    // its Current parameter, which is added after Default (or at the end)
+    // when the item has none, so that the value is saved with the calendar.
+    void setUserVariable(int index, const QString& value, const QString& actionName);
+
+    // A tentative change while an item's editor is open: the page shows it,
+    // but it is no undo step and leaves the modified mark alone. The first
+    // call remembers the calendar as it was; dropTentative puts it back. An
+    // edit made afterwards (on OK) is an ordinary undo step; every edit drops
+    // a tentative change first, so callers that hold rows or positions drop
+    // it themselves before they compute them.
+    void showTentativeRows(DocNode& item, const ItemRows& rows);
+    void showTentativeItem(DocNode& section, int row, const QString& type, const ItemRows& rows);
+    void dropTentative();
+    bool tentativeShown() const { return tentative_.active; }
 
   private:
     class Command;
@@ -136,6 +153,15 @@ class CalendarEditor {
     void doMove(const NodePath& parent, int from, int to);
     void doReplace(const std::vector<std::pair<NodePath, NodeCopy>>& items);
 
+    struct Tentative {
+        bool active = false;
+        bool inserted = false;  // an item added for the preview, removed on drop
+        NodePath path;          // the item
+        NodeCopy original;
+    };
+    static NodeCopy ItemWithRows(const DocNode& section, const QString& type, const DocNode* item,
+                                 const ItemRows& rows);
+
     void notifyAbout(const EditChange& change);
     void finishChange(const EditChange& change);
     void clearHistory();
@@ -144,6 +170,7 @@ class CalendarEditor {
     CalendarSession& session_;
     QUndoStack stack_;
     std::vector<EditObserver*> observers_;
+    Tentative tentative_;
 };
 
 }  // namespace dw

@@ -39,6 +39,23 @@ void DocNode::removeChild(int index) {
     children_.erase(children_.begin() + index);
 }
 
+std::unique_ptr<DocNode> DocNode::takeChild(int index) {
+    if (index < 0 || index >= childCount()) return nullptr;
+    std::unique_ptr<DocNode> node = std::move(children_[static_cast<size_t>(index)]);
+    children_.erase(children_.begin() + index);
+    node->parent_ = nullptr;
+    return node;
+}
+
+DocNode* DocNode::insertChild(int index, std::unique_ptr<DocNode> node) {
+    if (!node) return nullptr;
+    index = std::clamp(index, 0, childCount());
+    node->parent_ = this;
+    DocNode* raw = node.get();
+    children_.insert(children_.begin() + index, std::move(node));
+    return raw;
+}
+
 const DocNode* DocNode::ancestorAtLevel(int wanted) const {
     const DocNode* n = this;
     int level = n->level();

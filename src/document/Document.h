@@ -56,6 +56,11 @@ class DocNode {
     DocNode* insertChild(int index, QString item);
     // Deletes the child at `index` with everything below it.
     void removeChild(int index);
+    // Detaches the child at `index` with everything below it (null for an
+    // index out of range), and puts a detached node back at `index` (clamped
+    // to 0..childCount()); the nodes keep their addresses.
+    std::unique_ptr<DocNode> takeChild(int index);
+    DocNode* insertChild(int index, std::unique_ptr<DocNode> node);
     void clearChildren() { children_.clear(); }
 
     // The item node this node belongs to (itself for an item), or null for

@@ -23,9 +23,12 @@
 
 #include "CalendarRenderers.h"
 #include "CommonDialogs.h"
+#include "ComponentSchemas.h"
 #include "DateBar.h"
 #include "Defaults.h"
+#include "EditorPage.h"
 #include "MessageSink.h"
+#include "OptionsPage.h"
 #include "PageRun.h"
 #include "PrefForm.h"
 #include "PreviewArea.h"
@@ -48,21 +51,6 @@ QString FolderOf(const QString& file) {
     return dir;
 }
 
-// A page that says what will be there, for the tabs whose editors are still
-// being built.
-QWidget* PlaceholderPage(const QString& text, const QString& name) {
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(text, page);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setEnabled(false);
-    layout->addWidget(label);
-    layout->addStretch();
-    return page;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice> printer,
@@ -72,7 +60,8 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
       printer_(std::move(printer)),
       editor_(session_),
       dateControls_(Today()),
-      events_(ctx_.prefs, ctx_.sink) {
+      events_(ctx_.prefs, ctx_.sink),
+      commands_(editor_, itemEditors_, ctx_.sink) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QString::fromLatin1(kBaseCaption));
     RegisterDrawingRenderers(renderers_, images_);
@@ -123,15 +112,12 @@ void MainWindow::buildCentre() {
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->tabBar()->setExpanding(true);
     pages_->setDocumentMode(true);
-    pages_->addTab(PlaceholderPage(QStringLiteral("The options of the open calendar (its title, "
-                                                  "colours, photo and event files) are set "
-                                                  "here."),
-                                   QStringLiteral("OptionsPage")),
-                   QStringLiteral("Options"));
-    pages_->addTab(PlaceholderPage(QStringLiteral("The calendar's design (its defaults, "
-                                                  "variables and script) is edited here."),
-                                   QStringLiteral("EditPage")),
-                   QStringLiteral("Editor"));
+    optionsPage_ = new OptionsPage(
+        editor_, OptionsContext{ctx_.settings, ctx_.dialogs, ctx_.sink, {}}, pages_);
+    pages_->addTab(optionsPage_, QStringLiteral("Options"));
+    editorPage_ = new EditorPage(editor_, commands_, ctx_.prefs, pages_);
+    pages_->addTab(editorPage_, QStringLiteral("Editor"));
+    connect(editorPage_, &EditorPage::focusChanged, this, [this] { tabChanged(); });
     pages_->setMinimumWidth(100);
     connect(pages_, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
 
@@ -296,35 +282,50 @@ void MainWindow::buildMenus() {
     actions_[QStringLiteral("&Edit/&Undo")] = undoAction_;
     actions_[QStringLiteral("&Edit/&Redo")] = redoAction_;
     menuEdit_->addSeparator();
-    for (const char* text : {"&Modify...", "Move &up", "Mo&ve down", "&Copy", "&Delete"})
-        addCommand(menuEdit_, QString::fromLatin1(text), {}, {}, kNotYet);
+    const std::pair<const char*, void (TreeCommands::*)()> edits[] = {
+        {"&Modify...", &TreeCommands::modify},
+        {"Move &up", &TreeCommands::moveUp},
+        {"Mo&ve down", &TreeCommands::moveDown},
+        {"&Copy", &TreeCommands::copy},
+        {"&Delete", &TreeCommands::remove}};
+    for (const auto& [text, command] : edits)
+        addCommand(menuEdit_, QString::fromLatin1(text), {}, [this, command = command] {
+            (commands_.*command)();
+            editorPage_->showFocus();
+        });
 
     menuAdd_ = menuBar()->addMenu(QStringLiteral("&Add"));
-    const char* adds[] = {"I&nformation default...",
-                          "&Printer default...",
-                          "E&xport image default...",
-                          "&DateSet default...",
-                          nullptr,
-                          "&User variable...",
-                          "Local &variable...",
-                          nullptr,
-                          "&Jump...",
-                          "&Function...",
-                          "&Text...",
-                          "&Image...",
-                          "&Line...",
-                          "&Rectangle...",
-                          "&Ellipse...",
-                          "&HourCal...",
-                          "D&ayCal...",
-                          "&WeekCal...",
-                          "&MonthCal...",
-                          "&YearCal..."};
-    for (const char* text : adds) {
-        if (!text)
+    const std::pair<const char*, const char*> adds[] = {{"I&nformation default...", "Information"},
+                                                        {"&Printer default...", "Printer"},
+                                                        {"E&xport image default...", "ExportImage"},
+                                                        {"&DateSet default...", "DateSet"},
+                                                        {nullptr, nullptr},
+                                                        {"&User variable...", "User"},
+                                                        {"Local &variable...", "Local"},
+                                                        {nullptr, nullptr},
+                                                        {"&Jump...", "Jump"},
+                                                        {"&Function...", "Function"},
+                                                        {"&Text...", "Text"},
+                                                        {"&Image...", "Image"},
+                                                        {"&Line...", "Line"},
+                                                        {"&Rectangle...", "Rectangle"},
+                                                        {"&Ellipse...", "Ellipse"},
+                                                        {"&HourCal...", "HourCal"},
+                                                        {"D&ayCal...", "DayCal"},
+                                                        {"&WeekCal...", "WeekCal"},
+                                                        {"&MonthCal...", "MonthCal"},
+                                                        {"&YearCal...", "YearCal"}};
+    for (const auto& [text, type] : adds) {
+        if (!text) {
             menuAdd_->addSeparator();
-        else
-            addCommand(menuAdd_, QString::fromLatin1(text), {}, {}, kNotYet);
+            continue;
+        }
+        const QString itemType = QString::fromLatin1(type);
+        QAction* a = addCommand(menuAdd_, QString::fromLatin1(text), {}, [this, itemType] {
+            commands_.add(itemType);
+            editorPage_->showFocus();
+        });
+        a->setData(itemType);
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -700,13 +701,44 @@ void MainWindow::tabChanged() {
     for (QMenu* m : {menuEdit_, menuAdd_}) {
         for (QAction* a : m->actions()) {
             if (a == undoAction_ || a == redoAction_ || a->isSeparator()) continue;
-            // Commands still waiting for their windows stay off.
-            if (a->statusTip() == kNotYet) continue;
-            a->setEnabled(editor);
+            // An Add whose editor is still being built stays off.
+            const QString type = a->data().toString();
+            const bool available = type.isEmpty() || itemEditors_.available(type);
+            a->setEnabled(editor && available);
+            a->setStatusTip(available ? QString() : kNotYet);
         }
     }
     if (!editor) status1_->clear();
     preview_->updateCursor();
+}
+
+// ---------------------------------------------------------------------------
+// The editors of the tree's commands.
+
+bool MainWindow::Editors::available(const QString& type) const {
+    if (type == kUserItem || type == kLocalItem) return bool(variable);
+    if (type == QLatin1String("Jump")) return bool(jump);
+    if (type == QLatin1String("Function")) return bool(function);
+    if (defaults.count(type)) return true;
+    return IsComponentType(type) && bool(component);
+}
+
+bool MainWindow::Editors::editScriptItem(const QString& type, ItemRows& rows,
+                                         const QString& focusName, const QString& helpTopic,
+                                         const std::function<void(const ItemRows&)>& shown) {
+    if (type == QLatin1String("Jump")) return jump && jump(rows, focusName);
+    if (type == QLatin1String("Function")) return function && function(rows, focusName);
+    return component && component(type, rows, focusName, helpTopic, shown);
+}
+
+bool MainWindow::Editors::editDefaultsItem(const QString& type, ItemRows& rows, int focusPosition) {
+    auto it = defaults.find(type);
+    return it != defaults.end() && it->second(rows, focusPosition);
+}
+
+bool MainWindow::Editors::editVariable(VariableKind kind, VariableFields& fields,
+                                       const QString& originalName, int focusPosition) {
+    return variable && variable(kind, fields, originalName, focusPosition);
 }
 
 }  // namespace dw

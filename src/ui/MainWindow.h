@@ -18,6 +18,7 @@
 #include "Printer.h"
 #include "ScriptContext.h"
 #include "SettingsStore.h"
+#include "TreeCommands.h"
 
 class QAction;
 class QActionGroup;
@@ -30,6 +31,8 @@ namespace dw {
 
 class CommonDialogs;
 class DateBar;
+class EditorPage;
+class OptionsPage;
 class MessageSink;
 class PreviewArea;
 
@@ -114,6 +117,34 @@ class MainWindow : public QMainWindow, private EditObserver {
     // The page geometry the preview shows (the export image's when off).
     PageGeometry previewGeometry() const;
 
+    // The editors the tree's commands open, by kind of item. A kind without
+    // one cannot be added (its Add command stays off) or modified.
+    class Editors : public ItemEditors {
+      public:
+        std::function<bool(const QString& type, ItemRows&, const QString& focusName,
+                           const QString& helpTopic, const std::function<void(const ItemRows&)>&)>
+            component;
+        std::function<bool(ItemRows&, const QString& focusName)> jump;
+        std::function<bool(ItemRows&, const QString& focusName)> function;
+        std::map<QString, std::function<bool(ItemRows&, int focusPosition)>> defaults;
+        std::function<bool(VariableKind, VariableFields&, const QString& originalName, int)>
+            variable;
+
+        bool available(const QString& type) const;
+        bool editScriptItem(const QString& type, ItemRows& rows, const QString& focusName,
+                            const QString& helpTopic,
+                            const std::function<void(const ItemRows&)>& onRowsChanged) override;
+        bool editDefaultsItem(const QString& type, ItemRows& rows, int focusPosition) override;
+        bool editVariable(VariableKind kind, VariableFields& fields, const QString& originalName,
+                          int focusPosition) override;
+    };
+    Editors& itemEditors() { return itemEditors_; }
+    TreeCommands& commands() { return commands_; }
+    EditorPage* editorPage() const { return editorPage_; }
+    OptionsPage* optionsPage() const { return optionsPage_; }
+    // Enables the Edit and Add commands for the tab and the editors there are.
+    void tabChanged();
+
   Q_SIGNALS:
     // The preview drew its page anew.
     void previewDrawn();
@@ -130,7 +161,6 @@ class MainWindow : public QMainWindow, private EditObserver {
     void buildToolBar();
     void buildCentre();
     void applyWindowSettings();
-    void tabChanged();
     void emptyCaches();
     void refreshPrinterGeometry();
     QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
@@ -146,8 +176,12 @@ class MainWindow : public QMainWindow, private EditObserver {
     ImageCache images_;
     EventCache events_;
     RendererRegistry renderers_;
+    Editors itemEditors_;
+    TreeCommands commands_;
 
     QTabWidget* pages_ = nullptr;
+    OptionsPage* optionsPage_ = nullptr;
+    EditorPage* editorPage_ = nullptr;
     QSplitter* splitter_ = nullptr;
     DateBar* dateBar_ = nullptr;
     PreviewArea* preview_ = nullptr;

@@ -278,3 +278,60 @@ TEST(NodePaths, FindTheSameNodeAgain) {
 }
 
 }  // namespace
+
+TEST_F(Editor, TentativeChangesShowWithoutAnUndoStep) {
+    const QString original = Dump(session.document);
+    DocNode* text = script()->child(0);
+    session.focus.node = text->child(1)->child(0);  // Left=10 in the group
+    editor->showTentativeRows(*text, Rows({"Caption=preview", "Label=Shown"}));
+    EXPECT_EQ(text->data.xlabel, "Shown");
+    EXPECT_EQ(session.labels[0].xlabel, "Shown");
+    editor->showTentativeRows(*text, Rows({"Caption=again", "Label=Again"}));
+    EXPECT_EQ(editor->undoStack().count(), 0);
+    EXPECT_FALSE(editor->modified());
+    editor->dropTentative();
+    EXPECT_EQ(Dump(session.document), original);
+    expectTablesLive();
+
+    // A new item shown while its editor is open, gone on Cancel.
+    editor->showTentativeItem(*script(), 1, "Ellipse", Rows({"Label=Round"}));
+    EXPECT_EQ(script()->child(1)->data.item, "Ellipse");
+    editor->showTentativeItem(*script(), 1, "Ellipse", Rows({"Label=Rounder"}));
+    EXPECT_EQ(script()->childCount(), 4);
+    EXPECT_EQ(script()->child(1)->data.xlabel, "Rounder");
+    editor->dropTentative();
+    EXPECT_EQ(Dump(session.document), original);
+
+    // On OK the real edit follows and is one undo step.
+    editor->showTentativeRows(*text, Rows({"Caption=x"}));
+    editor->setItemRows(*text, Rows({"Caption=kept"}), "Modify");
+    EXPECT_EQ(editor->undoStack().count(), 1);
+    editor->undoStack().undo();
+    EXPECT_EQ(Dump(session.document), original);
+}
+
+TEST_F(Editor, OptionValuesAreSavedEvenWithoutACurrentParameter) {
+    AddItem(session.document, kVariablesSection, "User",
+            Rows({"Name=Photo", "Type=Image", "Description=d", "Default=a.jpg", "Remark="}));
+    session.rebuildTables();
+    ASSERT_EQ(session.users.size(), 2u);
+    ASSERT_EQ(session.users[1].varnode, nullptr);
+
+    editor->setUserVariable(1, "b.jpg", "Photo");
+    ASSERT_NE(session.users[1].varnode, nullptr);
+    EXPECT_EQ(session.users[1].varcurrent, "b.jpg");
+    // Stored after Default, where a new item has it.
+    EXPECT_EQ(variables()->child(1)->child(4)->data.item, "Current=b.jpg");
+
+    editor->setUserVariable(0, "Other", "Title");
+    EXPECT_EQ(session.users[0].varcurrent, "Other");
+    editor->setUserVariable(7, "nobody", "None");
+    EXPECT_EQ(editor->undoStack().count(), 2);
+
+    QTemporaryDir dir;
+    RecordingMessageSink sink;
+    ASSERT_TRUE(editor->save(dir.filePath("o.dw2"), sink));
+    CalendarSession reloaded;
+    ASSERT_TRUE(reloaded.load(dir.filePath("o.dw2"), sink));
+    EXPECT_EQ(reloaded.users[1].varcurrent, "b.jpg");
+}
