@@ -96,6 +96,9 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
 }
 
 MainWindow::~MainWindow() {
+    // The pages watch the edit layer, a member of this window: they go
+    // before it does.
+    delete takeCentralWidget();
     editor_.removeObserver(this);
     dateControls_.changed = nullptr;
 }
