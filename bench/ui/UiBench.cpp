@@ -9,15 +9,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <QUndoStack>
 
+#include "CalendarFile.h"
+#include "CalendarTreeModel.h"
 #include "CommonDialogs.h"
+#include "ComponentSchemas.h"
 #include "DateControls.h"
 #include "DesktopProgram.h"
+#include "EditorPage.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
 #include "PreviewArea.h"
 #include "QtPrinter.h"
+#include "TreeCommands.h"
 
 namespace {
 
@@ -86,6 +94,93 @@ BENCHMARK(BM_DateStep)
     ->ArgsProduct({{0, 1, 2}, {100}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A calendar of `items` Script items (texts and rectangles with every
+// parameter of their kind) written to `path`.
+void WriteBigCalendar(const QString& path, int items) {
+    CalendarSession session;
+    DocNode* script = FindSection(session.document, kScriptSection);
+    for (int i = 0; i < items; ++i) {
+        const QString type = i % 2 ? QStringLiteral("Rectangle") : QStringLiteral("Text");
+        ItemRows rows = *NewItemRows(type);
+        for (TParamRec& r : rows)
+            if (r.pname == QLatin1String("Label")) r.pvalue = QStringLiteral("L%1").arg(i);
+        SetItemParameters(*script->appendChild(type), rows);
+    }
+    RecordingMessageSink sink;
+    SaveCalendar(session.document, path, sink);
+}
+
+// Opening a calendar of 2,000 items: the document read, the tables and the
+// tree filled (the preview off, so its drawing is not counted).
+void BM_OpenLargeCalendar(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.dw2"));
+    WriteBigCalendar(file, 2000);
+    Program p(dir.path(), {QStringLiteral("datewright")});
+    MainWindow& w = p.window();
+    w.setPreviewMode(PreviewMode::Off);
+    w.pages()->setCurrentIndex(1);
+    for (auto _ : state) {
+        w.loadCalendar(file);
+        w.editorPage()->tree()->expandAll();
+        QApplication::processEvents();
+    }
+    if (w.editorPage()->model()->rowCount(w.editorPage()->model()->indexOf(
+            FindSection(w.session().document, kScriptSection))) != 2000)
+        state.SkipWithError("the tree does not hold the calendar");
+}
+BENCHMARK(BM_OpenLargeCalendar)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Each tree command on an item in the middle of 2,000, tree and tables
+// included, before the preview draws (it is off).
+void BM_TreeCommand(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.dw2"));
+    WriteBigCalendar(file, 2000);
+    Program p(dir.path(), {QStringLiteral("datewright"), file});
+    MainWindow& w = p.window();
+    w.setPreviewMode(PreviewMode::Off);
+    w.pages()->setCurrentIndex(1);
+    int counter = 0;
+    w.itemEditors().component = [&counter](const QString&, ItemRows& rows, const QString&,
+                                           const QString&, const auto&) {
+        for (TParamRec& r : rows)
+            if (r.pname == QLatin1String("Remark")) r.pvalue = QString::number(++counter);
+        return true;
+    };
+    DocNode* script = FindSection(w.session().document, kScriptSection);
+    TreeCommands& commands = w.commands();
+    const int command = int(state.range(0));
+    for (auto _ : state) {
+        w.session().focus.node = script->child(1000);
+        switch (command) {
+            case 0:
+                commands.modify();
+                break;
+            case 1:
+                commands.moveDown();
+                break;
+            case 2:
+                commands.copy();
+                break;
+            case 3:
+                commands.remove();
+                break;
+            case 4:
+                state.PauseTiming();
+                commands.modify();
+                state.ResumeTiming();
+                w.editor().undoStack().undo();
+                break;
+        }
+        w.editorPage()->showFocus();
+        QApplication::processEvents();
+    }
+    const char* names[] = {"Modify", "Move down", "Copy", "Delete", "Undo"};
+    state.SetLabel(names[command]);
+}
+BENCHMARK(BM_TreeCommand)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // From making the program's objects to the first painted preview of
 // Welcome.dw2 (the data folders already made).

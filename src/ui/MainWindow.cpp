@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -466,6 +468,8 @@ void MainWindow::applyWindowSettings() {
         const int total = std::max(splitter_->width(), size.width());
         splitter_->setSizes({s.pageWidth, std::max(100, total - s.pageWidth)});
     }
+    if (s.descColWidth > 0) optionsPage_->tree()->header()->resizeSection(0, s.descColWidth);
+    if (s.dataColWidth > 0) editorPage_->tree()->header()->resizeSection(0, s.dataColWidth);
     if (s.mainMax) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -492,6 +496,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     s.mainWidth = normalSize_.width();
     s.mainHeight = normalSize_.height();
     s.pageWidth = splitter_->sizes().value(0, 0);
+    s.descColWidth = optionsPage_->tree()->header()->sectionSize(0);
+    s.dataColWidth = editorPage_->tree()->header()->sectionSize(0);
     s.customColors = ctx_.dialogs.customColors();
     s.lastCalendar = calendarPath();
     const PageGeometry& g = exportSettings_.geometry;

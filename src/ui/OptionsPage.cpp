@@ -205,6 +205,17 @@ void OptionDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionVie
     editor->setGeometry(r);
 }
 
+QSize OptionDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (editorHeight_ == 0) {
+        QComboBox probe;
+        probe.setEditable(true);
+        editorHeight_ = probe.sizeHint().height();
+    }
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), editorHeight_));
+    return size;
+}
+
 void OptionDelegate::pick(QWidget* editor, const QString& type) const {
     auto* combo = editor->findChild<QComboBox*>(QStringLiteral("OptCombo"));
     if (!combo) return;

@@ -68,6 +68,8 @@ class OptionDelegate : public QStyledItemDelegate {
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    // Rows are as tall as the value editor, so that it covers its row only.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   Q_SIGNALS:
     // The text in the open editor, for the sample.
@@ -81,6 +83,7 @@ class OptionDelegate : public QStyledItemDelegate {
 
     UserVariablesModel& model_;
     OptionsContext ctx_;
+    mutable int editorHeight_ = 0;
 };
 
 // The Options tab: `UserTree` and the sample panel `OptPanel`.
