@@ -202,6 +202,19 @@ void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWin
     store.sync();
 }
 
+int ReadSettingInteger(QSettings& store, const QString& key, int fallback) {
+    Reader reader(store);
+    const QByteArray name = key.toLatin1();
+    reader.integer(name.constData(), fallback);
+    return fallback;
+}
+
+void WriteSettingInteger(QSettings& store, const QString& key, int value) {
+    Writer writer(store);
+    const QByteArray name = key.toLatin1();
+    writer.integer(name.constData(), value);
+}
+
 WindowGeometrySettings ReadWindowGeometry(QSettings& store, const QString& prefix) {
     WindowGeometrySettings g;
     Reader reader(store);

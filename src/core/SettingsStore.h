@@ -86,6 +86,10 @@ void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWin
 // A window's own geometry group, read with the same rules; `prefix` is
 // "Param", "Event" or "Open".
 WindowGeometrySettings ReadWindowGeometry(QSettings& store, const QString& prefix);
+// One integer value of a window's own group ("OpenSort", ...), read by the
+// same rules as the main group: missing or unreadable gives `fallback`.
+int ReadSettingInteger(QSettings& store, const QString& key, int fallback);
+void WriteSettingInteger(QSettings& store, const QString& key, int value);
 void WriteWindowGeometry(QSettings& store, const QString& prefix,
                          const WindowGeometrySettings& geometry);
 

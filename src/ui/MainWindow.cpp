@@ -30,6 +30,7 @@
 #include "Defaults.h"
 #include "EditorPage.h"
 #include "MessageSink.h"
+#include "OpenCalForm.h"
 #include "OptionsPage.h"
 #include "PageRun.h"
 #include "PrefForm.h"
@@ -81,6 +82,9 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
         PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
         [this] { return dateControls_.current(); }, [this] { return printer_->orientation(); });
 
+    if (ctx_.store)
+        openCalForm_ =
+            std::make_unique<TOpenCalForm>(ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, this);
     buildCentre();
     buildMenus();
     buildToolBar();
@@ -101,6 +105,7 @@ MainWindow::~MainWindow() {
     // The pages watch the edit layer, a member of this window: they go
     // before it does.
     delete takeCentralWidget();
+    openCalForm_.reset();
     editor_.removeObserver(this);
     dateControls_.changed = nullptr;
 }
@@ -559,11 +564,16 @@ void MainWindow::fileNew() {
 
 void MainWindow::fileOpen() {
     if (!ConfirmDiscard()) return;
-    const QString file = ctx_.dialogs.openFile(
-        this, {QStringLiteral("Open Calendar File"), ctx_.settings.lastCalendarDir, kCalendarFilter,
-               QStringLiteral("dw2")});
+    QString file;
+    if (openCalForm_) {
+        file = openCalForm_->choose(calendarPath());
+    } else {
+        file = ctx_.dialogs.openFile(
+            this, {QStringLiteral("Open Calendar File"), ctx_.settings.lastCalendarDir,
+                   kCalendarFilter, QStringLiteral("dw2")});
+        if (!file.isEmpty()) ctx_.settings.lastCalendarDir = FolderOf(file);
+    }
     if (file.isEmpty()) return;
-    ctx_.settings.lastCalendarDir = FolderOf(file);
     QCoreApplication::processEvents();
     loadCalendar(file);
 }

@@ -25,6 +25,7 @@ class QActionGroup;
 class QLabel;
 class QSlider;
 class QSplitter;
+class QSettings;
 class QTabWidget;
 
 namespace dw {
@@ -33,6 +34,7 @@ class CommonDialogs;
 class DateBar;
 class EditorPage;
 class OptionsPage;
+class TOpenCalForm;
 class MessageSink;
 class PreviewArea;
 
@@ -51,6 +53,9 @@ struct MainWindowContext {
     std::function<void()> writeSettings;
     // The user's Documents folder, ending in "/".
     QString documentsFolder;
+    // Where the long-lived windows keep their own geometry; without it (in
+    // some tests) File > Open asks with a plain file dialog.
+    QSettings* store = nullptr;
 };
 
 // The main window: the open calendar with its edit layer, the date bar, the
@@ -142,6 +147,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     TreeCommands& commands() { return commands_; }
     EditorPage* editorPage() const { return editorPage_; }
     OptionsPage* optionsPage() const { return optionsPage_; }
+    TOpenCalForm* openCalForm() const { return openCalForm_.get(); }
     // Enables the Edit and Add commands for the tab and the editors there are.
     void tabChanged();
 
@@ -179,6 +185,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     Editors itemEditors_;
     TreeCommands commands_;
 
+    std::unique_ptr<TOpenCalForm> openCalForm_;
     QTabWidget* pages_ = nullptr;
     OptionsPage* optionsPage_ = nullptr;
     EditorPage* editorPage_ = nullptr;
