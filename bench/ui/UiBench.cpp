@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,8 +25,10 @@
 #include "EditorPage.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
+#include "OpenCalForm.h"
 #include "PreviewArea.h"
 #include "QtPrinter.h"
+#include "SettingsStore.h"
 #include "TreeCommands.h"
 
 namespace {
@@ -181,6 +185,52 @@ void BM_TreeCommand(benchmark::State& state) {
     state.SetLabel(names[command]);
 }
 BENCHMARK(BM_TreeCommand)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The calendar browser on a folder of 1,000 calendars with thumbnails: the
+// folder read, sorted and laid out and the first screen painted (its
+// thumbnails arrive in the background afterwards).
+void BM_BrowserFirstScreen(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    QByteArray calendar;
+    {
+        QFile f(QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"));
+        f.open(QIODevice::ReadOnly);
+        calendar = f.readAll();
+    }
+    QImage page(128, 96, QImage::Format_RGB32);
+    page.fill(Qt::darkCyan);
+    QByteArray thumbnail;
+    {
+        QBuffer buffer(&thumbnail);
+        buffer.open(QIODevice::WriteOnly);
+        page.save(&buffer, "JPG");
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const QString base = folder + QStringLiteral("calendar-%1").arg(i, 4, 10, QLatin1Char('0'));
+        QFile c(base + QStringLiteral(".dw2"));
+        c.open(QIODevice::WriteOnly);
+        c.write(QByteArray(calendar).replace("<Category>Monthly",
+                                             "<Category>Group " + QByteArray::number(i % 7)));
+        QFile t(base + QStringLiteral(".dwtn"));
+        t.open(QIODevice::WriteOnly);
+        t.write(thumbnail);
+    }
+    AppSettings prefs;
+    MainWindowSettings settings;
+    QSettings store(dir.filePath(QStringLiteral("s.conf")), QSettings::IniFormat);
+    RecordingMessageSink sink;
+    TOpenCalForm form(prefs, settings, store, sink);
+    form.resize(800, 600);
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.showFolder(folder);
+        form.grid()->viewport()->repaint();
+    }
+    if (form.folder().files().size() != 1000) state.SkipWithError("the folder was not read");
+}
+BENCHMARK(BM_BrowserFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From making the program's objects to the first painted preview of
 // Welcome.dw2 (the data folders already made).
