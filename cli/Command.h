@@ -49,7 +49,11 @@ class Options {
     QString error_;
 };
 
-// Reads YYYY-MM-DD into a day serial; false when it is no valid date.
+// Reads YYYY-MM-DD into a day serial; false when it is no valid date from
+// 0001-01-01 to 9999-12-31.
 bool parseIsoDate(const QString& text, int& serial);
+// What parseIsoDate takes, for usage errors.
+inline const QString kIsoDateRange =
+    QStringLiteral("a date from 0001-01-01 to 9999-12-31 written YYYY-MM-DD");
 
 }  // namespace dw::cli

@@ -41,7 +41,7 @@ int runEvents(const QStringList& args) {
     if (!opts.has(from) || !opts.has(to)) return fail(QStringLiteral("needs --from and --to"));
     int first = 0, last = 0;
     if (!parseIsoDate(opts.value(from), first) || !parseIsoDate(opts.value(to), last))
-        return fail(QStringLiteral("dates are written YYYY-MM-DD"));
+        return fail(QStringLiteral("--from and --to take %1").arg(kIsoDateRange));
     if (first > last) return fail(QStringLiteral("--from is after --to"));
 
     AppSettings settings = AppSettings::defaults();

@@ -15,8 +15,8 @@ int runFormatDate(const QStringList& args) {
     }
     int date = 0;
     if (!parseIsoDate(opts.positional()[1], date)) {
-        err(QStringLiteral("format-date: \"%1\" is not a date of the form YYYY-MM-DD\n")
-                .arg(opts.positional()[1]));
+        err(QStringLiteral("format-date: \"%1\" is not %2\n")
+                .arg(opts.positional()[1], kIsoDateRange));
         return 1;
     }
     bool ok = true;

@@ -1,50 +1,81 @@
 // datewright-cli import-csv: turns an appointment export into an event file.
 #include <QLocale>
-#include <algorithm>
 
 #include "AppointmentImport.h"
 #include "Command.h"
-#include "EventFile.h"
+#include "FileAccess.h"
 #include "MessageSink.h"
 
 namespace dw::cli {
 namespace {
 
+const QString kUsage =
+    QStringLiteral("Usage: datewright-cli import-csv IN.csv OUT.ev2 [--date-order mdy|dmy|ymd]\n");
+
+int UsageError(const QString& text) {
+    err(QStringLiteral("import-csv: %1\n").arg(text) + kUsage);
+    return 1;
+}
+
 int runImportCsv(const QStringList& args) {
-    Options opts(args, {}, {});
-    if (!opts.ok() || opts.positional().size() != 2) {
-        err(QStringLiteral("import-csv: %1\nUsage: datewright-cli import-csv IN.csv OUT.ev2\n")
-                .arg(opts.ok() ? QStringLiteral("needs an export and an event file")
-                               : opts.error()));
+    const QString kDateOrder = QStringLiteral("--date-order");
+    Options opts(args, {kDateOrder}, {});
+    if (!opts.ok()) return UsageError(opts.error());
+    if (opts.positional().size() != 2)
+        return UsageError(QStringLiteral("needs an export and an event file"));
+    const QLocale locale;  // the user's regional formats
+    RegionalFormats formats = RegionalFormats::of(locale);
+    if (opts.has(kDateOrder)) {
+        const auto order = DateOrderFromName(opts.value(kDateOrder));
+        if (!order) return UsageError(QStringLiteral("--date-order takes mdy, dmy or ymd"));
+        formats = RegionalFormats::of(locale, *order);
+    }
+    const QString& input = opts.positional()[0];
+    const QString& output = opts.positional()[1];
+    if (SameFile(input, output)) {
+        err(QStringLiteral("import-csv: the event file %1 is the export %2 itself; nothing "
+                           "written\n")
+                .arg(output, input));
         return 1;
     }
     StderrMessageSink sink;
-    const QLocale locale;  // the user's regional formats
-    AppointmentImport result = ImportAppointmentFile(opts.positional()[0], locale, Today());
-    if (!result.ok) {
-        sink.error(result.message);
+    const QString refused = OutputFileProblem(output);
+    if (!refused.isEmpty()) {
+        sink.errorWithDetail(QStringLiteral("Error creating ") + output, refused);
         return 1;
     }
-    const QCollator collator = EventCaptionCollator(locale);
-    std::stable_sort(result.rows.begin(), result.rows.end(),
-                     [&](const TEventRec& a, const TEventRec& b) {
-                         return collator.compare(a.Event, b.Event) < 0;
-                     });
-    if (!WriteEventFile(opts.positional()[1], result.rows, sink)) return 1;
-    out(QStringLiteral("Events imported: %1\n").arg(result.rows.size()));
+
+    const AppointmentReading reading = ImportAppointmentsToEventFile(
+        input, output, formats, Today(), EventCaptionCollator(locale), sink);
+    if (!reading.ok) return 1;
+    out(QStringLiteral("Events imported: %1\n").arg(reading.appointments));
+    if (reading.unreadableDates > 0)
+        err(UnreadableDatesText(reading.unreadableDates) + QLatin1Char('\n'));
     return 0;
 }
 
 const CommandRegistration reg{
     {QStringLiteral("import-csv"),
      QStringLiteral("import an appointment export (CSV) into a new event file"),
-     QStringLiteral(
-         "Usage: datewright-cli import-csv IN.csv OUT.ev2\n\n"
-         "Reads a comma-separated appointment export with Outlook's column headers (\"Subject\",\n"
-         "\"Start Date\", \"Start Time\", \"End Date\", \"End Time\", \"All day event\") and "
-         "writes\n"
-         "its appointments, sorted by caption, as a new event file, one plain event each. Dates\n"
-         "and times are read in the regional formats of the user's locale (LC_TIME / LANG).\n"),
+     kUsage +
+         QStringLiteral(
+             "\nReads a comma-separated appointment export with Outlook's column headers "
+             "(\"Subject\",\n"
+             "\"Start Date\", \"Start Time\", \"End Date\", \"End Time\", \"All day event\") and "
+             "writes\n"
+             "its appointments, sorted by caption, as a new event file, one plain event each. "
+             "Dates\n"
+             "and times are read in the regional formats of the user's locale (LC_TIME / "
+             "LANG).\n\n"
+             "  --date-order O  read dates as month/day/year (mdy), day/month/year (dmy) or\n"
+             "                  year/month/day (ymd), parted by \"/\", \"-\", \".\" or the "
+             "locale's\n"
+             "                  separator; default the locale's order (mdy in the C and POSIX\n"
+             "                  locales, as exports made without a locale are written)\n\n"
+             "A date that cannot be read makes its event run from 1600-01-01 to 3999-12-31, so\n"
+             "that it shows on every day; how many rows had such dates goes to stderr.\n"
+             "Exits with status 1, after the reason on stderr, when nothing could be "
+             "imported.\n"),
      runImportCsv}};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "CalendarRenderers.h"
 #include "Command.h"
 #include "Defaults.h"
+#include "FileAccess.h"
 #include "PrintRun.h"
 #include "QtPrinter.h"
 
@@ -92,7 +93,7 @@ int PrintPages(const QStringList& args) {
     request.unit = *unit;
     DaySerial date = 0;
     if (opts.has(kDate) && !parseIsoDate(opts.value(kDate), date))
-        return UsageError(QStringLiteral("--date takes a date of the form YYYY-MM-DD"));
+        return UsageError(QStringLiteral("--date takes %1").arg(kIsoDateRange));
     std::optional<PageOrientation> orientation;
     if (opts.has(kOrientation)) {
         const QString o = opts.value(kOrientation).toLower();
@@ -107,8 +108,15 @@ int PrintPages(const QStringList& args) {
     if (opts.has(kPdf) && opts.value(kPdf).isEmpty())
         return UsageError(QStringLiteral("--pdf needs a file name"));
 
+    const QString& calendarPath = opts.positional()[0];
+    if (opts.has(kPdf) && SameFile(opts.value(kPdf), calendarPath))
+        return Fail(QStringLiteral("the PDF file %1 is the calendar %2 itself; nothing written")
+                        .arg(opts.value(kPdf), calendarPath));
     std::unique_ptr<QtPrinter> printer =
         opts.has(kPdf) ? QtPrinter::pdfFile(opts.value(kPdf)) : std::make_unique<QtPrinter>();
+    if (!printer->problem().isEmpty())
+        return Fail(
+            QStringLiteral("cannot write \"%1\"\n%2").arg(opts.value(kPdf), printer->problem()));
     if (!opts.has(kPdf) && !printer->printerNames().contains(printerName))
         return Fail(QStringLiteral("no printer named \"%1\" is installed "
                                    "(datewright-cli printers lists them)")
@@ -125,8 +133,7 @@ int PrintPages(const QStringList& args) {
         if (!printerName.isEmpty()) preset.printerName = printerName;
         ApplyPrinterPreset(preset, *printer, balance, geometry);
     };
-    if (!LoadCalendarWithDefaults(calendar.session, opts.positional()[0], calendar.sink, targets,
-                                  Today()))
+    if (!LoadCalendarWithDefaults(calendar.session, calendarPath, calendar.sink, targets, Today()))
         return 1;
 
     if (!printerName.isEmpty() && printer->printerName() != printerName &&
@@ -143,14 +150,23 @@ int PrintPages(const QStringList& args) {
 
     CurrentDate pageDate =
         opts.has(kDate) ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
+    const int pagesAsked = request.pages;
+    request.pages = PagesWithinLastDate(pageDate, request.unit, request.step, request.pages);
+    if (request.pages < pagesAsked)
+        err(QStringLiteral("print: the pages stop at the last date there is, 9999-12-31: %1 of "
+                           "%2 pages printed\n")
+                .arg(request.pages)
+                .arg(pagesAsked));
     const int errorsBefore = calendar.sink.errorCount;
     const bool printed =
         PrintCalendar(calendar.environment(pageDate), *printer, geometry.page, request, pageDate,
                       [](const QString& status) { err(status + QLatin1Char('\n')); });
     if (!printed)
-        return Fail(opts.has(kPdf)
-                        ? QStringLiteral("cannot write \"%1\"").arg(opts.value(kPdf))
-                        : QStringLiteral("printer \"%1\" did not take the job").arg(printerName));
+        return Fail(
+            opts.has(kPdf)
+                ? QStringLiteral("cannot write \"%1\"").arg(opts.value(kPdf)) +
+                      (printer->problem().isEmpty() ? QString() : u'\n' + printer->problem())
+                : QStringLiteral("printer \"%1\" did not take the job").arg(printerName));
     return calendar.sink.errorCount > errorsBefore ? 2 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "CalendarPages.h"
 #include "Command.h"
+#include "FileAccess.h"
 #include "ImageExport.h"
 #include "PageDates.h"
 
@@ -168,7 +169,7 @@ int RenderPages(const QStringList& rawArgs) {
     DaySerial date = 0;
     const bool dateGiven = opts.has(QStringLiteral("--date"));
     if (dateGiven && !parseIsoDate(opts.value(QStringLiteral("--date")), date))
-        return UsageError(QStringLiteral("--date takes a date of the form YYYY-MM-DD"));
+        return UsageError(QStringLiteral("--date takes %1").arg(kIsoDateRange));
 
     // The sizes given replace what the preferences and the calendar set.
     int width = 0, height = 0;
@@ -199,8 +200,21 @@ int RenderPages(const QStringList& rawArgs) {
         background = TextToColor(m.captured(0));
     }
 
+    // Every page's file is checked before anything is drawn or written.
+    const QString& calendarPath = opts.positional()[0];
+    for (int p = 1; p <= pages; ++p) {
+        QString file;
+        PageFileName(output, p, file, conversions);
+        if (SameFile(file, calendarPath)) {
+            err(QStringLiteral("render: the output %1 is the calendar %2 itself; nothing written\n")
+                    .arg(file, calendarPath));
+            return 1;
+        }
+        if (conversions == 0) break;  // one name for every page
+    }
+
     CalendarPages calendar;
-    if (!calendar.open(opts.positional()[0])) return 1;
+    if (!calendar.open(calendarPath)) return 1;
     PageGeometry& page = calendar.exportSettings.geometry;
     if (sizeGiven) {
         page.width = width;
@@ -216,6 +230,13 @@ int RenderPages(const QStringList& rawArgs) {
 
     CurrentDate pageDate =
         dateGiven ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
+    const int pagesAsked = pages;
+    pages = PagesWithinLastDate(pageDate, *unit, by, pages);
+    if (pages < pagesAsked)
+        err(QStringLiteral("render: the pages stop at the last date there is, 9999-12-31: %1 of "
+                           "%2 pages drawn\n")
+                .arg(pages)
+                .arg(pagesAsked));
     bool allWritten = true;
     const int errorsBefore = calendar.sink.errorCount;
     for (int p = 1; p <= pages; ++p) {

@@ -23,7 +23,7 @@ int runScript(const QStringList& args) {
     DaySerial date = Today();
     if (opts.has(QStringLiteral("--date")) &&
         !parseIsoDate(opts.value(QStringLiteral("--date")), date)) {
-        err(QStringLiteral("run: --date takes a date of the form YYYY-MM-DD\n"));
+        err(QStringLiteral("run: --date takes %1\n").arg(kIsoDateRange));
         return 1;
     }
     bool ok = true;

@@ -6,24 +6,39 @@
 namespace dw::cli {
 namespace {
 
-// The Data column text of a node: its text, the label in brackets, a mark for
-// a switched-off item and the remark after a tab. Line breaks inside values
-// are shown as "\n" so that every node stays on one line.
-QString NodeLine(const DocNode& node) {
-    QString text = QString(2 * node.level(), u' ') + node.data.item;
-    if (!node.data.xlabel.isEmpty()) text += QLatin1String(" (") + node.data.xlabel + u')';
-    if (node.data.disabled) text += QLatin1String(" [disabled]");
-    if (!node.data.remark.isEmpty()) text += u'\t' + node.data.remark;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
-    text.replace(u'\r', QLatin1String("\\n"));
-    text.replace(u'\n', QLatin1String("\\n"));
-    return text + u'\n';
+// Appends the Data column text of a node at `level`: its text, the label in
+// brackets, a mark for a switched-off item and the remark after a tab. Line
+// breaks inside values are shown as "\n" so that every node stays on one
+// line.
+void AppendNodeLine(const DocNode& node, int level, QString& out) {
+    const qsizetype start = out.size();
+    out.append(QString(2 * level, u' '));
+    out += node.data.item;
+    if (!node.data.xlabel.isEmpty()) out += QLatin1String(" (") + node.data.xlabel + u')';
+    if (node.data.disabled) out += QLatin1String(" [disabled]");
+    if (!node.data.remark.isEmpty()) out += u'\t' + node.data.remark;
+    if (QStringView(out).mid(start).indexOf(u'\r') >= 0 ||
+        QStringView(out).mid(start).indexOf(u'\n') >= 0) {
+        QString text = out.mid(start);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+        text.replace(u'\r', QLatin1String("\\n"));
+        text.replace(u'\n', QLatin1String("\\n"));
+        out.truncate(start);
+        out += text;
+    }
+    out += u'\n';
 }
 
-void PrintTree(const DocNode& node, QString& out) {
+// Prints the tree below `node` in pieces, so that a large tree never exists
+// a second time as one text (and a third time in the output encoding).
+void PrintTree(const DocNode& node, int level, QString& pending) {
     for (int i = 0; i < node.childCount(); ++i) {
-        out += NodeLine(*node.child(i));
-        PrintTree(*node.child(i), out);
+        AppendNodeLine(*node.child(i), level, pending);
+        if (pending.size() > 64 * 1024) {
+            out(pending);
+            pending.truncate(0);
+        }
+        PrintTree(*node.child(i), level + 1, pending);
     }
 }
 
@@ -37,9 +52,9 @@ int runTree(const QStringList& args) {
     CalendarDocument doc;
     StderrMessageSink sink;
     if (!LoadCalendar(doc, opts.positional()[0], sink)) return 1;
-    QString text;
-    PrintTree(doc.root(), text);
-    out(text);
+    QString pending;
+    PrintTree(doc.root(), 0, pending);
+    out(pending);
     return 0;
 }
 

@@ -73,9 +73,12 @@ bool parseIsoDate(const QString& text, int& serial) {
     const QStringList parts = text.split(QLatin1Char('-'));
     if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2)
         return false;
-    bool ok1, ok2, ok3;
-    const int y = parts[0].toInt(&ok1), m = parts[1].toInt(&ok2), d = parts[2].toInt(&ok3);
-    if (!ok1 || !ok2 || !ok3 || !IsValidDate(y, m, d)) return false;
+    for (const QString& part : parts)
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    const int y = parts[0].toInt(), m = parts[1].toInt(), d = parts[2].toInt();
+    // Year 0 has no day serial of its own: it would be drawn as 0001-01-01.
+    if (y < 1 || !IsValidDate(y, m, d)) return false;
     serial = EncodeDate(y, m, d);
     return true;
 }

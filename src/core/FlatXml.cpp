@@ -45,6 +45,11 @@ QString DecodeXmlEntities(const QString& text) {
 QString EncodeXmlEntities(const QString& text) {
     QString out;
     out.reserve(text.size() + text.size() / 8);
+    AppendXmlEntities(out, text);
+    return out;
+}
+
+void AppendXmlEntities(QString& out, QStringView text) {
     for (QChar c : text) {
         if (c == QLatin1Char('<'))
             out += QLatin1String("&lt;");
@@ -55,13 +60,17 @@ QString EncodeXmlEntities(const QString& text) {
         else
             out += c;
     }
-    return out;
 }
 
-QStringList FlatXml::parse(const QString& s) {
+QStringList FlatXml::parse(const QString& text) {
     QStringList lines;
+    parse(text, [&](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
+void FlatXml::parse(const QString& s, const std::function<void(QStringView line)>& visit) {
     const qsizetype n = s.size();
-    if (n == 0) return lines;
+    if (n == 0) return;
 
     // A file of the program's own is a little larger as lines than as text.
     // Junk such as a huge tag name repeated in the path of every later line
@@ -71,6 +80,7 @@ QStringList FlatXml::parse(const QString& s) {
 
     std::vector<QString> stack;
     stack.reserve(kMaxDepth);
+    QString line;  // reused, so a line costs no allocation of its own
 
     // Positions are 0-based here; `n - 1` is the last character.
     qsizetype i = 0;
@@ -116,7 +126,7 @@ QStringList FlatXml::parse(const QString& s) {
         for (const QString& open : stack) pathLength += open.size();
         produced += pathLength;
         if (produced > budget) break;
-        QString line;
+        line.truncate(0);
         line.reserve(pathLength);
         for (const QString& open : stack) line += open;
         const qsizetype elementStart = line.size();
@@ -133,15 +143,25 @@ QStringList FlatXml::parse(const QString& s) {
         // Step 8: start tags are remembered while fewer than ten are open.
         if (!emptyElement && stack.size() < static_cast<size_t>(kMaxDepth))
             stack.push_back(line.mid(elementStart, elementEnd - elementStart));
-        lines.append(std::move(line));
+        visit(line);
     }
-    return lines;
 }
 
-bool FlatXml::read(const QString& path, QStringList& lines) {
+bool FlatXml::readText(const QString& path, QString& text, QString* problem) {
     QByteArray bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.isEmpty()) return false;
-    lines = parse(DecodeFileText(bytes));
+    if (!ReadWholeFile(path, bytes, kMaxInputFileSize, problem)) return false;
+    if (bytes.isEmpty()) {
+        if (problem) *problem = QStringLiteral("The file is empty.");
+        return false;
+    }
+    text = DecodeFileText(bytes);
+    return true;
+}
+
+bool FlatXml::read(const QString& path, QStringList& lines, QString* problem) {
+    QString text;
+    if (!readText(path, text, problem)) return false;
+    lines = parse(text);
     return true;
 }
 

@@ -21,6 +21,12 @@ class MessageSink {
 
     // An error box with an OK button.
     virtual void error(const QString& text) = 0;
+    // An error whose `text` is the message and `detail` the reason behind it
+    // (the box's detail text). Sinks without a place for details show both,
+    // the detail on the next line; an empty detail adds nothing.
+    virtual void errorWithDetail(const QString& text, const QString& detail) {
+        error(detail.isEmpty() ? text : text + QLatin1Char('\r') + detail);
+    }
     // An information box with an OK button.
     virtual void information(const QString& text) = 0;
     // A confirmation box offering `buttons`; answers the button chosen.

@@ -1,7 +1,5 @@
 #include "TextCodec.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 
@@ -63,36 +61,6 @@ QString DecodeFileText(const QByteArray& bytes) {
 QByteArray EncodeFileText(const QString& text) {
     if (FitsWindows1252(text)) return EncodeWindows1252(text);
     return QByteArray(kUtf8Bom) + text.toUtf8();
-}
-
-bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > maxSize) return false;
-    // Read in pieces sized to the file (one piece for a regular file; pipes
-    // and devices report no size) rather than asking for the limit at once,
-    // which would reserve the whole limit for every small file.
-    const qint64 piece = file.isSequential() ? 64 * 1024 : qMax<qint64>(file.size() + 1, 4096);
-    QByteArray data;
-    while (data.size() <= maxSize) {
-        const QByteArray chunk = file.read(qMin(piece, maxSize + 1 - data.size()));
-        if (chunk.isEmpty()) break;
-        data += chunk;
-    }
-    if (data.size() > maxSize) return false;
-    if (file.error() != QFileDevice::NoError) return false;
-    bytes = std::move(data);
-    return true;
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace dw

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "FileAccess.h"
+
 namespace dw {
 
 // Calendar, event and language files are single-byte Windows-1252 text, so
@@ -29,18 +31,5 @@ QString DecodeFileText(const QByteArray& bytes);
 // Text to file bytes: Windows-1252 when the text fits, otherwise the UTF-8
 // byte-order mark followed by UTF-8.
 QByteArray EncodeFileText(const QString& text);
-
-// Files the program reads are at most this large; anything bigger is refused
-// before it is read into memory.
-constexpr qint64 kMaxInputFileSize = 64 * 1024 * 1024;
-
-// Reads a whole file opened read-only. False when it cannot be opened or read,
-// or is larger than `maxSize`.
-bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize = kMaxInputFileSize);
-
-// Replaces `path` with `bytes` through a temporary file in the same folder
-// that is renamed over the old file only once everything is written, so a
-// failed or interrupted save leaves the old file as it was.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace dw

@@ -1,5 +1,7 @@
 #include "CalendarFile.h"
 
+#include <unordered_set>
+
 #include "FlatXml.h"
 #include "ItemParameters.h"
 #include "MessageSink.h"
@@ -30,41 +32,126 @@ class Writer {
     QString out_;
 };
 
-// Adds the lines of one section: every line beginning with the section's
-// prefix, in file order. The number of "<" before a line's first "=" tells
-// what it is: 1 an item, 2 a parameter of the last item, 3 a member of that
-// item's last parameter, which thereby becomes a group.
-void ReadSection(const QStringList& lines, DocNode& section) {
-    const QString prefix = QLatin1String("<Datewright><") + section.data.item + u'>';
-    const bool inVariables = section.data.item == kVariablesSection;
-    for (const QString& line : lines) {
-        if (!line.startsWith(prefix)) continue;
-        const QStringView rest = QStringView(line).mid(prefix.size()).left(kMaxCalendarLineLength);
+// Texts that many nodes hold alike ("Rectangle", "Enabled=Yes") share one
+// copy: a design of a million items then needs memory for its nodes, not for
+// a million copies of the same few texts. Short texts only, and a bounded
+// number of them, so unique texts cost nothing extra.
+class SharedTexts {
+  public:
+    QString take(QStringView text) {
+        if (text.size() > 64) return text.toString();
+        if (auto it = texts_.find(text); it != texts_.end()) return *it;
+        if (texts_.size() >= 65536) return text.toString();
+        return *texts_.insert(text.toString()).first;
+    }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(QStringView v) const { return qHash(v); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    };
+    std::unordered_set<QString, Hash, Equal> texts_;
+};
+
+// Builds a document from the lines of a calendar file as they come, in file
+// order. A line belongs to the section its path starts with; the number of
+// "<" before its first "=" tells what it is: 1 an item, 2 a parameter of the
+// section's last item, 3 a member of that item's last parameter, which
+// thereby becomes a group.
+class CalendarBuilder {
+  public:
+    explicit CalendarBuilder(CalendarDocument& doc) {
+        DocNode& root = doc.root();
+        for (int s = 0; s < root.childCount(); ++s) {
+            DocNode* section = root.child(s);
+            sections_.push_back({QLatin1String("<Datewright><") + section->data.item + u'>',
+                                 section, section->data.item == kVariablesSection});
+        }
+    }
+
+    void take(QStringView line) {
+        if (!versionFound_) {
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq >= 0 && line.left(eq).compare(kVersionPath, Qt::CaseInsensitive) == 0) {
+                versionFound_ = true;
+                version_ = line.mid(eq + 1).toString();
+            }
+        }
+        for (const Section& section : sections_) {
+            if (line.startsWith(section.prefix)) {
+                add(section, line.mid(section.prefix.size()).left(kMaxCalendarLineLength));
+                return;
+            }
+        }
+    }
+
+    bool versionFound() const { return versionFound_; }
+    const QString& version() const { return version_; }
+
+  private:
+    struct Section {
+        QString prefix;
+        DocNode* node;
+        bool isVariables;
+    };
+    static constexpr QLatin1String kVersionPath{"<Datewright><Version>"};
+
+    void add(const Section& section, QStringView rest) {
         const qsizetype eq = rest.indexOf(u'=');
-        if (eq < 0) continue;  // a path longer than the cut: nothing to take
+        if (eq < 0) return;  // a path longer than the cut: nothing to take
         const QStringView path = rest.left(eq);
         const qsizetype depth = path.count(u'<');
-        if (depth < 1 || depth > 3) continue;
+        if (depth < 1 || depth > 3) return;
         QStringView name = path.mid(path.lastIndexOf(u'<') + 1);
         if (name.endsWith(u'>')) name.chop(1);
-        const QString value = rest.mid(eq + 1).toString();
+        const QStringView value = rest.mid(eq + 1);
 
         if (depth == 1) {
-            section.appendChild(name.toString());
-            continue;
+            section.node->appendChild(texts_.take(name));
+            return;
         }
-        DocNode* item = section.lastChild();
-        if (!item) continue;  // a parameter before any item has nowhere to go
+        DocNode* item = section.node->lastChild();
+        if (!item) return;  // a parameter before any item has nowhere to go
+        param_.truncate(0);
+        param_ += name;
+        param_ += u'=';
+        param_ += value;
         if (depth == 2) {
-            ApplyKeepInStep(item->data, inVariables, name, value);
-            item->appendChild(name.toString() + u'=' + value);
-            continue;
+            ApplyKeepInStep(item->data, section.isVariables, name, value);
+            item->appendChild(texts_.take(param_));
+            return;
         }
         DocNode* group = item->lastChild();
-        if (!group) continue;
+        if (!group) return;
         if (!group->hasChildren()) group->data.item = ParameterName(group->data.item);
-        group->appendChild(name.toString() + u'=' + value);
+        group->appendChild(texts_.take(param_));
     }
+
+    std::vector<Section> sections_;
+    SharedTexts texts_;
+    QString param_;  // reused for every parameter's Name=Value
+    bool versionFound_ = false;
+    QString version_;
+};
+
+// Checks the version a builder found and, when it is right, makes the built
+// document the caller's.
+bool AcceptBuilt(const CalendarBuilder& builder, CalendarDocument& built, const QString& path,
+                 CalendarDocument& doc, MessageSink& sink) {
+    if (!builder.versionFound() || builder.version().isEmpty()) {
+        sink.error(QStringLiteral("Invalid file format for ") + path);
+        return false;
+    }
+    if (builder.version() != kCalendarFileVersion) {
+        sink.error(QStringLiteral("Unknown file version found: ") + builder.version());
+        return false;
+    }
+    doc = std::move(built);
+    return true;
 }
 
 }  // namespace
@@ -101,8 +188,9 @@ QString CalendarFileText(const CalendarDocument& doc) {
 }
 
 bool SaveCalendar(const CalendarDocument& doc, const QString& path, MessageSink& sink) {
-    if (!WriteFileAtomically(path, EncodeFileText(CalendarFileText(doc)))) {
-        sink.error(QStringLiteral("Error creating ") + path);
+    QString problem;
+    if (!WriteFileAtomically(path, EncodeFileText(CalendarFileText(doc)), &problem)) {
+        sink.errorWithDetail(QStringLiteral("Error creating ") + path, problem);
         return false;
     }
     return true;
@@ -110,32 +198,26 @@ bool SaveCalendar(const CalendarDocument& doc, const QString& path, MessageSink&
 
 bool CalendarFromLines(const QStringList& lines, const QString& path, CalendarDocument& doc,
                        MessageSink& sink) {
-    bool found = false;
-    const QString version = FlatXml::lookup(lines, QStringLiteral("<Datewright><Version>"),
-                                            Qt::CaseInsensitive, &found);
-    if (!found || version.isEmpty()) {
-        sink.error(QStringLiteral("Invalid file format for ") + path);
-        return false;
-    }
-    if (version != kCalendarFileVersion) {
-        sink.error(QStringLiteral("Unknown file version found: ") + version);
-        return false;
-    }
-    // Build aside and swap, so a document is only ever replaced whole.
+    // Built aside, so a document is only ever replaced whole.
     CalendarDocument fresh;
-    DocNode& root = fresh.root();
-    for (int s = 0; s < root.childCount(); ++s) ReadSection(lines, *root.child(s));
-    doc = std::move(fresh);
-    return true;
+    CalendarBuilder builder(fresh);
+    for (const QString& line : lines) builder.take(line);
+    return AcceptBuilt(builder, fresh, path, doc, sink);
 }
 
 bool LoadCalendar(CalendarDocument& doc, const QString& path, MessageSink& sink) {
-    QStringList lines;
-    if (!FlatXml::read(path, lines)) {
-        sink.error(QStringLiteral("Error opening ") + path);
+    QString text, problem;
+    if (!FlatXml::readText(path, text, &problem)) {
+        sink.errorWithDetail(QStringLiteral("Error opening ") + path, problem);
         return false;
     }
-    return CalendarFromLines(lines, path, doc, sink);
+    // The lines go straight into the document: a large file is never held
+    // as a list of lines besides its text and its tree.
+    CalendarDocument fresh;
+    CalendarBuilder builder(fresh);
+    FlatXml::parse(text, [&](QStringView line) { builder.take(line); });
+    text.clear();
+    return AcceptBuilt(builder, fresh, path, doc, sink);
 }
 
 }  // namespace dw

@@ -45,13 +45,13 @@ QString ParamKindName(ParamKind kind) {
 }
 
 void ApplyKeepInStep(TTreeData& item, bool inVariablesSection, QStringView name,
-                     const QString& value) {
+                     QStringView value) {
     if (name == QLatin1String("Label") || (inVariablesSection && name == QLatin1String("Name")))
-        item.xlabel = value;
+        item.xlabel = value.toString();
     else if (name == QLatin1String("Remark"))
-        item.remark = value;
+        item.remark = value.toString();
     else if (name == QLatin1String("Enabled"))
-        item.disabled = !TextToBool(value);
+        item.disabled = !TextToBool(value.toString());
 }
 
 void SetItemParameters(DocNode& item, const ItemRows& rows) {

@@ -59,8 +59,7 @@ void SetItemParameters(DocNode& item, const ItemRows& rows);
 // `remark`, Enabled into `disabled` (true unless the value is "yes" in any
 // letter case). Other names leave the record alone. Names are compared
 // exactly.
-void ApplyKeepInStep(TTreeData& item, bool inVariablesSection, QStringView name,
-                     const QString& value);
+void ApplyKeepInStep(TTreeData& item, bool inVariablesSection, QStringView name, QStringView value);
 
 // The first parameter node of `item` named `name`, ignoring letter case,
 // searching plain parameters and group members in tree order (group nodes

@@ -1,5 +1,6 @@
 #include "EventFile.h"
 
+#include "FileAccess.h"
 #include "FlatXml.h"
 #include "MessageSink.h"
 #include "TextCodec.h"
@@ -32,23 +33,44 @@ void closeEvent(const QStringList& buffer, std::vector<TEventRec>& events) {
 
 }  // namespace
 
-QString EventFileText(const std::vector<TEventRec>& events) {
-    const QLatin1String crlf("\r\n");
-    QString text;
-    text += QLatin1String("<?xml version=\"1.0\"?>") + crlf;
-    text += kRoot + crlf;
-    text += QLatin1String("  <Version>") + kVersion + QLatin1String("</Version>") + crlf;
-    for (const TEventRec& e : events) {
-        text += QLatin1String("  <Event>") + crlf;
-        for (const EventField& f : EventFields()) {
-            const QLatin1String element(f.element);
-            text += QLatin1String("    <") + element + QLatin1Char('>');
-            text += EncodeXmlEntities(e.*f.field);
-            text += QLatin1String("</") + element + QLatin1Char('>') + crlf;
-        }
-        text += QLatin1String("  </Event>") + crlf;
+namespace {
+
+const QLatin1String kLineEnd("\r\n");
+
+void appendHeader(QString& text) {
+    text += QLatin1String("<?xml version=\"1.0\"?>") + kLineEnd;
+    text += kRoot + kLineEnd;
+    text += QLatin1String("  <Version>") + kVersion + QLatin1String("</Version>") + kLineEnd;
+}
+
+void appendFooter(QString& text) {
+    text += QLatin1String("</Datewright_Events>") + kLineEnd;
+}
+
+void appendEvent(QString& text, const TEventRec& e) {
+    text += QLatin1String("  <Event>") + kLineEnd;
+    for (const EventField& f : EventFields()) {
+        const QLatin1String element(f.element);
+        text += QLatin1String("    <") + element + QLatin1Char('>');
+        AppendXmlEntities(text, e.*f.field);
+        text += QLatin1String("</") + element + QLatin1Char('>') + kLineEnd;
     }
-    text += QLatin1String("</Datewright_Events>") + crlf;
+    text += QLatin1String("  </Event>") + kLineEnd;
+}
+
+bool fitsFile(const TEventRec& e) {
+    for (const EventField& f : EventFields())
+        if (!FitsWindows1252(e.*f.field)) return false;
+    return true;
+}
+
+}  // namespace
+
+QString EventFileText(const std::vector<TEventRec>& events) {
+    QString text;
+    appendHeader(text);
+    for (const TEventRec& e : events) appendEvent(text, e);
+    appendFooter(text);
     return text;
 }
 
@@ -57,8 +79,39 @@ QByteArray EventFileBytes(const std::vector<TEventRec>& events) {
 }
 
 bool WriteEventFile(const QString& path, const std::vector<TEventRec>& events, MessageSink& sink) {
-    if (WriteFileAtomically(path, EventFileBytes(events))) return true;
-    sink.error(QStringLiteral("Error creating ") + path);
+    return WriteEventFile(
+        path, events.size(), [&](size_t i) { return events[i]; }, sink);
+}
+
+bool WriteEventFile(const QString& path, size_t count,
+                    const std::function<TEventRec(size_t)>& eventAt, MessageSink& sink) {
+    // The encoding is chosen for the whole file before it is written, as
+    // EncodeFileText would choose it for the whole text.
+    bool utf8 = false;
+    for (size_t i = 0; i < count && !utf8; ++i) utf8 = !fitsFile(eventAt(i));
+    QString problem;
+    OutputFile file(path);
+    bool written = file.open(&problem);
+    QString pending;
+    auto flush = [&](bool last) {
+        if (!written || (!last && pending.size() < 256 * 1024)) return;
+        const QByteArray bytes = utf8 ? pending.toUtf8() : EncodeWindows1252(pending);
+        if (file.device().write(bytes) != bytes.size()) {
+            problem = file.device().errorString();
+            written = false;
+        }
+        pending.truncate(0);
+    };
+    if (written && utf8) written = file.device().write("\xEF\xBB\xBF", 3) == 3;
+    appendHeader(pending);
+    for (size_t i = 0; i < count && written; ++i) {
+        appendEvent(pending, eventAt(i));
+        flush(false);
+    }
+    appendFooter(pending);
+    flush(true);
+    if (written && file.commit(&problem)) return true;
+    sink.errorWithDetail(QStringLiteral("Error creating ") + path, problem);
     return false;
 }
 
@@ -82,10 +135,11 @@ EventFileStatus ParseEventFileLines(const QStringList& lines, std::vector<TEvent
     return EventFileStatus::Ok;
 }
 
-EventFileStatus ReadEventFile(const QString& path, std::vector<TEventRec>& events) {
+EventFileStatus ReadEventFile(const QString& path, std::vector<TEventRec>& events,
+                              QString* problem) {
     events.clear();
     QStringList lines;
-    if (!FlatXml::read(path, lines)) return EventFileStatus::Unreadable;
+    if (!FlatXml::read(path, lines, problem)) return EventFileStatus::Unreadable;
     return ParseEventFileLines(lines, events);
 }
 
@@ -107,9 +161,11 @@ QString EventFileMessage(EventFileStatus status, const QString& path, EventFileR
 
 bool ReadEventFileReporting(const QString& path, std::vector<TEventRec>& events,
                             EventFileReader reader, MessageSink& sink) {
-    const EventFileStatus status = ReadEventFile(path, events);
+    QString problem;
+    const EventFileStatus status = ReadEventFile(path, events, &problem);
     if (status == EventFileStatus::Ok) return true;
-    sink.error(EventFileMessage(status, path, reader));
+    sink.errorWithDetail(EventFileMessage(status, path, reader),
+                         status == EventFileStatus::Unreadable ? problem : QString());
     return false;
 }
 

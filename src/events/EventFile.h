@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "EventRecord.h"
@@ -28,8 +29,14 @@ QString EventFileText(const std::vector<TEventRec>& events);
 QByteArray EventFileBytes(const std::vector<TEventRec>& events);
 
 // Replaces `path` with the event file for `events`. On failure reports
-// "Error creating " + path and leaves any old file as it was.
+// "Error creating " + path (the reason as detail) and leaves any old file as
+// it was.
 bool WriteEventFile(const QString& path, const std::vector<TEventRec>& events, MessageSink& sink);
+// The same for `count` events that `eventAt` makes one at a time (twice
+// each: once to choose the encoding, once to write), so that a long list
+// never exists as one text or as a list of records.
+bool WriteEventFile(const QString& path, size_t count,
+                    const std::function<TEventRec(size_t)>& eventAt, MessageSink& sink);
 
 enum class EventFileStatus {
     Ok,            // read; the events are the file's
@@ -43,8 +50,9 @@ enum class EventFileStatus {
 EventFileStatus ParseEventFileLines(const QStringList& lines, std::vector<TEventRec>& events);
 
 // Reads an event file. `events` is cleared first and stays empty unless the
-// status is Ok.
-EventFileStatus ReadEventFile(const QString& path, std::vector<TEventRec>& events);
+// status is Ok; for an unreadable file `problem` (when given) says why.
+EventFileStatus ReadEventFile(const QString& path, std::vector<TEventRec>& events,
+                              QString* problem = nullptr);
 
 // Who reads: calendars report problems in their own words, the events editor
 // in its own.
@@ -53,7 +61,8 @@ enum class EventFileReader { Calendar, Editor };
 // The message for a failed read of `path`, or the empty text for Ok.
 QString EventFileMessage(EventFileStatus status, const QString& path, EventFileReader reader);
 
-// Reads an event file and reports a failure as `reader` does.
+// Reads an event file and reports a failure as `reader` does, with the
+// reason an unreadable file gives as the message's detail.
 bool ReadEventFileReporting(const QString& path, std::vector<TEventRec>& events,
                             EventFileReader reader, MessageSink& sink);
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ColorReduction.h"
+#include "FileAccess.h"
 #include "MessageSink.h"
 #include "PageRun.h"
 #include "Resample.h"
@@ -67,17 +68,26 @@ QString WithFormatExtension(const QString& fileName, ImageFileFormat format) {
 }
 
 bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
-                     QSize* written) {
+                     QSize* written, QString* problem) {
     QImage bitmap = page;
     if (request.thumbnail) {
         bitmap = ResampleLanczos3(page, request.thumbnailWidth, request.thumbnailHeight);
-        if (bitmap.isNull()) return false;
+        if (bitmap.isNull()) {
+            if (problem) {
+                *problem = BitmapSizeProblem(request.thumbnailWidth, request.thumbnailHeight);
+                if (problem->isEmpty())
+                    *problem = QStringLiteral("The page cannot be resampled to %1 x %2 pixels.")
+                                   .arg(request.thumbnailWidth)
+                                   .arg(request.thumbnailHeight);
+            }
+            return false;
+        }
     }
     const int bits = ExportBitsPerPixel(request.format, request.depthIndex);
     if (bits < 24) bitmap = ReduceColorDepth(bitmap, bits);
     const ImageWriteOptions options{request.format, request.quality,
                                     ExportGrayscale(request.format, request.depthIndex)};
-    if (!WriteImageFile(file, bitmap, options)) return false;
+    if (!WriteImageFile(file, bitmap, options, problem)) return false;
     if (written) *written = bitmap.size();
     return true;
 }
@@ -86,11 +96,22 @@ bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
                 const ExportRequest& request, const QString& file) {
     // The export page's items start with its background colour as brush,
     // as they do in the preview of the export page.
-    const QImage page =
-        RenderPageBitmap(env, settings.geometry, settings.imageColor, settings.imageColor);
+    const PageGeometry& geometry = settings.geometry;
+    QString problem = BitmapSizeProblem(geometry.width, geometry.height);
+    if (problem.isEmpty()) problem = OutputFileProblem(file);
     QSize written;
-    if (page.isNull() || !WriteExportFile(page, request, file, &written)) {
-        env.sink.error(QStringLiteral("Error saving image to ") + file);
+    if (problem.isEmpty()) {
+        const QImage page =
+            RenderPageBitmap(env, geometry, settings.imageColor, settings.imageColor);
+        if (page.isNull())
+            problem = QStringLiteral("There is not enough memory for the %1 x %2 page.")
+                          .arg(geometry.width)
+                          .arg(geometry.height);
+        else
+            WriteExportFile(page, request, file, &written, &problem);
+    }
+    if (!problem.isEmpty() || written.isEmpty()) {
+        env.sink.errorWithDetail(QStringLiteral("Error saving image to ") + file, problem);
         return false;
     }
     env.sink.information(QStringLiteral("%1 x %2 image saved to %3")

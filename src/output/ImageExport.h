@@ -36,17 +36,19 @@ QString WithFormatExtension(const QString& fileName, ImageFileFormat format);
 
 // Turns a drawn page into the file the request asks for: resampled to the
 // thumbnail size when asked, reduced to the depth, written atomically. On
-// success `written` (when given) is the written image's size.
+// success `written` (when given) is the written image's size, otherwise
+// `problem` (when given) says why nothing was written.
 bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
-                     QSize* written = nullptr);
+                     QSize* written = nullptr, QString* problem = nullptr);
 
 // The export run: draws the page of the export geometry on its background
 // (each item's brush starting in the background colour), writes it and
 // says so in env.sink: "<w> x <h> image saved to <file>" (the written size,
-// a thumbnail's when resampled) or "Error saving image to <file>". A
-// geometry that is no bitmap size (zero, negative, beyond the limits) writes
-// nothing and reports the error. Script errors are reported by the run; the
-// file is still written with what was drawn.
+// a thumbnail's when resampled) or "Error saving image to <file>" with the
+// reason as detail. A geometry that is no bitmap size (zero, negative,
+// beyond the limits) and a file that cannot be written (its folder missing,
+// a folder in its place) are refused before the page is drawn. Script errors are reported by the
+// run; the file is still written with what was drawn.
 bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
                 const ExportRequest& request, const QString& file);
 

@@ -28,7 +28,8 @@ std::optional<ImageFileFormat> ImageFormatFromName(const QString& name) {
     return std::nullopt;
 }
 
-bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options) {
+bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options,
+                    QString* problem) {
     QByteArray bytes;
     bool encoded = false;
     switch (options.format) {
@@ -45,7 +46,15 @@ bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteO
             encoded = EncodePng(bitmap, bytes);
             break;
     }
-    return encoded && WriteFileAtomically(path, bytes);
+    if (!encoded) {
+        if (problem)
+            *problem = QStringLiteral("The %1 x %2 image cannot be written as %3.")
+                           .arg(bitmap.width())
+                           .arg(bitmap.height())
+                           .arg(ImageFormatName(options.format));
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, problem);
 }
 
 }  // namespace dw

@@ -43,7 +43,9 @@ struct ImageWriteOptions {
 };
 
 // Encodes `bitmap` and replaces `path` with it through a temporary file, so
-// that a failure leaves no file or the old one untouched. Answers success.
-bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options);
+// that a failure leaves no file or the old one untouched (a device or pipe
+// is written directly). Answers success; `problem` (when given) says why not.
+bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options,
+                    QString* problem = nullptr);
 
 }  // namespace dw

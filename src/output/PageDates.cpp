@@ -24,4 +24,20 @@ CurrentDate MovePageDateOn(const CurrentDate& date, DateUnit unit, int step) {
     return CurrentDate::fromSerial(EncodeDate(moved.year, moved.month, moved.day));
 }
 
+int PagesWithinLastDate(const CurrentDate& first, DateUnit unit, int step, int pages) {
+    YMD date{first.year, first.month, first.day};
+    std::int64_t serial = first.date;
+    for (int page = 1; page < pages; ++page) {
+        if (unit == DateUnit::Day) {
+            serial += step;
+            if (serial > kLastDaySerial) return page;
+            continue;
+        }
+        bool outside = false;
+        date = AddMonths(date, unit == DateUnit::Year ? std::int64_t{step} * 12 : step, &outside);
+        if (outside) return page;
+    }
+    return std::max(pages, 1);
+}
+
 }  // namespace dw

@@ -20,4 +20,9 @@ std::optional<DateUnit> DateUnitFromName(const QString& name);
 // are held within the years 1 ... 9999.
 CurrentDate MovePageDateOn(const CurrentDate& date, DateUnit unit, int step);
 
+// How many of `pages` pages from `first` on have a date up to 9999-12-31:
+// a run stops before the page whose date would lie beyond the last date
+// there is (instead of drawing that date again). At least 1.
+int PagesWithinLastDate(const CurrentDate& first, DateUnit unit, int step, int pages);
+
 }  // namespace dw

@@ -22,6 +22,22 @@ bool BitmapSizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= kMaxBitmapPixels;
 }
 
+QString BitmapSizeProblem(std::int64_t width, std::int64_t height) {
+    const QString size = QStringLiteral("%1 x %2 pixels").arg(width).arg(height);
+    if (width < 1 || height < 1)
+        return QStringLiteral("An image of %1 has no pixels: width and height must be at least 1.")
+            .arg(size);
+    if (width > kMaxBitmapSide || height > kMaxBitmapSide)
+        return QStringLiteral("An image of %1 exceeds the limit of %2 pixels a side.")
+            .arg(size)
+            .arg(kMaxBitmapSide);
+    if (width * height > kMaxBitmapPixels)
+        return QStringLiteral("An image of %1 exceeds the limit of %2 pixels in all.")
+            .arg(size)
+            .arg(kMaxBitmapPixels);
+    return {};
+}
+
 QString CheckExportImageSettings(const PageGeometry& page) {
     for (std::int32_t value :
          {page.width, page.height, page.left, page.right, page.top, page.bottom}) {

@@ -49,6 +49,9 @@ constexpr std::int64_t kMaxBitmapPixels = 150'000'000;
 // True when a bitmap of width x height can be made: both at least 1 and
 // within the limits above.
 bool BitmapSizeAllowed(std::int64_t width, std::int64_t height);
+// Why a bitmap of width x height cannot be made, naming the limit it breaks
+// and the largest size allowed; the empty text when it can.
+QString BitmapSizeProblem(std::int64_t width, std::int64_t height);
 
 // The checks of the export image settings dialog's OK button: the error
 // text, or the empty text when the values are accepted.

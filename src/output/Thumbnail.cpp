@@ -1,6 +1,7 @@
 #include "Thumbnail.h"
 
 #include "CalendarSession.h"
+#include "FileAccess.h"
 #include "ImageWriters.h"
 #include "MessageSink.h"
 #include "Resample.h"
@@ -29,10 +30,23 @@ bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
         return false;
     }
     const QString file = ThumbnailPathFor(calendarPath);
-    const QImage thumbnail = RenderThumbnail(env, orientation);
-    const ImageWriteOptions options{ImageFileFormat::Jpg, kThumbnailQuality, false};
-    if (thumbnail.isNull() || !WriteImageFile(file, thumbnail, options)) {
-        env.sink.error(QStringLiteral("Error creating thumbnail: ") + file);
+    // A calendar saved with the thumbnail's extension would be overwritten
+    // by its own thumbnail.
+    QString problem = SameFile(file, calendarPath)
+                          ? QStringLiteral("It is the calendar file %1 itself.").arg(calendarPath)
+                          : OutputFileProblem(file);
+    if (problem.isEmpty()) {
+        const QImage thumbnail = RenderThumbnail(env, orientation);
+        const ImageWriteOptions options{ImageFileFormat::Jpg, kThumbnailQuality, false};
+        if (thumbnail.isNull())
+            problem = QStringLiteral("The page could not be drawn.");
+        else if (WriteImageFile(file, thumbnail, options, &problem))
+            problem.clear();
+        else if (problem.isEmpty())
+            problem = QStringLiteral("The thumbnail could not be written.");
+    }
+    if (!problem.isEmpty()) {
+        env.sink.errorWithDetail(QStringLiteral("Error creating thumbnail: ") + file, problem);
         return false;
     }
     env.sink.information(QStringLiteral("Thumbnail image saved to ") + file);

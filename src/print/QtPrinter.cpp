@@ -39,7 +39,9 @@ std::unique_ptr<QtPrinter> QtPrinter::pdfFile(const QString& path, int dpi) {
     std::unique_ptr<QtPrinter> p(new QtPrinter(true));
     QPrinter& q = *p->printer_;
     q.setOutputFormat(QPrinter::PdfFormat);
-    q.setOutputFileName(path);
+    p->pdfOutput_ = std::make_unique<TemporaryOutput>(path);
+    // Without a file name no job begins, so Qt never tries the bad path.
+    if (p->pdfOutput_->prepare(&p->problem_)) q.setOutputFileName(p->pdfOutput_->temporaryPath());
     q.setResolution(dpi);
     q.setPageSize(QPageSize(QPageSize::A4));
     q.setPageOrientation(QPageLayout::Portrait);
@@ -166,7 +168,12 @@ bool QtPrinter::newSheet() {
 }
 
 bool QtPrinter::endJob() {
-    return printer_->printerState() != QPrinter::Error;
+    if (printer_->printerState() == QPrinter::Error) {
+        if (pdf_ && problem_.isEmpty())
+            problem_ = QStringLiteral("Qt could not write the PDF file.");
+        return false;
+    }
+    return !pdf_ || (pdfOutput_ && pdfOutput_->commit(&problem_));
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "FileAccess.h"
 #include "Printer.h"
 
 class QPrinter;
@@ -15,11 +16,17 @@ class QtPrinter : public PrinterDevice {
   public:
     // The system's default printer (none selected when there is none).
     QtPrinter();
-    // A PDF file at `dpi` dots per inch, A4 portrait to begin with.
+    // A PDF file at `dpi` dots per inch, A4 portrait to begin with. The pages
+    // go into a temporary file beside `path` that replaces it only when the
+    // job has ended well, so a failed or interrupted job leaves the old file
+    // as it was. When `path` cannot be written, problem() says why at once
+    // and no job begins.
     static std::unique_ptr<QtPrinter> pdfFile(const QString& path, int dpi = 300);
     ~QtPrinter() override;
 
     bool isPdf() const { return pdf_; }
+    // Why the PDF file cannot be or was not written; empty otherwise.
+    const QString& problem() const { return problem_; }
 
     QStringList printerNames() const override;
     QString defaultPrinterName() const override;
@@ -45,6 +52,8 @@ class QtPrinter : public PrinterDevice {
     explicit QtPrinter(bool pdf);
     std::unique_ptr<QPrinter> printer_;
     bool pdf_ = false;
+    std::unique_ptr<TemporaryOutput> pdfOutput_;
+    QString problem_;
 };
 
 // The name a PDF destination shows as its printer name.

@@ -1,6 +1,7 @@
 // The Function item: date, number, string and event functions whose result
 // goes into a variable.
 #include <QHash>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -114,11 +115,19 @@ QString strDelete(QString s, long long start, long long length) {
     return s;
 }
 
-QString strInsert(const QString& source, QString target, long long start) {
+// Built piece by piece up to the text limit, so that inserting a long text
+// into itself never makes a text longer than a script may hold.
+QString strInsert(const QString& source, const QString& target, long long start) {
     if (start < 1) start = 1;
     if (start > target.size()) start = target.size() + 1;
-    target.insert(static_cast<qsizetype>(start - 1), source);
-    return target;
+    const QStringView pieces[] = {QStringView(target).left(static_cast<qsizetype>(start - 1)),
+                                  source,
+                                  QStringView(target).mid(static_cast<qsizetype>(start - 1))};
+    QString out;
+    out.reserve(std::min(kMaxScriptTextLength, source.size() + target.size()));
+    for (QStringView piece : pieces)
+        out += piece.left(std::max<qsizetype>(0, kMaxScriptTextLength - out.size()));
+    return out;
 }
 
 enum class Fn {
@@ -225,7 +234,11 @@ bool compute(ScriptRun& run, const QString& name, QString& v) {
     } else if (fn == Fn::NumRound) {
         v = roundFixed(number(u"Number"), std::max(0, static_cast<int>(integer(u"Digits"))));
     } else if (fn == Fn::StrAppend) {
-        v = text(u"String1") + text(u"String2");
+        // Only as much of String2 as fits, so a text that appends itself in a
+        // loop costs no more than the limit once it has reached it.
+        v = text(u"String1");
+        if (v.size() < kMaxScriptTextLength)
+            v += QStringView(text(u"String2")).left(kMaxScriptTextLength - v.size());
     } else if (fn == Fn::StrCapital) {
         v = text(u"String");
         if (!v.isEmpty()) v[0] = v[0].toUpper();

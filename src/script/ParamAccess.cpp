@@ -17,36 +17,45 @@ quint64 nameKey(QStringView name) {
 }
 }  // namespace
 
+void ScriptRun::addParam(ParamList& list, const QString& line) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        list.params.push_back({line, QString(), nameKey(line)});
+    else
+        list.params.push_back(
+            {line.left(eq), line.mid(eq + 1), nameKey(QStringView(line).left(eq))});
+}
+
 ScriptRun::ParamList ScriptRun::split(const QStringList& lines) {
     ParamList list;
-    std::vector<Param>& params = list.params;
-    params.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            params.push_back({line, QString(), nameKey(line)});
-        else
-            params.push_back(
-                {line.left(eq), line.mid(eq + 1), nameKey(QStringView(line).left(eq))});
-    }
+    list.params.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines) addParam(list, line);
     return list;
 }
 
 void ScriptRun::loadParams(const DocNode& item) {
-    auto it = itemParams_.find(&item);
-    if (it == itemParams_.end()) {
-        QStringList lines;
-        for (int i = 0; i < item.childCount(); ++i) {
-            const DocNode* param = item.child(i);
-            if (!param->hasChildren()) {
-                lines << param->data.item;
-                continue;
-            }
-            for (int j = 0; j < param->childCount(); ++j) lines << param->child(j)->data.item;
-        }
-        it = itemParams_.emplace(&item, split(lines)).first;
+    if (auto it = itemParams_.find(&item); it != itemParams_.end()) {
+        current_ = &it->second;
+        return;
     }
-    current_ = &it->second;
+    ParamList list;
+    for (int i = 0; i < item.childCount(); ++i) {
+        const DocNode* param = item.child(i);
+        if (!param->hasChildren()) {
+            addParam(list, param->data.item);
+            continue;
+        }
+        for (int j = 0; j < param->childCount(); ++j) addParam(list, param->child(j)->data.item);
+    }
+    // Only a jump brings the run back to an item, so items met before the
+    // first jump are not kept; the kept ones are bounded, so a long Script
+    // section costs no more memory than a short one.
+    if (jumpCount > 0 && itemParams_.size() < kMaxKeptItems) {
+        current_ = &itemParams_.emplace(&item, std::move(list)).first->second;
+    } else {
+        passingParams_ = std::move(list);
+        current_ = &passingParams_;
+    }
 }
 
 void ScriptRun::setParams(const QStringList& lines) {
@@ -152,15 +161,16 @@ bool ScriptRun::AssignVariable(const QString& reference, const QString& value) {
         !reference.endsWith(QLatin1Char(']')))
         return false;
     const QStringView name = QStringView(reference).mid(1, reference.size() - 2);
+    const QString bounded = value.left(kMaxScriptTextLength);  // shares when short enough
     for (auto& u : env_.users) {
         if (u.varname == name) {
-            u.varcurrent = value;
+            u.varcurrent = bounded;
             return true;
         }
     }
     for (auto& l : env_.locals) {
         if (l.varname == name) {
-            l.varcurrent = value;
+            l.varcurrent = bounded;
             return true;
         }
     }

@@ -10,6 +10,11 @@
 
 namespace dw {
 
+// The longest text a script can make: far above any real design, low enough
+// that a text which doubles itself in a loop stays small. Longer results are
+// cut at this length.
+inline constexpr qsizetype kMaxScriptTextLength = 1'000'000;
+
 // One run of the Script section: the state that belongs to this run alone
 // (the current item's parameters, the stop flag, the jump counter) and the
 // accessors through which the engine and every renderer read parameters.
@@ -23,9 +28,9 @@ class ScriptRun {
     // The parameters of the item being executed, group members in place of
     // their group, as Name=Value lines.
     QStringList CurrentParams() const;
-    // Makes `item`'s parameters the current ones. Each item's parameters are
-    // split into names and values once per run, so loops that visit an item
-    // again read them without allocating.
+    // Makes `item`'s parameters the current ones. Items a loop visits again
+    // keep their parameters split into names and values (up to
+    // kMaxKeptItems of them), so they are read again without allocating.
     void loadParams(const DocNode& item);
     // Makes the given Name=Value lines the current parameters.
     void setParams(const QStringList& lines);
@@ -51,6 +56,8 @@ class ScriptRun {
     // Variable substitution, on this run's environment.
     QString VariableValue(QStringView name) const;
     QString ResolveValue(const QString& value) const;
+    // Stores `value`, cut at kMaxScriptTextLength, into the variable
+    // `reference` names; false when it names none.
     bool AssignVariable(const QString& reference, const QString& value);
 
     // Shows an error naming the current item ("Error in Script item " + n + CR
@@ -72,12 +79,15 @@ class ScriptRun {
         // asks the same names of the same item again and again.
         mutable std::vector<std::pair<QString, int>> answers;
     };
+    static constexpr size_t kMaxKeptItems = 4096;
+    static void addParam(ParamList& list, const QString& line);
     static ParamList split(const QStringList& lines);
     int lookup(const ParamList& list, QStringView name) const;
 
     ScriptEnvironment& env_;
     std::unordered_map<const DocNode*, ParamList> itemParams_;
     ParamList ownParams_;
+    ParamList passingParams_;  // an item's that is not kept
     const ParamList* current_ = &ownParams_;
 };
 

@@ -1,8 +1,34 @@
 // The script runner: executes the Script section item by item.
+#include <unordered_map>
+
 #include "MessageSink.h"
 #include "ScriptRun.h"
 
 namespace dw {
+
+namespace {
+
+// Positions of the Script section's items, built on the first jump: a node
+// only knows its position by searching its siblings, which would make every
+// jump cost as much as the whole section.
+class ItemPositions {
+  public:
+    explicit ItemPositions(const DocNode& script) : script_(script) {}
+    int of(const DocNode* item) {
+        if (positions_.empty()) {
+            positions_.reserve(static_cast<size_t>(script_.childCount()));
+            for (int i = 0; i < script_.childCount(); ++i) positions_.emplace(script_.child(i), i);
+        }
+        const auto it = positions_.find(item);
+        return it == positions_.end() ? -1 : it->second;
+    }
+
+  private:
+    const DocNode& script_;
+    std::unordered_map<const DocNode*, int> positions_;
+};
+
+}  // namespace
 
 void RunScript(ScriptEnvironment& env, RenderTarget* target, const DrawingArea& area) {
     const DocNode* script = FindSection(env.document, kScriptSection);
@@ -12,9 +38,10 @@ void RunScript(ScriptEnvironment& env, RenderTarget* target, const DrawingArea& 
 
     ScriptRun run(env);
     const RendererRegistry* registry = target ? env.renderers : nullptr;
-    const DocNode* item = script->childCount() > 0 ? script->child(0) : nullptr;
-    while (item && !run.stopped) {
-        const int index = item->index();
+    ItemPositions positions(*script);
+    int index = 0;  // the current item's position in the Script section
+    while (index >= 0 && index < script->childCount() && !run.stopped) {
+        const DocNode* item = script->child(index);
         run.itemNumber = index + 1;
         run.loadParams(*item);
         if (registry && registry->resetItemState)
@@ -36,11 +63,11 @@ void RunScript(ScriptEnvironment& env, RenderTarget* target, const DrawingArea& 
                 run.fail(QStringLiteral("Maximum jump count exceeded: ") +
                          QString::number(env.settings.maxjumps));
             } else {
-                item = jumpTarget;
+                index = positions.of(jumpTarget);  // labels outside the section end the run
             }
             continue;
         }
-        item = index + 1 < script->childCount() ? script->child(index + 1) : nullptr;
+        ++index;
     }
 }
 

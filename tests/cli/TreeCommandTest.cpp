@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -54,6 +56,9 @@ TEST(TreeCommand, FailuresGoToStderrWithStatusOne) {
         dw::test::writeBytes(wrongRoot, "<Calendar><Version>2.00</Version></Calendar>\r\n"));
     ASSERT_TRUE(
         dw::test::writeBytes(oldVersion, "<Datewright><Version>1.5</Version></Datewright>\r\n"));
+    // A pipe without a writer would block whoever opens it.
+    const QString pipe = dir.filePath("pipe.dw2");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     struct Case {
         QStringList args;
         QString err;  // what stderr starts with
@@ -65,6 +70,10 @@ TEST(TreeCommand, FailuresGoToStderrWithStatusOne) {
         {{"tree"}, "tree: needs one calendar file\n"},
         {{"tree", "a.dw2", "b.dw2"}, "tree: needs one calendar file\n"},
         {{"tree", "--depth", "2", "a.dw2"}, "tree: unknown option --depth\n"},
+        {{"tree", pipe},
+         "Error opening " + pipe +
+             "\nIt is not a regular file but a device, a pipe or a socket.\n"},
+        {{"tree", dir.path()}, "Error opening " + dir.path() + "\nIt is a folder, not a file.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());

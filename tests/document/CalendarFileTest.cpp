@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -239,8 +240,8 @@ TEST_F(CalendarFileTest, LoadFailuresShowTheirMessageAndChangeNothing) {
         QString expected;  // "%1" stands for the path
     };
     const std::vector<Case> cases = {
-        {"missing file", nullptr, {}, "Error opening %1"},
-        {"empty file", "empty.dw2", "", "Error opening %1"},
+        {"missing file", nullptr, {}, "Error opening %1\rThe file does not exist."},
+        {"empty file", "empty.dw2", "", "Error opening %1\rThe file is empty."},
         {"no version line", "noversion.dw2",
          FileOf({"<?xml version=\"1.0\"?>", "<Datewright>", "  <Script>", "  </Script>",
                  "</Datewright>"}),
@@ -276,11 +277,39 @@ TEST_F(CalendarFileTest, LoadFailuresShowTheirMessageAndChangeNothing) {
     }
 }
 
+// What is no regular file is refused before it is opened, with the reason
+// on the line after the message: a pipe without a writer does not block.
+TEST_F(CalendarFileTest, LoadRefusesWhatIsNoRegularFileAndSaysWhy) {
+    ASSERT_TRUE(QDir().mkdir(pathOf("folder.dw2")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pathOf("pipe.dw2")).constData(), 0600), 0);
+    QFile big(pathOf("big.dw2"));  // sparse: larger than the limit, no disk used
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(kMaxInputFileSize + 1));
+    big.close();
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {pathOf("folder.dw2"), "It is a folder, not a file."},
+        {pathOf("pipe.dw2"), "It is not a regular file but a device, a pipe or a socket."},
+        {"/dev/zero", "It is not a regular file but a device, a pipe or a socket."},
+        {pathOf("big.dw2"), "The file is larger than the 64 MiB limit (67108865 bytes)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        CalendarDocument doc = test::GoldenDocument();
+        RecordingMessageSink sink;
+        EXPECT_FALSE(LoadCalendar(doc, c.path, sink));
+        EXPECT_EQ(sink.texts(), QStringList{"Error opening " + c.path + "\r" + c.reason});
+        EXPECT_EQ(doc, test::GoldenDocument());
+    }
+}
+
 TEST_F(CalendarFileTest, SaveFailureShowsErrorCreating) {
     RecordingMessageSink sink;
     const QString path = pathOf("no/such/folder/cal.dw2");
     EXPECT_FALSE(SaveCalendar(test::GoldenDocument(), path, sink));
-    EXPECT_EQ(sink.texts(), QStringList({"Error creating " + path}));
+    EXPECT_EQ(sink.texts(), QStringList({"Error creating " + path + "\rThe folder " +
+                                         pathOf("no/such/folder") + " does not exist."}));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
 }
@@ -319,7 +348,12 @@ TEST_F(CalendarFileTest, FailedSaveLeavesTheOldFileIntact) {
         FileSizeLimit limit(4096);
         EXPECT_FALSE(session.save(path, sink));
     }
-    EXPECT_EQ(sink.texts(), QStringList({"Error creating " + path}));
+    // The message, then the system's reason on the next line.
+    ASSERT_EQ(sink.texts().size(), 1);
+    const QStringList lines = sink.texts()[0].split(u'\r');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Error creating " + path);
+    EXPECT_FALSE(lines[1].isEmpty());
     EXPECT_EQ(test::readBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"cal.dw2"}));
     EXPECT_TRUE(session.modified);

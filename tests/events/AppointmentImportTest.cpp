@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "AppointmentImport.h"
 #include "EventTestSupport.h"
 #include "Occurrences.h"
@@ -285,6 +287,98 @@ TEST(AppointmentImport, TextEncodings) {
         ASSERT_EQ(r.rows.size(), 1u);
         EXPECT_EQ(r.rows[0].Event, QStringLiteral("Caf\u00e9 \u20ac"));
     }
+}
+
+// Text that comes in pieces splits exactly as the whole text does, wherever
+// the pieces end: inside a quoted field, between CR and LF, inside a
+// character that UTF-8 writes in several bytes.
+TEST(AppointmentImport, PiecesSplitAsTheWholeText) {
+    const QString text = QStringLiteral(
+        "\"a\",\"b\"\r\n\r\n\"caf\u00e9 \u20ac\",\"one\r\ntwo\"\r\"x\"\"y\"\n,,\"z\"\r\n");
+    const std::vector<QStringList> whole = SplitAppointmentRecords(text);
+    ASSERT_EQ(whole.size(), 5u);
+    for (qsizetype size = 1; size <= 7; ++size) {
+        SCOPED_TRACE(size);
+        std::vector<QStringList> pieces;
+        AppointmentRecordReader reader([&](const QStringList& r) { pieces.push_back(r); });
+        for (qsizetype i = 0; i < text.size(); i += size)
+            reader.feed(QStringView(text).mid(i, size));
+        reader.finish();
+        EXPECT_EQ(pieces, whole);
+    }
+}
+
+// Every row of a file is read the same whether the file is read piece by
+// piece or given whole, and rows whose dates do not read are counted.
+TEST(AppointmentImport, FilesAreReadInPiecesAndUnreadableDatesCounted) {
+    QByteArray bytes = "\xEF\xBB\xBF" + kHeader;
+    for (int i = 0; i < 30000; ++i)  // more than one piece of the reader
+        bytes +=
+            i % 3 == 0
+                ? "\"\u00e9v\u00e9nement\",\"13/1/2024\",\"\",\"1/14/2024\",\"\",\"True\"\r\n"
+                : "\"Meeting\",\"7/4/2024\",\"9:00 AM\",\"7/4/2024\",\"10:00 AM\",\"False\"\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("export.csv");
+    ASSERT_TRUE(test::writeBytes(path, bytes));
+    const AppointmentImport fromFile = ImportAppointmentFile(path, kUS, today());
+    const AppointmentImport inMemory = import(bytes);
+    ASSERT_TRUE(fromFile.ok);
+    EXPECT_EQ(fromFile.rows.size(), 30000u);
+    EXPECT_EQ(fromFile.rows, inMemory.rows);
+    EXPECT_EQ(fromFile.unreadableDates, 10000);
+    EXPECT_EQ(inMemory.unreadableDates, 10000);
+    EXPECT_EQ(summary(fromFile.rows[0]),
+              QStringLiteral("\u00e9v\u00e9nement|1600-01-01||2024-01-13||No"));
+    EXPECT_EQ(ImportedMessage(30000, 10000),
+              "Events imported: 30000\rRows whose dates could not be read: 10000");
+    EXPECT_EQ(ImportedMessage(4, 0), "Events imported: 4");
+}
+
+TEST(AppointmentImport, DateOrders) {
+    const QLocale c = QLocale::c();
+    const struct {
+        const char* text;
+        const QLocale& locale;
+        std::optional<DateOrder> order;
+        const char* expected;  // nullptr: does not read
+    } cases[] = {
+        {"3/12/2024", c, {}, "2024-03-12"},  // the C locale reads month/day/year
+        {"3-12-2024", c, {}, nullptr},       // ... with its one separator
+        {"3/12/2024", kGerman, {}, nullptr},
+        {"3/12/2024", kGerman, DateOrder::DMY, "2024-12-03"},
+        {"3/12/2024", kGerman, DateOrder::MDY, "2024-03-12"},
+        {"3.12.2024", kUS, DateOrder::DMY, "2024-12-03"},
+        {"2024-3-12", kUS, DateOrder::YMD, "2024-03-12"},
+        {"2024-3/12", kUS, DateOrder::YMD, nullptr},  // separators of one date agree
+        {"24.3.12", kUS, DateOrder::YMD, "2024-03-12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.locale.name(), c.text).toStdString());
+        const RegionalFormats formats =
+            c.order ? RegionalFormats::of(c.locale, *c.order) : RegionalFormats::of(c.locale);
+        DaySerial date = 0;
+        const bool read = ReadRegionalDate(QString::fromLatin1(c.text), formats, today(), date);
+        EXPECT_EQ(read, c.expected != nullptr);
+        if (read && c.expected) EXPECT_EQ(date, D(c.expected));
+    }
+    EXPECT_EQ(LocaleDateOrder(c), DateOrder::MDY);
+    EXPECT_EQ(LocaleDateOrder(kGerman), DateOrder::DMY);
+    EXPECT_EQ(LocaleDateOrder(kIso), DateOrder::YMD);
+    EXPECT_EQ(DateOrderFromName("DMY"), DateOrder::DMY);
+    EXPECT_EQ(DateOrderFromName("dym"), std::nullopt);
+}
+
+// Fields and records are bounded: a line of endless commas or one endless
+// quoted field cannot make a record outgrow memory.
+TEST(AppointmentImport, RecordsAndFieldsAreBounded) {
+    const QString commas = QString(100000, u',') + "\"last\"";
+    const std::vector<QStringList> many = SplitAppointmentRecords(commas);
+    ASSERT_EQ(many.size(), 1u);
+    EXPECT_EQ(many[0].size(), kMaxAppointmentFields);
+    const QString longField = '"' + QString(kMaxAppointmentFieldLength + 10, u'x') + '"';
+    const std::vector<QStringList> one = SplitAppointmentRecords(longField);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].value(0).size(), kMaxAppointmentFieldLength);
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(EventCacheTest, DefaultFolderWhenEfolderIsEmpty) {
 
 TEST_F(EventCacheTest, AFailingNameStopsTheSelection) {
     EXPECT_FALSE(cache.SelectEventFiles(QStringLiteral("a.ev2|missing.ev2|b.ev2")));
-    EXPECT_EQ(sink.texts(),
-              QStringList{QStringLiteral("Error loading event file: ") + path("missing.ev2")});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Error loading event file: ") +
+                                        path("missing.ev2") + "\rThe file does not exist."});
     EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
     // The events of the names before it stay, unranked; later names are not read.
     EXPECT_EQ(captions(cache.currentEventList()), (QStringList{"A2", "A1"}));
@@ -91,13 +91,13 @@ TEST_F(EventCacheTest, AFailingNameStopsTheSelection) {
 
 TEST_F(EventCacheTest, PiecesAreNotTrimmed) {
     EXPECT_FALSE(cache.SelectEventFiles(QStringLiteral("a.ev2| b.ev2")));
-    EXPECT_EQ(sink.texts(),
-              QStringList{QStringLiteral("Error loading event file: ") + path(" b.ev2")});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Error loading event file: ") +
+                                        path(" b.ev2") + "\rThe file does not exist."});
     sink.clear();
     // An empty piece names the event folder itself.
     EXPECT_FALSE(cache.SelectEventFiles(QStringLiteral("a.ev2|")));
-    EXPECT_EQ(sink.texts(),
-              QStringList{QStringLiteral("Error loading event file: ") + settings.efolder});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Error loading event file: ") +
+                                        settings.efolder + "\rIt is a folder, not a file."});
     sink.clear();
     EXPECT_FALSE(cache.SelectEventFiles(QStringLiteral(" \t ")));
     EXPECT_TRUE(sink.messages.empty());

@@ -70,7 +70,33 @@ TEST(EventFileWriter, FailureIsReported) {
     EXPECT_FALSE(WriteEventFile(path, goldenEvents(), sink));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
-    EXPECT_EQ(sink.messages[0].text, QStringLiteral("Error creating ") + path);
+    EXPECT_EQ(sink.messages[0].text, QStringLiteral("Error creating ") + path + "\rThe folder " +
+                                         dir.filePath("no/such/folder") + " does not exist.");
+}
+
+// Events made one at a time give the very bytes of the whole list, in
+// either encoding, however many events there are.
+TEST(EventFileWriter, EventsMadeOneAtATimeGiveTheSameFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("streamed.ev2"));
+    std::vector<TEventRec> events;
+    for (int i = 0; i < 3000; ++i) events.push_back(goldenEvents()[size_t(i % 2)]);
+    for (const bool beyond1252 : {false, true}) {
+        SCOPED_TRACE(beyond1252);
+        if (beyond1252) events.back().Event += QStringLiteral(" \u03a9");
+        RecordingMessageSink sink;
+        int made = 0;
+        ASSERT_TRUE(WriteEventFile(
+            path, events.size(),
+            [&](size_t i) {
+                ++made;
+                return events[i];
+            },
+            sink));
+        EXPECT_EQ(test::readBytes(path), EventFileBytes(events));
+        EXPECT_EQ(made, 2 * 3000) << "once to choose the encoding, once to write";
+        EXPECT_TRUE(sink.messages.empty());
+    }
 }
 
 TEST(EventFileReader, ReadsTheGoldenFile) {
@@ -138,11 +164,15 @@ TEST(EventFileReader, MessagesOfBothReaders) {
         QString message;
     } cases[] = {
         {missing, EventFileReader::Calendar,
-         QStringLiteral("Error loading event file: ") + missing},
-        {empty, EventFileReader::Calendar, QStringLiteral("Error loading event file: ") + empty},
+         QStringLiteral("Error loading event file: ") + missing + "\rThe file does not exist."},
+        {empty, EventFileReader::Calendar,
+         QStringLiteral("Error loading event file: ") + empty + "\rThe file is empty."},
         {wrong, EventFileReader::Calendar,
          QStringLiteral("Unknown version found in event file: ") + wrong},
-        {missing, EventFileReader::Editor, QStringLiteral("Error loading ") + missing},
+        {missing, EventFileReader::Editor,
+         QStringLiteral("Error loading ") + missing + "\rThe file does not exist."},
+        {dir.path(), EventFileReader::Editor,
+         QStringLiteral("Error loading ") + dir.path() + "\rIt is a folder, not a file."},
         {wrong, EventFileReader::Editor, QStringLiteral("File format not recognized")},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -99,12 +103,25 @@ TEST(EventsCommand, Failures) {
              kSample + QLatin1Char('|') + missing});
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_TRUE(unreadable.out.isEmpty());
-    EXPECT_EQ(unreadable.err,
-              QStringLiteral("Error loading event file: ") + missing + QLatin1Char('\n'));
+    EXPECT_EQ(unreadable.err, QStringLiteral("Error loading event file: ") + missing +
+                                  QStringLiteral("\nThe file does not exist.\n"));
+
+    // A pipe is refused unopened: without a writer it would block for ever.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ev2"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const CliRun blocked =
+        cli({QStringLiteral("events"), QStringLiteral("--from"), QStringLiteral("2024-01-01"),
+             QStringLiteral("--to"), QStringLiteral("2024-01-02"), pipe});
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_EQ(blocked.err, QStringLiteral("Error loading event file: ") + pipe +
+                               "\nIt is not a regular file but a device, a pipe or a socket.\n");
 
     for (const QStringList& args : {
              QStringList{"events", "--from", "2024-01-02", "--to", "2024-01-01", kSample},
              QStringList{"events", "--from", "2024-02-30", "--to", "2024-03-01", kSample},
+             QStringList{"events", "--from", "0000-06-15", "--to", "2024-03-01", kSample},
+             QStringList{"events", "--from", "2024-01-01", "--to", "10000-01-01", kSample},
+             QStringList{"events", "--from", "+024-01-01", "--to", "2024-01-02", kSample},
              QStringList{"events", "--from", "2024-01-01", "--to", "2024-01-02", "--tz", "15",
                          kSample},
              QStringList{"events", "--from", "2024-01-01", "--to", "2024-01-02"},
@@ -144,6 +161,129 @@ TEST(ImportCsvCommand, WritesSortedEventFile) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.startsWith(
         QLatin1String("File is missing one or more required field headers:\n\n")));
+}
+
+// Dates are read in the order the user asks for; by default in the locale's,
+// which for the C and POSIX locales is month/day/year. Rows whose dates do
+// not read are still imported (they show on every day) and counted on stderr.
+TEST(ImportCsvCommand, DateOrders) {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("us.csv"));
+    ASSERT_TRUE(dw::test::writeBytes(
+        csv,
+        "\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"End Time\",\"All day event\"\r\n"
+        "\"Dentist\",\"3/12/2024\",\"2:30 PM\",\"3/12/2024\",\"3:15 PM\",\"False\"\r\n"
+        "\"Iso\",\"2024-03-12\",\"\",\"2024-03-13\",\"\",\"True\"\r\n"));
+    const QString target = dir.filePath(QStringLiteral("out.ev2"));
+    const struct {
+        const char* why;
+        QStringList env;
+        QStringList options;
+        QStringList rows;  // caption start..stop, sorted by caption
+        int unreadable;
+    } cases[] = {
+        {"the C locale reads month/day/year",
+         {"LC_ALL=C"},
+         {},
+         {"Dentist 2024-03-12..2024-03-12", "Iso 1600-01-01..3999-12-31"},
+         1},
+        {"so does POSIX",
+         {"LC_ALL=POSIX"},
+         {},
+         {"Dentist 2024-03-12..2024-03-12", "Iso 1600-01-01..3999-12-31"},
+         1},
+        {"a British locale reads day/month/year",
+         {"LC_ALL=en_GB.UTF-8"},
+         {},
+         {"Dentist 2024-12-03..2024-12-03", "Iso 1600-01-01..3999-12-31"},
+         1},
+        {"--date-order overrides the locale",
+         {"LC_ALL=en_GB.UTF-8"},
+         {"--date-order", "mdy"},
+         {"Dentist 2024-03-12..2024-03-12", "Iso 1600-01-01..3999-12-31"},
+         1},
+        {"dmy under the C locale",
+         {"LC_ALL=C"},
+         {"--date-order=dmy"},
+         {"Dentist 2024-12-03..2024-12-03", "Iso 1600-01-01..3999-12-31"},
+         1},
+        {"ymd reads both, any separator",
+         {"LC_ALL=C"},
+         {"--date-order", "YMD"},
+         {"Dentist 1600-01-01..3999-12-31", "Iso 2024-03-12..2024-03-12"},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(target);
+        const CliRun r =
+            cli(QStringList{QStringLiteral("import-csv"), csv, target} + c.options, c.env);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, QStringLiteral("Events imported: 2\n"));
+        EXPECT_EQ(r.err,
+                  QStringLiteral("Rows whose dates could not be read: %1\n").arg(c.unreadable));
+        std::vector<dw::TEventRec> events;
+        ASSERT_EQ(dw::ReadEventFile(target, events), dw::EventFileStatus::Ok);
+        QStringList rows;
+        for (const auto& e : events) rows << e.Event + ' ' + e.StartDate + ".." + e.StopDate;
+        EXPECT_EQ(rows, c.rows);
+    }
+    const CliRun bad = cli({QStringLiteral("import-csv"), csv, target, "--date-order", "dym"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.startsWith("import-csv: --date-order takes mdy, dmy or ymd\nUsage:"));
+}
+
+// Nothing that already exists is lost: an output that is the input, a
+// folder that is missing, a device or a link, each as the issue of a
+// hostile user would have it.
+TEST(ImportCsvCommand, OutputsNeverDestroyWhatIsThere) {
+    QTemporaryDir dir;
+    const QString csv = dw::test::dataPath(QStringLiteral("events/outlook-us.csv"));
+    const QString copy = dir.filePath(QStringLiteral("a.csv"));
+    ASSERT_TRUE(QFile::copy(csv, copy));
+    const QByteArray original = dw::test::readBytes(copy);
+    const QStringList us = {QStringLiteral("LC_ALL=en_US.UTF-8")};
+
+    const CliRun self = cli({QStringLiteral("import-csv"), copy, copy}, us);
+    EXPECT_EQ(self.status, 1);
+    EXPECT_EQ(self.err, QStringLiteral("import-csv: the event file %1 is the export %1 itself; "
+                                       "nothing written\n")
+                            .arg(copy));
+    EXPECT_EQ(dw::test::readBytes(copy), original);
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/out.ev2"));
+    const CliRun missingFolder = cli({QStringLiteral("import-csv"), copy, nowhere}, us);
+    EXPECT_EQ(missingFolder.status, 1);
+    EXPECT_EQ(missingFolder.err, "Error creating " + nowhere + "\nThe folder " +
+                                     dir.filePath(QStringLiteral("no/such")) +
+                                     " does not exist.\n");
+
+    const QString missingInput = dir.filePath(QStringLiteral("missing.csv"));
+    const CliRun noInput =
+        cli({QStringLiteral("import-csv"), missingInput, dir.filePath("x.ev2")}, us);
+    EXPECT_EQ(noInput.status, 1);
+    EXPECT_EQ(noInput.err, "File is invalid or empty\nCannot read " + missingInput +
+                               ": The file does not exist.\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.ev2")));
+
+    // A link to a regular file: the file is replaced, the link kept.
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("real")));
+    ASSERT_TRUE(dw::test::writeBytes(dir.filePath("real/out.ev2"), "old"));
+    ASSERT_TRUE(QFile::link(dir.filePath("real/out.ev2"), dir.filePath("link.ev2")));
+    const CliRun linked = cli({QStringLiteral("import-csv"), copy, dir.filePath("link.ev2")}, us);
+    EXPECT_EQ(linked.status, 0) << linked.err.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.ev2")).isSymLink());
+    std::vector<dw::TEventRec> events;
+    EXPECT_EQ(dw::ReadEventFile(dir.filePath("real/out.ev2"), events), dw::EventFileStatus::Ok);
+    EXPECT_EQ(events.size(), 4u);
+
+    // A device is written in place, never replaced by a regular file.
+    const CliRun device =
+        cli({QStringLiteral("import-csv"), copy, QStringLiteral("/dev/null")}, us);
+    EXPECT_EQ(device.status, 0) << device.err.toStdString();
+    struct stat st;
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "ImageProbe.h"
 #include "OutputFixture.h"
@@ -178,6 +179,74 @@ TEST_F(CliRenderTest, StatusOneWhenNothingCouldBeWritten) {
     run = RunCli({"render", path("missing.dw2"), "-o", path("x.png")});
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(QFile::exists(path("x.png")));
+}
+
+// Each failure says why on the line after "Error saving image to ".
+TEST_F(CliRenderTest, SavingErrorsSayWhy) {
+    const QString cal = calendar({}, {});
+    ASSERT_TRUE(QDir().mkdir(path("folder.png")));
+    const struct {
+        QStringList options;
+        QString file;
+        QString reason;
+    } cases[] = {
+        {{"--size", "65500x65500"},
+         path("huge.png"),
+         "An image of 65500 x 65500 pixels exceeds the limit of 150000000 pixels in all."},
+        {{"--size", "640x480", "--thumbnail", "32000x32000"},
+         path("thumb.png"),
+         "An image of 32000 x 32000 pixels exceeds the limit of 150000000 pixels in all."},
+        {{}, path("no/such/page.png"), "The folder " + path("no/such") + " does not exist."},
+        {{}, path("folder.png"), path("folder.png") + " is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const CliResult run = RunCli(QStringList{"render", cal, "-o", c.file} + c.options);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Error saving image to " + c.file + "\n" + c.reason + "\n");
+    }
+    EXPECT_TRUE(QFileInfo(path("folder.png")).isDir());
+}
+
+// An output that is the calendar itself is refused before anything is
+// drawn; so is a thumbnail that would be written over its calendar.
+TEST_F(CliRenderTest, OutputsNeverOverwriteTheCalendar) {
+    const QString cal = calendar({}, dw::test::FilledBox(0, 0, 100, 100, "0.255.0"));
+    const QByteArray before = dw::test::readBytes(cal);
+    CliResult run = RunCli({"render", cal, "-o", cal, "--format", "png"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "render: the output " + cal + " is the calendar " + cal +
+                           " itself; nothing written\n");
+    EXPECT_EQ(dw::test::readBytes(cal), before);
+
+    const QString named = calendar({}, {}, QStringLiteral("odd.dwtn"));
+    const QByteArray calendarBytes = dw::test::readBytes(named);
+    run = RunCli({"thumbnail", named});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Error creating thumbnail: " + named + "\nIt is the calendar file " + named +
+                           " itself.\n");
+    EXPECT_EQ(dw::test::readBytes(named), calendarBytes);
+}
+
+// Pages end at the last date there is instead of drawing it again, and
+// dates outside the years 1 to 9999 are refused.
+TEST_F(CliRenderTest, PageRangesStopAtTheLastDate) {
+    const QString cal = calendar({}, DateMarks());
+    CliResult run = RunCli({"render", cal, "--date", "9999-11-30", "--pages", "3", "--step",
+                            "month", "-o", path("end-%d.png")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.err.contains("render: the pages stop at the last date there is, 9999-12-31: "
+                         "2 of 3 pages drawn\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(path("end-1.png")));
+    EXPECT_EQ(pixel("end-2.png", 500, 240), 0x0000FFu) << "December 9999";
+    EXPECT_FALSE(QFile::exists(path("end-3.png")));
+
+    run = RunCli({"render", cal, "--date", "9999-12-25", "--pages", "20", "--step", "day", "--by",
+                  "3", "-o", path("days-%d.png")});
+    EXPECT_TRUE(run.err.contains(": 3 of 20 pages drawn\n")) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("days-*.png")}).size(), 3);
 }
 
 TEST_F(CliRenderTest, StatusTwoAfterScriptErrorsWithThePageWritten) {

@@ -108,24 +108,41 @@ TEST_F(ExportRunTest, ThumbnailSizeIsWhatTheMessageNames) {
 }
 
 TEST_F(ExportRunTest, GeometriesThatAreNoBitmapWriteNothing) {
-    for (dw::PageGeometry page :
-         {dw::PageGeometry{0, 480, 10, 10, 10, 10}, dw::PageGeometry{640, -5, 10, 10, 10, 10},
-          dw::PageGeometry{0, 0, 0, 0, 0, 0}, dw::PageGeometry{100000, 100000, 0, 0, 0, 0}}) {
+    // The reason names the limit broken and the largest size allowed.
+    const struct {
+        dw::PageGeometry page;
+        const char* reason;
+    } cases[] = {
+        {{0, 480, 10, 10, 10, 10},
+         "An image of 0 x 480 pixels has no pixels: width and height must be at least 1."},
+        {{640, -5, 10, 10, 10, 10},
+         "An image of 640 x -5 pixels has no pixels: width and height must be at least 1."},
+        {{0, 0, 0, 0, 0, 0},
+         "An image of 0 x 0 pixels has no pixels: width and height must be at least 1."},
+        {{100000, 100000, 0, 0, 0, 0},
+         "An image of 100000 x 100000 pixels exceeds the limit of 65500 pixels a side."},
+        {{20000, 20000, 0, 0, 0, 0},
+         "An image of 20000 x 20000 pixels exceeds the limit of 150000000 pixels in all."},
+    };
+    for (const auto& [page, reason] : cases) {
         SCOPED_TRACE(testing::Message() << page.width << "x" << page.height);
         settings.geometry = page;
         EXPECT_FALSE(exportTo(QStringLiteral("none.bmp")));
         ASSERT_EQ(fixture.sink.messages.size(), 1u);
         EXPECT_EQ(fixture.sink.messages[0].kind, MsgKind::Error);
         EXPECT_EQ(fixture.sink.messages[0].text, QStringLiteral("Error saving image to ") +
-                                                     fixture.path(QStringLiteral("none.bmp")));
+                                                     fixture.path(QStringLiteral("none.bmp")) +
+                                                     '\r' + reason);
         EXPECT_FALSE(QFile::exists(fixture.path(QStringLiteral("none.bmp"))));
     }
 }
 
 TEST_F(ExportRunTest, AFileThatCannotBeWrittenIsAnError) {
     EXPECT_FALSE(exportTo(QStringLiteral("missing/page.png"), {ImageFileFormat::Png}));
-    EXPECT_EQ(fixture.sink.texts(), QStringList{QStringLiteral("Error saving image to ") +
-                                                fixture.path(QStringLiteral("missing/page.png"))});
+    EXPECT_EQ(fixture.sink.texts(),
+              QStringList{QStringLiteral("Error saving image to ") +
+                          fixture.path(QStringLiteral("missing/page.png")) + "\rThe folder " +
+                          fixture.path("missing") + " does not exist."});
 }
 
 TEST_F(ExportRunTest, AScriptErrorStillWritesWhatWasDrawn) {
@@ -215,8 +232,10 @@ TEST_F(ThumbnailTest, AFolderThatIsGoneIsAnError) {
     const QString calendar = fixture.path(QStringLiteral("gone/wall.dw2"));
     EXPECT_FALSE(
         dw::CreateThumbnail(fixture.environment(), calendar, dw::PageOrientation::Landscape));
-    EXPECT_EQ(fixture.sink.texts(), QStringList{QStringLiteral("Error creating thumbnail: ") +
-                                                fixture.path(QStringLiteral("gone/wall.dwtn"))});
+    EXPECT_EQ(fixture.sink.texts(),
+              QStringList{QStringLiteral("Error creating thumbnail: ") +
+                          fixture.path(QStringLiteral("gone/wall.dwtn")) + "\rThe folder " +
+                          fixture.path("gone") + " does not exist."});
 }
 
 TEST_F(ThumbnailTest, SavingOffersAThumbnailAndMakesIt) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -151,6 +152,8 @@ TEST_F(PdfPrintTest, UnwritableFileFailsTheJob) {
     EXPECT_FALSE(
         dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, {}, date, {}));
     EXPECT_EQ(date, Date(2025, 1, 1));
+    EXPECT_EQ(printer->problem(),
+              "The folder " + fixture.path("no/such/folder") + " does not exist.");
 }
 
 // datewright-cli print and printers, run as the built program.
@@ -221,6 +224,8 @@ TEST_F(CliPrintTest, RefusesBadRequestsWithAMessage) {
         {{"print", cal, "--pdf", out, "--paper", "Postcard"}, "offers no paper \"Postcard\""},
         {{"print", cal, "--printer", "No Such Printer"}, "no printer named \"No Such Printer\""},
         {{"print", dir.filePath("missing.dw2"), "--pdf", out}, ""},
+        {{"print", cal, "--pdf", out, "--date", "0000-06-15"},
+         "--date takes a date from 0001-01-01 to 9999-12-31 written YYYY-MM-DD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -229,6 +234,48 @@ TEST_F(CliPrintTest, RefusesBadRequestsWithAMessage) {
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// The PDF is written beside its target and renamed over it at the end: a
+// job that cannot start leaves what was there, the calendar is never its
+// own output, a link stays a link, and only the program's own message is
+// printed for a folder that does not exist.
+TEST_F(CliPrintTest, PdfFilesAreReplacedOnlyByAFinishedJob) {
+    const QString cal = calendar({});
+    const QByteArray calendarBytes = dw::test::readBytes(cal);
+    auto run = cli({"print", cal, "--pdf", cal});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "print: the PDF file " + cal + " is the calendar " + cal +
+                           " itself; nothing written\n");
+    EXPECT_EQ(dw::test::readBytes(cal), calendarBytes);
+
+    const QString nowhere = dir.filePath("no/such/year.pdf");
+    run = cli({"print", cal, "--pdf", nowhere});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "print: cannot write \"" + nowhere + "\"\nThe folder " +
+                           dir.filePath("no/such") + " does not exist.\n");
+
+    const QString old = dir.filePath("year.pdf");
+    ASSERT_TRUE(dw::test::writeBytes(old, "the old file"));
+    ASSERT_TRUE(QFile::link(old, dir.filePath("link.pdf")));
+    run = cli({"print", cal, "--pdf", dir.filePath("link.pdf"), "--date", "2025-01-15"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.pdf")).isSymLink());
+    EXPECT_TRUE(dw::test::readBytes(old).startsWith("%PDF-"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              (QStringList{"cal.dw2", "link.pdf", "year.pdf"}));
+}
+
+TEST_F(CliPrintTest, PageRangesStopAtTheLastDate) {
+    REQUIRE_POPPLER();
+    const QString out = dir.filePath("end.pdf");
+    const auto run = cli({"print", calendar({}), "--pdf", out, "--date", "9999-11-30", "--pages",
+                          "3", "--step", "month"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.err.contains("print: the pages stop at the last date there is, 9999-12-31: 2 "
+                         "of 3 pages printed\n"));
+    EXPECT_EQ(PageTexts(out), (QStringList{"9999 11 30", "9999 12 30"}));
 }
 
 TEST_F(CliPrintTest, HelpDescribesBothCommands) {

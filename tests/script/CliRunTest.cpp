@@ -76,6 +76,6 @@ TEST(CliRun, RefusesBadArguments) {
               1);
     const Result missing = runCli({"run", "/no/such/file.dw2"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Error opening /no/such/file.dw2\n");
+    EXPECT_EQ(missing.err, "Error opening /no/such/file.dw2\nThe file does not exist.\n");
     EXPECT_EQ(runCli({"run", "--help"}).status, 0);
 }

@@ -151,6 +151,77 @@ TEST_F(Runner, JumpSkipsItemsAndFollowsComputedTargets) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// A text that doubles itself on every pass of a loop would outgrow memory
+// long before the jump limit; the run ends at the limit with the text held
+// at the longest a script may make.
+TEST_F(Runner, SelfDoublingTextsStopAtTheLengthLimit) {
+    struct Case {
+        const char* function;
+        std::vector<std::pair<const char*, const char*>> params;
+        const char* start;  // what the text begins with after some passes
+    };
+    const Case cases[] = {
+        {"StrAppend",
+         {{"String1", "[S]"}, {"String2", "[S]"}},
+         "0123456789abcdef0123456789abcdef0123456789abcdef"},
+        {"StrInsert", {{"Source", "[S]"}, {"Target", "[S]"}, {"Start", "2"}}, "00000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        doc.clear();
+        sink.clear();
+        local("S", "0123456789abcdef");
+        DocNode* function =
+            script("Function",
+                   {{"Name", c.function}, {"Result", "[S]"}, {"Enabled", "Yes"}, {"Label", "L"}});
+        for (const auto& [name, value] : c.params)
+            function->insertChild(1, QString::fromUtf8(name) + '=' + QString::fromUtf8(value));
+        script("Jump", {{"Target", "L"}, {"Conditional", "No"}, {"Enabled", "Yes"}});
+        run();
+        const QString s = localValue("S");
+        EXPECT_EQ(s.size(), kMaxScriptTextLength);
+        EXPECT_TRUE(s.startsWith(c.start)) << s.left(40).toStdString();
+        EXPECT_EQ(sink.texts(),
+                  QStringList{"Error in Script item 2\rMaximum jump count exceeded: 1000"});
+    }
+}
+
+// Items a loop comes back to keep their parameters only up to a bound; items
+// beyond it are read afresh on every visit and must give the same values.
+TEST_F(Runner, LongLoopsReadEveryItemsOwnParameters) {
+    local("I", "0");
+    local("Last", "");
+    // Built without rebuilding the tables after every item.
+    DocNode* section = FindSection(doc, kScriptSection);
+    auto function = [&](const QString& name, const QString& result, const QString& value,
+                        const QString& label) {
+        SetItemParameters(*section->appendChild("Function"),
+                          {{false, ParamKind::Text, "Name", name},
+                           {false, ParamKind::Text, "Result", result},
+                           {false, ParamKind::Text, "Number1", result},
+                           {false, ParamKind::Text, "Number2", value},
+                           {false, ParamKind::Text, "Source", value},
+                           {false, ParamKind::Text, "Enabled", "Yes"},
+                           {false, ParamKind::Text, "Label", label}});
+    };
+    const int items = 5000;
+    for (int i = 0; i < items; ++i) {
+        function("NumAdd", "[I]", "1", i == 0 ? "Top" : "");
+        if (i % 1000 == 999) function("Assign", "[Last]", QString::number(i), "");
+    }
+    script("Jump", {{"Target", "Top"},
+                    {"Conditional", "Yes"},
+                    {"Enabled", "Yes"},
+                    {"Value1", "[I]"},
+                    {"Test", "less than"},
+                    {"Value2", "15000"},
+                    {"Type", "Numbers"}});
+    run();
+    EXPECT_EQ(localValue("I"), "15000");
+    EXPECT_EQ(localValue("Last"), "4999");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 class JumpTest : public ScriptFixture {
   protected:
     void SetUp() override { target = script("Text", {{"Label", "Loop"}}); }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+
+namespace dw {
+
+// Reading and writing whole files safely. Every function that can fail
+// gives, through an optional `problem`, one sentence that says why (the file
+// is missing, is a folder, is too large, ...): the messages show it on the
+// line after their own text.
+
+// Files the program reads are at most this large; anything bigger is refused
+// before it is read into memory.
+constexpr qint64 kMaxInputFileSize = 64 * 1024 * 1024;
+
+// Why `path` cannot be read as an input file, or the empty text when it can
+// be opened: it must exist and be a regular file (after symbolic links) of at
+// most `maxSize` bytes. Devices, pipes and sockets are refused unopened, so
+// a pipe without a writer cannot block the program.
+QString InputFileProblem(const QString& path, qint64 maxSize = kMaxInputFileSize);
+
+// Reads a whole regular file of at most `maxSize` bytes. False, with `bytes`
+// untouched and the reason in `problem`, otherwise.
+bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize = kMaxInputFileSize,
+                   QString* problem = nullptr);
+
+// True when both paths name one existing file (after symbolic links and
+// hard links): an output that would overwrite an input.
+bool SameFile(const QString& a, const QString& b);
+
+// A file being written. A regular file (or a new one) is replaced only once
+// everything is written, through a temporary file in its folder that commit()
+// renames over it; a symbolic link is followed and stays a link. An existing
+// character device or a pipe that a program reads is written directly, since
+// replacing it would destroy it; folders, block devices, sockets and pipes
+// nobody reads are refused.
+class OutputFile {
+  public:
+    explicit OutputFile(QString path);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Opens for writing; false with the reason.
+    bool open(QString* problem = nullptr);
+    // The open file; valid between open() and commit().
+    QIODevice& device();
+    // Finishes: the new file takes the old one's place. False with the
+    // reason, the old file then untouched.
+    bool commit(QString* problem = nullptr);
+
+  private:
+    QString path_;
+    std::unique_ptr<QSaveFile> replacing_;
+    std::unique_ptr<QFile> direct_;
+};
+
+// Why `path` cannot be written as an output file, or the empty text: its
+// folder must exist and it must not be a folder or a file that cannot be
+// written in place. Checked before a long job so that it fails at once.
+QString OutputFileProblem(const QString& path);
+
+// Replaces `path` with `bytes` as OutputFile does, so a failed or
+// interrupted save leaves the old file as it was.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* problem = nullptr);
+
+// For writers that take only a file name (PDF through Qt's printing): they
+// write into temporaryPath(), and commit() moves the finished file to the
+// target as OutputFile would (a rename over a regular file, a copy into a
+// device or pipe). An uncommitted temporary file is removed.
+class TemporaryOutput {
+  public:
+    explicit TemporaryOutput(QString path);
+    ~TemporaryOutput();
+    TemporaryOutput(const TemporaryOutput&) = delete;
+    TemporaryOutput& operator=(const TemporaryOutput&) = delete;
+
+    // Creates the empty temporary file; false with the reason.
+    bool prepare(QString* problem = nullptr);
+    const QString& temporaryPath() const { return temporary_; }
+    bool commit(QString* problem = nullptr);
+
+  private:
+    QString path_;
+    QString target_;  // the path with symbolic links followed
+    QString temporary_;
+    bool direct_ = false;  // the target is a device or pipe
+};
+
+}  // namespace dw
