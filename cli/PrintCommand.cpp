@@ -144,10 +144,13 @@ int PrintPages(const QStringList& args) {
     CurrentDate pageDate =
         opts.has(kDate) ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
     const int errorsBefore = calendar.sink.errorCount;
-    const bool printed =
+    const PrintOutcome printed =
         PrintCalendar(calendar.environment(pageDate), *printer, geometry.page, request, pageDate,
-                      [](const QString& status) { err(status + QLatin1Char('\n')); });
-    if (!printed)
+                      [](const QString& status) {
+                          err(status + QLatin1Char('\n'));
+                          return true;
+                      });
+    if (printed != PrintOutcome::Printed)
         return Fail(opts.has(kPdf)
                         ? QStringLiteral("cannot write \"%1\"").arg(opts.value(kPdf))
                         : QStringLiteral("printer \"%1\" did not take the job").arg(printerName));

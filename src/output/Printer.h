@@ -59,12 +59,21 @@ class PrinterDevice {
     virtual PrinterMetrics metrics() = 0;
 
     // A print job: beginJob answers the device to draw the first sheet on
-    // (null when the job cannot start), newSheet moves to the next sheet,
-    // endJob finishes the job after painting on the device has ended.
-    // `textAsOutlines` draws text as filled outlines instead of fonts.
+    // (null when the job cannot start), newSheet moves to the next sheet.
+    // Once painting on the device has ended, endJob hands the whole job to
+    // the printer (or writes the file) and answers whether it took it;
+    // abortJob instead abandons it: nothing reaches the printer and no file
+    // is written or left half-written. `textAsOutlines` draws text as filled
+    // outlines instead of fonts.
     virtual QPaintDevice* beginJob(const QString& title, bool textAsOutlines) = 0;
     virtual bool newSheet() = 0;
     virtual bool endJob() = 0;
+    virtual void abortJob() = 0;
+
+    // A destination that writes a file (the PDF destination) is told the
+    // file of the next job; printers answer false and ignore the name.
+    virtual bool writesFile() const { return false; }
+    virtual void setOutputFile(const QString& path) {}
 };
 
 // The printer's page geometry: the full physical page with margins measured

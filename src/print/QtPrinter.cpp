@@ -1,11 +1,18 @@
 #include "QtPrinter.h"
 
+#include <cups/cups.h>
+
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <array>
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace dw {
 
@@ -39,7 +46,7 @@ std::unique_ptr<QtPrinter> QtPrinter::pdfFile(const QString& path, int dpi) {
     std::unique_ptr<QtPrinter> p(new QtPrinter(true));
     QPrinter& q = *p->printer_;
     q.setOutputFormat(QPrinter::PdfFormat);
-    q.setOutputFileName(path);
+    p->file_ = path;
     q.setResolution(dpi);
     q.setPageSize(QPageSize(QPageSize::A4));
     q.setPageOrientation(QPageLayout::Portrait);
@@ -150,9 +157,26 @@ PrinterMetrics QtPrinter::metrics() {
     return m;
 }
 
+void QtPrinter::setOutputFile(const QString& path) {
+    if (pdf_) file_ = path;
+}
+
 QPaintDevice* QtPrinter::beginJob(const QString& title, bool textAsOutlines) {
-    if (pdf_ && printer_->outputFileName().isEmpty()) return nullptr;
-    if (!pdf_ && printer_->printerName().isEmpty()) return nullptr;
+    if (pdf_) {
+        if (file_.isEmpty()) return nullptr;
+        // Beside the file, so that moving it into place replaces the file at
+        // once. Its suffix keeps the printer's output format as it is.
+        jobFile_ = file_ + QStringLiteral(".part");
+    } else {
+        if (printer_->printerName().isEmpty()) return nullptr;
+        QTemporaryFile reserve(QDir::temp().filePath(QStringLiteral("datewright-XXXXXX.job")));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) return nullptr;
+        jobFile_ = reserve.fileName();
+    }
+    // With an output file the queue's engine writes the job there instead of
+    // handing it to CUPS when painting ends; endJob hands it over.
+    printer_->setOutputFileName(jobFile_);
     printer_->setDocName(title);
     printer_->setCreator(title);
     // Without embedded fonts Qt draws every glyph as a filled outline.
@@ -165,8 +189,72 @@ bool QtPrinter::newSheet() {
     return printer_->newPage();
 }
 
+void QtPrinter::discardJobFile() {
+    if (!jobFile_.isEmpty()) QFile::remove(jobFile_);
+    jobFile_.clear();
+}
+
 bool QtPrinter::endJob() {
-    return printer_->printerState() != QPrinter::Error;
+    if (jobFile_.isEmpty()) return false;
+    if (printer_->printerState() == QPrinter::Error || !QFile::exists(jobFile_)) {
+        discardJobFile();
+        return false;
+    }
+    if (pdf_) {
+        // rename() replaces an existing file in one step.
+        const bool moved = std::rename(QFile::encodeName(jobFile_).constData(),
+                                       QFile::encodeName(file_).constData()) == 0;
+        if (!moved) discardJobFile();
+        jobFile_.clear();
+        return moved;
+    }
+    // The options Qt's own CUPS hand-over gives a job.
+    const QPageLayout layout = printer_->pageLayout();
+    const QByteArray media = layout.pageSize().key().toUtf8();
+    std::vector<cups_option_t> options;
+    options.push_back({const_cast<char*>("media"), const_cast<char*>(media.constData())});
+    if (layout.orientation() == QPageLayout::Landscape)
+        options.push_back({const_cast<char*>("landscape"), const_cast<char*>("")});
+    // A queue name may carry an instance ("queue/instance"); CUPS takes the
+    // queue.
+    const QByteArray queue = printer_->printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray title = printer_->docName().toLocal8Bit();
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(jobFile_).constData(),
+                                  title.constData(), int(options.size()), options.data());
+    discardJobFile();
+    return job > 0;
+}
+
+void QtPrinter::abortJob() {
+    discardJobFile();
+}
+
+PrinterChoice::PrinterChoice(std::unique_ptr<PrinterDevice> queues,
+                             std::unique_ptr<PrinterDevice> pdf)
+    : queues_(std::move(queues)), pdf_(std::move(pdf)), active_(pdf_.get()) {
+    if (!queues_->printerName().isEmpty()) active_ = queues_.get();
+}
+
+QStringList PrinterChoice::printerNames() const {
+    QStringList names = queues_->printerNames();
+    names.removeAll(PdfPrinterName());  // the file destination wins the name
+    names << PdfPrinterName();
+    return names;
+}
+
+QString PrinterChoice::defaultPrinterName() const {
+    const QString queue = queues_->defaultPrinterName();
+    return queue.isEmpty() || queue == PdfPrinterName() ? PdfPrinterName() : queue;
+}
+
+bool PrinterChoice::selectPrinter(const QString& name) {
+    if (name == PdfPrinterName()) {
+        active_ = pdf_.get();
+        return pdf_->selectPrinter(name);
+    }
+    if (!queues_->selectPrinter(name)) return false;
+    active_ = queues_.get();
+    return true;
 }
 
 }  // namespace dw
