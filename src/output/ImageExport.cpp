@@ -1,6 +1,7 @@
 #include "ImageExport.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "ColorReduction.h"
 #include "MessageSink.h"
@@ -61,6 +62,21 @@ bool ExportGrayscale(ImageFileFormat format, int depthIndex) {
     return Depth(format, depthIndex).grayscale;
 }
 
+int ThumbnailProposal(std::int32_t imageSide) {
+    return std::clamp(imageSide / 10, 1, kMaxThumbnailSide);
+}
+
+int KeepAspectSide(int typed, std::int32_t typedImageSide, std::int32_t otherImageSide) {
+    if (typedImageSide <= 0) return typed;
+    const std::int64_t side = std::int64_t{typed} * otherImageSide / typedImageSide;
+    return static_cast<int>(std::clamp<std::int64_t>(side, 1, kMaxThumbnailSide));
+}
+
+QString ExportFileFilter(ImageFileFormat format) {
+    const QString name = ImageFormatName(format);
+    return name.toUpper() + QStringLiteral(" images (*.") + name + QStringLiteral(")|*.") + name;
+}
+
 QString WithFormatExtension(const QString& fileName, ImageFileFormat format) {
     if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
     return fileName + QLatin1Char('.') + ImageFormatName(format);
@@ -83,13 +99,15 @@ bool WriteExportFile(const QImage& page, const ExportRequest& request, const QSt
 }
 
 bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
-                const ExportRequest& request, const QString& file) {
+                const ExportRequest& request, const QString& file,
+                const ExportWriteRunner& runWrite) {
     // The export page's items start with its background colour as brush,
     // as they do in the preview of the export page.
     const QImage page =
         RenderPageBitmap(env, settings.geometry, settings.imageColor, settings.imageColor);
     QSize written;
-    if (page.isNull() || !WriteExportFile(page, request, file, &written)) {
+    const auto write = [&] { return WriteExportFile(page, request, file, &written); };
+    if (page.isNull() || !(runWrite ? runWrite(write) : write())) {
         env.sink.error(QStringLiteral("Error saving image to ") + file);
         return false;
     }

@@ -120,6 +120,31 @@ DrawingArea PrinterDrawingArea(const PageGeometry& page, int offsetX, int offset
 // the print status.
 QString PrinterHeaderText(PrinterDevice& printer);
 
+// A printer length as the printer settings show it: in dots, and in inches
+// (dots divided by that axis's resolution) and centimetres (inches x 2.54),
+// both with two decimals. A resolution of 0 shows 0.00.
+struct PrinterLengthTexts {
+    QString dots;
+    QString inches;
+    QString centimetres;
+};
+PrinterLengthTexts PrinterLength(std::int64_t dots, int dpi);
+
+// The lists of the Printer default dialog for one entry of its printer list
+// ("No change" or an installed printer).
+struct PrinterDefaultLists {
+    QStringList papers;        // "Default" and the printer's papers
+    QStringList sources;       // "Default" and its paper sources
+    QStringList orientations;  // "Default", "Portrait", "Landscape"
+};
+// For "No change": "No change" in each list, the orientations followed by
+// "Portrait" and "Landscape". For a printer, its lists, read with that
+// printer selected only for the query: afterwards the printer, paper and
+// orientation selected before are selected again.
+PrinterDefaultLists PrinterDefaultChoices(PrinterDevice& printer, const QString& entry);
+// The printer list of that dialog: "No change", then the installed printers.
+QStringList PrinterDefaultPrinters(const PrinterDevice& printer);
+
 // A Printer default item's settings. "No change" and "Default" leave that
 // setting as it is.
 struct PrinterPreset {
