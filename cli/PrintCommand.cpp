@@ -158,10 +158,13 @@ int PrintPages(const QStringList& args) {
                 .arg(request.pages)
                 .arg(pagesAsked));
     const int errorsBefore = calendar.sink.errorCount;
-    const bool printed =
+    const PrintOutcome printed =
         PrintCalendar(calendar.environment(pageDate), *printer, geometry.page, request, pageDate,
-                      [](const QString& status) { err(status + QLatin1Char('\n')); });
-    if (!printed)
+                      [](const QString& status) {
+                          err(status + QLatin1Char('\n'));
+                          return true;
+                      });
+    if (printed != PrintOutcome::Printed)
         return Fail(
             opts.has(kPdf)
                 ? QStringLiteral("cannot write \"%1\"").arg(opts.value(kPdf)) +

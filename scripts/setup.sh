@@ -7,9 +7,11 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  libcups2-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-liberation fonts-dejavu-core poppler-utils
+  desktop-file-utils shared-mime-info dpkg-dev file
   clang libclang-rt-14-dev
   locales
   python3 python3-holidays

@@ -48,7 +48,7 @@ void BM_MonthlyWallYearToPdf(benchmark::State& state) {
         CurrentDate date = CurrentDate::fromSerial(EncodeDate(2025, 1, 1));
         const ScriptEnvironment env =
             PageEnvironment(session, PageServices{settings, names, events, sink, &renderers}, date);
-        if (!PrintCalendar(env, *printer, geometry.page, year, date, {}))
+        if (PrintCalendar(env, *printer, geometry.page, year, date, {}) != PrintOutcome::Printed)
             state.SkipWithError("the PDF was not written");
     }
     if (!sink.messages.empty()) state.SkipWithError("the pages reported errors");

@@ -1,6 +1,7 @@
 #include "ImageExport.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "ColorReduction.h"
 #include "FileAccess.h"
@@ -62,6 +63,21 @@ bool ExportGrayscale(ImageFileFormat format, int depthIndex) {
     return Depth(format, depthIndex).grayscale;
 }
 
+int ThumbnailProposal(std::int32_t imageSide) {
+    return std::clamp(imageSide / 10, 1, kMaxThumbnailSide);
+}
+
+int KeepAspectSide(int typed, std::int32_t typedImageSide, std::int32_t otherImageSide) {
+    if (typedImageSide <= 0) return typed;
+    const std::int64_t side = std::int64_t{typed} * otherImageSide / typedImageSide;
+    return static_cast<int>(std::clamp<std::int64_t>(side, 1, kMaxThumbnailSide));
+}
+
+QString ExportFileFilter(ImageFileFormat format) {
+    const QString name = ImageFormatName(format);
+    return name.toUpper() + QStringLiteral(" images (*.") + name + QStringLiteral(")|*.") + name;
+}
+
 QString WithFormatExtension(const QString& fileName, ImageFileFormat format) {
     if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
     return fileName + QLatin1Char('.') + ImageFormatName(format);
@@ -93,7 +109,8 @@ bool WriteExportFile(const QImage& page, const ExportRequest& request, const QSt
 }
 
 bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
-                const ExportRequest& request, const QString& file) {
+                const ExportRequest& request, const QString& file,
+                const ExportWriteRunner& runWrite) {
     // The export page's items start with its background colour as brush,
     // as they do in the preview of the export page.
     const PageGeometry& geometry = settings.geometry;
@@ -103,12 +120,21 @@ bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
     if (problem.isEmpty()) {
         const QImage page =
             RenderPageBitmap(env, geometry, settings.imageColor, settings.imageColor);
-        if (page.isNull())
+        if (page.isNull()) {
             problem = QStringLiteral("There is not enough memory for the %1 x %2 page.")
                           .arg(geometry.width)
                           .arg(geometry.height);
-        else
-            WriteExportFile(page, request, file, &written, &problem);
+        } else {
+            // The writing may run off the window's thread (runWrite).
+            const auto write = [&] {
+                return WriteExportFile(page, request, file, &written, &problem);
+            };
+            if (runWrite) {
+                runWrite(write);
+            } else {
+                write();
+            }
+        }
     }
     if (!problem.isEmpty() || written.isEmpty()) {
         env.sink.errorWithDetail(QStringLiteral("Error saving image to ") + file, problem);

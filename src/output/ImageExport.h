@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ImageWriters.h"
 #include "PageGeometry.h"
@@ -31,6 +32,20 @@ int ExportBitsPerPixel(ImageFileFormat format, int depthIndex);
 // True for jpg's "grayscale".
 bool ExportGrayscale(ImageFileFormat format, int depthIndex);
 
+// The largest thumbnail side the export dialog takes.
+constexpr int kMaxThumbnailSide = 32000;
+// The export dialog's thumbnail proposal for an export image side: side div
+// 10, at least 1.
+int ThumbnailProposal(std::int32_t imageSide);
+// "Keep aspect ratio": the other thumbnail side for a typed one, typed x
+// otherImageSide div typedImageSide, held within 1 ... kMaxThumbnailSide;
+// the typed value itself when the image side it follows is 0 or less.
+int KeepAspectSide(int typed, std::int32_t typedImageSide, std::int32_t otherImageSide);
+
+// The export dialog's file filter and default extension for a format, in
+// the program's "Description|pattern" form: "BMP images (*.bmp)|*.bmp".
+QString ExportFileFilter(ImageFileFormat format);
+
 // A chosen file name without an extension gets "." and the format's name.
 QString WithFormatExtension(const QString& fileName, ImageFileFormat format);
 
@@ -47,9 +62,15 @@ bool WriteExportFile(const QImage& page, const ExportRequest& request, const QSt
 // a thumbnail's when resampled) or "Error saving image to <file>" with the
 // reason as detail. A geometry that is no bitmap size (zero, negative,
 // beyond the limits) and a file that cannot be written (its folder missing,
-// a folder in its place) are refused before the page is drawn. Script errors are reported by the
-// run; the file is still written with what was drawn.
+// a folder in its place) are refused before the page is drawn. Script errors
+// are reported by the run; the file is still written with what was drawn.
+// `runWrite`, when given, runs the writing step (resampling, depth
+// reduction, encoding; it touches nothing but the drawn page and the file)
+// and answers its result: the desktop program runs it off the window's
+// thread while showing progress.
+using ExportWriteRunner = std::function<bool(const std::function<bool()>& write)>;
 bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
-                const ExportRequest& request, const QString& file);
+                const ExportRequest& request, const QString& file,
+                const ExportWriteRunner& runWrite = {});
 
 }  // namespace dw

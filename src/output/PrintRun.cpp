@@ -42,16 +42,17 @@ QString PrintStatusText(const QString& header, const PrintSheet& sheet) {
     return header + QStringLiteral("  [Page %1, Copy %2]").arg(sheet.page).arg(sheet.copy);
 }
 
-bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
-                   const PageGeometry& geometry, const PrintRequest& request, CurrentDate& pageDate,
-                   const std::function<void(const QString&)>& status) {
+PrintOutcome PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
+                           const PageGeometry& geometry, const PrintRequest& request,
+                           CurrentDate& pageDate, const PrintStatus& status) {
     const PrinterMetrics metrics = printer.metrics();
     const DrawingArea area = PrinterDrawingArea(geometry, metrics.offsetX, metrics.offsetY);
     const QString header = PrinterHeaderText(printer);
 
     QPaintDevice* device = printer.beginJob(QStringLiteral("Datewright"), env.settings.ttgraphics);
-    if (!device) return false;
+    if (!device) return PrintOutcome::Failed;
     bool ok = true;
+    bool stopped = false;
     {
         RenderTarget target(device, true);
         // "TrueType fonts as graphics": text reaches the printer as outlines.
@@ -61,8 +62,12 @@ bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
         run.itemBrushColor = RGBColor(255, 255, 255);
         if (ok) {
             WalkPrintJob(request, pageDate, [&](const PrintSheet& sheet) {
-                if (status) status(PrintStatusText(header, sheet));
+                if (status && !status(PrintStatusText(header, sheet))) {
+                    stopped = true;
+                    return false;
+                }
                 run.date = pageDate;
+                target.resetState();
                 RunScript(run, &target, area);
                 if (!sheet.last && !printer.newSheet()) ok = false;
                 return ok;
@@ -70,7 +75,11 @@ bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
         }
         target.end();
     }
-    return printer.endJob() && ok;
+    if (stopped || !ok) {
+        printer.abortJob();
+        return stopped ? PrintOutcome::Stopped : PrintOutcome::Failed;
+    }
+    return printer.endJob() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 }  // namespace dw

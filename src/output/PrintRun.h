@@ -41,16 +41,28 @@ void WalkPrintJob(const PrintRequest& request, CurrentDate& pageDate,
 // The status of a sheet: the printer header and "  [Page p, Copy c]".
 QString PrintStatusText(const QString& header, const PrintSheet& sheet);
 
+enum class PrintOutcome {
+    Printed,  // the printer took the whole job
+    Stopped,  // the status answered stop: the job was abandoned
+    Failed,   // the printer could not start or finish the job
+};
+
+// Before each sheet a print run tells its caller the sheet's status text;
+// the answer says whether to go on (false stops the job before that sheet).
+using PrintStatus = std::function<bool(const QString&)>;
+
 // Prints `request` on the selected printer: the document "Datewright", one
 // script run per sheet for the sheet's page date on the printer's drawing
 // area (`geometry`'s margins less the device's offsets read now), text as
 // outlines when the preferences ask for TrueType fonts as graphics, and no
-// blank sheet after the last. `status` (may be empty) hears each sheet's
-// status text before it is drawn. Script errors are reported by the runs and
-// do not end the job; false when the printer could not start or finish the
-// job. `pageDate` is restored afterwards.
-bool PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
-                   const PageGeometry& geometry, const PrintRequest& request, CurrentDate& pageDate,
-                   const std::function<void(const QString&)>& status);
+// blank sheet after the last. Every sheet starts from the drawing state of
+// a new target, as an exported page does. `status` (may be empty) hears
+// each sheet's status text before it is drawn and may stop the job, which
+// is then abandoned as a whole (PrinterDevice::abortJob). Script errors are
+// reported by the runs and do not end the job. `pageDate` is restored
+// afterwards.
+PrintOutcome PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,
+                           const PageGeometry& geometry, const PrintRequest& request,
+                           CurrentDate& pageDate, const PrintStatus& status);
 
 }  // namespace dw

@@ -117,4 +117,36 @@ void ApplyPrinterPreset(const PrinterPreset& preset, PrinterDevice& printer, boo
     update_printer_geometry(printer, balanceMargins, geometry);
 }
 
+PrinterLengthTexts PrinterLength(std::int64_t dots, int dpi) {
+    const double inches = dpi > 0 ? static_cast<double>(dots) / dpi : 0.0;
+    return PrinterLengthTexts{QString::number(dots), QString::number(inches, 'f', 2),
+                              QString::number(inches * 2.54, 'f', 2)};
+}
+
+QStringList PrinterDefaultPrinters(const PrinterDevice& printer) {
+    return QStringList{kNoChange} + printer.printerNames();
+}
+
+PrinterDefaultLists PrinterDefaultChoices(PrinterDevice& printer, const QString& entry) {
+    const QString portrait = QStringLiteral("Portrait"), landscape = QStringLiteral("Landscape");
+    if (entry == kNoChange || !printer.printerNames().contains(entry))
+        return {{kNoChange}, {kNoChange}, {kNoChange, portrait, landscape}};
+    const QString previous = printer.printerName();
+    const QString paper = printer.current_paper_name();
+    const PageOrientation orientation = printer.orientation();
+    // Selecting a printer starts it on its own defaults: the selected one is
+    // asked as it is.
+    const bool other = entry != previous;
+    if (other) printer.selectPrinter(entry);
+    PrinterDefaultLists lists{QStringList{kDefault} + printer.paper_names(),
+                              QStringList{kDefault} + printer.bin_names(),
+                              {kDefault, portrait, landscape}};
+    if (other) {
+        printer.selectPrinter(previous);
+        printer.select_paper(paper);
+        printer.setOrientation(orientation);
+    }
+    return lists;
+}
+
 }  // namespace dw

@@ -59,12 +59,21 @@ class PrinterDevice {
     virtual PrinterMetrics metrics() = 0;
 
     // A print job: beginJob answers the device to draw the first sheet on
-    // (null when the job cannot start), newSheet moves to the next sheet,
-    // endJob finishes the job after painting on the device has ended.
-    // `textAsOutlines` draws text as filled outlines instead of fonts.
+    // (null when the job cannot start), newSheet moves to the next sheet.
+    // Once painting on the device has ended, endJob hands the whole job to
+    // the printer (or writes the file) and answers whether it took it;
+    // abortJob instead abandons it: nothing reaches the printer and no file
+    // is written or left half-written. `textAsOutlines` draws text as filled
+    // outlines instead of fonts.
     virtual QPaintDevice* beginJob(const QString& title, bool textAsOutlines) = 0;
     virtual bool newSheet() = 0;
     virtual bool endJob() = 0;
+    virtual void abortJob() = 0;
+
+    // A destination that writes a file (the PDF destination) is told the
+    // file of the next job; printers answer false and ignore the name.
+    virtual bool writesFile() const { return false; }
+    virtual void setOutputFile(const QString& path) {}
 };
 
 // The printer's page geometry: the full physical page with margins measured
@@ -110,6 +119,31 @@ DrawingArea PrinterDrawingArea(const PageGeometry& page, int offsetX, int offset
 // "printer - paper - Portrait": the header of the printer settings and of
 // the print status.
 QString PrinterHeaderText(PrinterDevice& printer);
+
+// A printer length as the printer settings show it: in dots, and in inches
+// (dots divided by that axis's resolution) and centimetres (inches x 2.54),
+// both with two decimals. A resolution of 0 shows 0.00.
+struct PrinterLengthTexts {
+    QString dots;
+    QString inches;
+    QString centimetres;
+};
+PrinterLengthTexts PrinterLength(std::int64_t dots, int dpi);
+
+// The lists of the Printer default dialog for one entry of its printer list
+// ("No change" or an installed printer).
+struct PrinterDefaultLists {
+    QStringList papers;        // "Default" and the printer's papers
+    QStringList sources;       // "Default" and its paper sources
+    QStringList orientations;  // "Default", "Portrait", "Landscape"
+};
+// For "No change": "No change" in each list, the orientations followed by
+// "Portrait" and "Landscape". For a printer, its lists, read with that
+// printer selected only for the query: afterwards the printer, paper and
+// orientation selected before are selected again.
+PrinterDefaultLists PrinterDefaultChoices(PrinterDevice& printer, const QString& entry);
+// The printer list of that dialog: "No change", then the installed printers.
+QStringList PrinterDefaultPrinters(const PrinterDevice& printer);
 
 // A Printer default item's settings. "No change" and "Default" leave that
 // setting as it is.

@@ -1,11 +1,21 @@
 #include "QtPrinter.h"
 
+#include "FileAccess.h"
+
+#include <cups/cups.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <array>
+#include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace dw {
 
@@ -26,6 +36,35 @@ const std::array<std::pair<const char*, QPageSize::PageSizeId>, 9> kPdfPapers{{
 
 }  // namespace
 
+namespace {
+
+// Puts a finished job file in place of `target`: a regular file (or none)
+// is replaced in one step, through a symbolic link to it the link stays;
+// a device or a pipe is written into, since replacing it would destroy it.
+bool MoveJobFile(const QString& jobFile, const QString& target, QString& problem) {
+    const QFileInfo info(target);
+    const QString real = info.isSymLink() ? info.symLinkTarget() : target;
+    const QFileInfo realInfo(real);
+    if (realInfo.exists() && !realInfo.isFile()) {
+        QFile in(jobFile), out(real);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+            out.write(in.readAll()) < 0) {
+            problem = out.errorString();
+            return false;
+        }
+        QFile::remove(jobFile);
+        return true;
+    }
+    if (std::rename(QFile::encodeName(jobFile).constData(), QFile::encodeName(real).constData()) !=
+        0) {
+        problem = QStringLiteral("The PDF file could not be put in place.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString PdfPrinterName() {
     return QStringLiteral("PDF");
 }
@@ -39,9 +78,9 @@ std::unique_ptr<QtPrinter> QtPrinter::pdfFile(const QString& path, int dpi) {
     std::unique_ptr<QtPrinter> p(new QtPrinter(true));
     QPrinter& q = *p->printer_;
     q.setOutputFormat(QPrinter::PdfFormat);
-    p->pdfOutput_ = std::make_unique<TemporaryOutput>(path);
-    // Without a file name no job begins, so Qt never tries the bad path.
-    if (p->pdfOutput_->prepare(&p->problem_)) q.setOutputFileName(p->pdfOutput_->temporaryPath());
+    p->file_ = path;
+    // A destination that cannot be written is known before any job.
+    if (!path.isEmpty()) p->problem_ = OutputFileProblem(path);
     q.setResolution(dpi);
     q.setPageSize(QPageSize(QPageSize::A4));
     q.setPageOrientation(QPageLayout::Portrait);
@@ -152,9 +191,38 @@ PrinterMetrics QtPrinter::metrics() {
     return m;
 }
 
+void QtPrinter::setOutputFile(const QString& path) {
+    if (!pdf_) return;
+    file_ = path;
+    problem_ = path.isEmpty() ? QString() : OutputFileProblem(path);
+}
+
 QPaintDevice* QtPrinter::beginJob(const QString& title, bool textAsOutlines) {
-    if (pdf_ && printer_->outputFileName().isEmpty()) return nullptr;
-    if (!pdf_ && printer_->printerName().isEmpty()) return nullptr;
+    if (pdf_) {
+        if (file_.isEmpty() || !problem_.isEmpty()) return nullptr;
+        // Beside the file, so that moving it into place replaces the file at
+        // once (its suffix keeps the printer's output format as it is); for a
+        // device or a pipe, which is written into, among the temporary files.
+        const QFileInfo target(file_);
+        const QFileInfo real(target.isSymLink() ? target.symLinkTarget() : file_);
+        if (real.exists() && !real.isFile()) {
+            QTemporaryFile reserve(QDir::temp().filePath(QStringLiteral("datewright-XXXXXX.pdf")));
+            reserve.setAutoRemove(false);
+            if (!reserve.open()) return nullptr;
+            jobFile_ = reserve.fileName();
+        } else {
+            jobFile_ = real.absoluteFilePath() + QStringLiteral(".part");
+        }
+    } else {
+        if (printer_->printerName().isEmpty()) return nullptr;
+        QTemporaryFile reserve(QDir::temp().filePath(QStringLiteral("datewright-XXXXXX.job")));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) return nullptr;
+        jobFile_ = reserve.fileName();
+    }
+    // With an output file the queue's engine writes the job there instead of
+    // handing it to CUPS when painting ends; endJob hands it over.
+    printer_->setOutputFileName(jobFile_);
     printer_->setDocName(title);
     printer_->setCreator(title);
     // Without embedded fonts Qt draws every glyph as a filled outline.
@@ -167,13 +235,71 @@ bool QtPrinter::newSheet() {
     return printer_->newPage();
 }
 
+void QtPrinter::discardJobFile() {
+    if (!jobFile_.isEmpty()) QFile::remove(jobFile_);
+    jobFile_.clear();
+}
+
 bool QtPrinter::endJob() {
-    if (printer_->printerState() == QPrinter::Error) {
-        if (pdf_ && problem_.isEmpty())
-            problem_ = QStringLiteral("Qt could not write the PDF file.");
+    if (jobFile_.isEmpty()) return false;
+    if (printer_->printerState() == QPrinter::Error || !QFile::exists(jobFile_)) {
+        if (pdf_ && problem_.isEmpty()) problem_ = QStringLiteral("Qt could not write the PDF file.");
+        discardJobFile();
         return false;
     }
-    return !pdf_ || (pdfOutput_ && pdfOutput_->commit(&problem_));
+    if (pdf_) {
+        const bool moved = MoveJobFile(jobFile_, file_, problem_);
+        if (!moved) discardJobFile();
+        jobFile_.clear();
+        return moved;
+    }
+    // The options Qt's own CUPS hand-over gives a job.
+    const QPageLayout layout = printer_->pageLayout();
+    const QByteArray media = layout.pageSize().key().toUtf8();
+    std::vector<cups_option_t> options;
+    options.push_back({const_cast<char*>("media"), const_cast<char*>(media.constData())});
+    if (layout.orientation() == QPageLayout::Landscape)
+        options.push_back({const_cast<char*>("landscape"), const_cast<char*>("")});
+    // A queue name may carry an instance ("queue/instance"); CUPS takes the
+    // queue.
+    const QByteArray queue = printer_->printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray title = printer_->docName().toLocal8Bit();
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(jobFile_).constData(),
+                                  title.constData(), int(options.size()), options.data());
+    discardJobFile();
+    return job > 0;
+}
+
+void QtPrinter::abortJob() {
+    discardJobFile();
+}
+
+PrinterChoice::PrinterChoice(std::unique_ptr<PrinterDevice> queues,
+                             std::unique_ptr<PrinterDevice> pdf)
+    : queues_(std::move(queues)), pdf_(std::move(pdf)), active_(pdf_.get()) {
+    if (!queues_->printerName().isEmpty()) active_ = queues_.get();
+}
+
+QStringList PrinterChoice::printerNames() const {
+    QStringList names = queues_->printerNames();
+    names.removeAll(PdfPrinterName());  // the file destination wins the name
+    names << PdfPrinterName();
+    return names;
+}
+
+QString PrinterChoice::defaultPrinterName() const {
+    const QString queue = queues_->defaultPrinterName();
+    return queue.isEmpty() || queue == PdfPrinterName() ? PdfPrinterName() : queue;
+}
+
+bool PrinterChoice::selectPrinter(const QString& name) {
+    if (name == PdfPrinterName()) {
+        active_ = pdf_.get();
+        return pdf_->selectPrinter(name);
+    }
+    if (!queues_->selectPrinter(name)) return false;
+    active_ = queues_.get();
+    return true;
 }
 
 }  // namespace dw

@@ -100,6 +100,11 @@ void RenderTarget::end() {
     if (painter_.isActive()) painter_.end();
 }
 
+void RenderTarget::resetState() {
+    state_ = DrawingState{};
+    resolved_ = nullptr;
+}
+
 void RenderTarget::setPen(ColorValue color, int width, PenStyle style) {
     setPenColor(color);
     setPenWidth(width);
@@ -107,7 +112,7 @@ void RenderTarget::setPen(ColorValue color, int width, PenStyle style) {
 }
 
 void RenderTarget::setPenWidth(int width) {
-    penWidth_ = std::clamp(width, 1, kMaxPenWidth);
+    state_.penWidth = std::clamp(width, 1, kMaxPenWidth);
 }
 
 void RenderTarget::setFont(const FontSpec& font) {
@@ -117,16 +122,16 @@ void RenderTarget::setFont(const FontSpec& font) {
     f.charWidth = std::max(f.charWidth, 0);
     // The turn is applied when drawing: a font that differs only in it keeps
     // the resolved face and metrics.
-    const bool same = f.face == font_.face && f.height == font_.height &&
-                      f.charWidth == font_.charWidth && f.style == font_.style;
+    const bool same = f.face == state_.font.face && f.height == state_.font.height &&
+                      f.charWidth == state_.font.charWidth && f.style == state_.font.style;
     if (!same) resolved_ = nullptr;
-    font_ = std::move(f);
+    state_.font = std::move(f);
 }
 
 int RenderTarget::pixelSizeForCell(const QFont& font, int cell) {
     // Font heights are cell heights: the largest pixel size whose ascent plus
     // descent does not exceed the cell height asked for.
-    const QString key = FontKey(font_.face, font_.style, cell);
+    const QString key = FontKey(state_.font.face, state_.font.style, cell);
     if (auto found = pixelSizes_.constFind(key); found != pixelSizes_.constEnd()) return *found;
     auto cellOf = [&](int size) {
         QFont probe = font;
@@ -148,29 +153,30 @@ int RenderTarget::pixelSizeForCell(const QFont& font, int cell) {
 
 const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     if (resolved_) return *resolved_;
-    const QString key = FontKey(font_.face, font_.style, font_.height) + QLatin1Char('/') +
-                        QString::number(font_.charWidth) +
-                        QLatin1Char(font_.style.underline ? 'u' : '-') +
-                        QLatin1Char(font_.style.strikeout ? 's' : '-');
+    const QString key = FontKey(state_.font.face, state_.font.style, state_.font.height) +
+                        QLatin1Char('/') + QString::number(state_.font.charWidth) +
+                        QLatin1Char(state_.font.style.underline ? 'u' : '-') +
+                        QLatin1Char(state_.font.style.strikeout ? 's' : '-');
     if (auto known = fonts_.constFind(key); known != fonts_.constEnd()) {
         resolved_ = known->get();
         return *resolved_;
     }
     auto r = std::make_shared<ResolvedFont>();
-    QFont f(font_.face);
-    f.setBold(font_.style.bold);
-    f.setItalic(font_.style.italic);
-    f.setUnderline(font_.style.underline);
-    f.setStrikeOut(font_.style.strikeout);
+    QFont f(state_.font.face);
+    f.setBold(state_.font.style.bold);
+    f.setItalic(state_.font.style.italic);
+    f.setUnderline(state_.font.style.underline);
+    f.setStrikeOut(state_.font.style.strikeout);
     f.setKerning(false);  // text advances glyph by glyph, as the page layouts assume
     f.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
 
-    const int pixel = font_.height < 0 ? -font_.height  // a negative height is the em size
-                                       : pixelSizeForCell(f, font_.height);
+    const int pixel = state_.font.height < 0
+                          ? -state_.font.height  // a negative height is the em size
+                          : pixelSizeForCell(f, state_.font.height);
     f.setPixelSize(pixel);
 
-    if (font_.charWidth > 0) {
-        const QString widthKey = FontKey(font_.face, font_.style, pixel);
+    if (state_.font.charWidth > 0) {
+        const QString widthKey = FontKey(state_.font.face, state_.font.style, pixel);
         auto w = naturalWidths_.constFind(widthKey);
         int natural;
         if (w != naturalWidths_.constEnd()) {
@@ -179,7 +185,7 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
             natural = std::max(1, QFontMetrics(f, device_).averageCharWidth());
             naturalWidths_.insert(widthKey, natural);
         }
-        const double stretch = 100.0 * font_.charWidth / natural;
+        const double stretch = 100.0 * state_.font.charWidth / natural;
         f.setStretch(std::clamp(static_cast<int>(std::lround(stretch)), 1, 4000));
     }
     const QFontMetrics metrics(f, device_);
@@ -193,7 +199,7 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
 
 TextExtent RenderTarget::textExtent(const QString& text) {
     ResolvedFont& f = const_cast<ResolvedFont&>(resolvedFont());
-    const int height = font_.height > 0 ? font_.height : f.cellHeight;
+    const int height = state_.font.height > 0 ? state_.font.height : f.cellHeight;
     if (auto known = f.widths.constFind(text); known != f.widths.constEnd())
         return TextExtent{*known, height};
     const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
@@ -207,8 +213,8 @@ int RenderTarget::fontAscent() {
     const ResolvedFont& f = resolvedFont();
     // Spread the part of the cell the chosen pixel size leaves unused over
     // the top, so the glyphs sit in the cell where the metrics put them.
-    if (font_.height < 0) return f.ascent;
-    return f.ascent + (font_.height - f.cellHeight) / 2;
+    if (state_.font.height < 0) return f.ascent;
+    return f.ascent + (state_.font.height - f.cellHeight) / 2;
 }
 
 void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
@@ -219,21 +225,22 @@ void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.translate(ClipCoord(x), ClipCoord(y));
     // Whole turns drop out first, so large angles keep their precision.
-    const double degrees = static_cast<double>(font_.escapement % 3600) / 10.0;
+    const double degrees = static_cast<double>(state_.font.escapement % 3600) / 10.0;
     if (degrees != 0) painter_.rotate(-degrees);
     painter_.setFont(f.font);
-    if (!transparentBackground_) {
+    if (!state_.transparentBackground) {
         const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
-        painter_.fillRect(QRect(0, 0, width, textExtent(text).height), ToQColor(backgroundColor_));
+        painter_.fillRect(QRect(0, 0, width, textExtent(text).height),
+                          ToQColor(state_.backgroundColor));
     }
     if (textAsOutlines_) {
         // The glyphs' outlines filled as figures: no font reaches the device.
         QPainterPath path;
         path.addText(QPointF(0, ascent), f.font, text);
         painter_.setRenderHint(QPainter::Antialiasing, true);
-        painter_.fillPath(path, ToQColor(textColor_));
+        painter_.fillPath(path, ToQColor(state_.textColor));
     } else {
-        painter_.setPen(ToQColor(textColor_));
+        painter_.setPen(ToQColor(state_.textColor));
         painter_.drawText(QPoint(0, ascent), text);
     }
     painter_.restore();
@@ -260,16 +267,16 @@ void RenderTarget::setPixel(Coord x, Coord y, ColorValue color) {
 }
 
 void RenderTarget::applyPen(QPainter& p) const {
-    if (penStyle_ == PenStyle::Clear) {
+    if (state_.penStyle == PenStyle::Clear) {
         p.setPen(Qt::NoPen);
         return;
     }
-    QPen pen(ToQColor(penColor_));
-    if (penWidth_ <= 1) {
+    QPen pen(ToQColor(state_.penColor));
+    if (state_.penWidth <= 1) {
         pen.setWidth(0);  // the one-pixel cosmetic pen
         pen.setCapStyle(Qt::FlatCap);
     } else {
-        pen.setWidth(penWidth_);
+        pen.setWidth(state_.penWidth);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
@@ -277,16 +284,16 @@ void RenderTarget::applyPen(QPainter& p) const {
 }
 
 void RenderTarget::applyBrush(QPainter& p) const {
-    if (brushStyle_ == BrushStyle::Clear)
+    if (state_.brushStyle == BrushStyle::Clear)
         p.setBrush(Qt::NoBrush);
     else
-        p.setBrush(ToQColor(brushColor_));
+        p.setBrush(ToQColor(state_.brushColor));
 }
 
 void RenderTarget::line(Coord x1, Coord y1, Coord x2, Coord y2) {
     if (!painter_.isActive()) return;  // a device that cannot be painted on
-    if (penStyle_ == PenStyle::Clear || (x1 == x2 && y1 == y2)) return;
-    if (penWidth_ <= 1) {
+    if (state_.penStyle == PenStyle::Clear || (x1 == x2 && y1 == y2)) return;
+    if (state_.penWidth <= 1) {
         thinLine(x1, y1, x2, y2);
         return;
     }
@@ -297,7 +304,7 @@ void RenderTarget::line(Coord x1, Coord y1, Coord x2, Coord y2) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     applyPen(painter_);
     // A wide pen is centred on the line like the outlines of figures.
-    const double shift = PenCentreShift(penWidth_);
+    const double shift = PenCentreShift(state_.penWidth);
     painter_.drawLine(QPointF(std::round(ax) + shift, std::round(ay) + shift),
                       QPointF(std::round(bx) + shift, std::round(by) + shift));
     painter_.restore();
@@ -326,7 +333,7 @@ void RenderTarget::thinLine(Coord x1, Coord y1, Coord x2, Coord y2) {
         if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
         return static_cast<Coord>(b1 + q);
     };
-    const QColor color = ToQColor(penColor_);
+    const QColor color = ToQColor(state_.penColor);
     auto run = [&](Coord aFrom, Coord aTo, Coord b) {
         if (xMajor)
             painter_.fillRect(PixelRect(aFrom, b, aTo + 1, b + 1), color);
@@ -356,13 +363,14 @@ void RenderTarget::rectangle(Coord left, Coord top, Coord right, Coord bottom) {
     if (bottom < top) std::swap(top, bottom);
     // The brush covers the figure less its last column and row; the pen is
     // centred on the outline through the pixels left..right-1, top..bottom-1.
-    if (brushStyle_ == BrushStyle::Solid) fillRect(left, top, right - 1, bottom - 1, brushColor_);
-    if (penStyle_ == PenStyle::Clear || right - left < 1 || bottom - top < 1) return;
+    if (state_.brushStyle == BrushStyle::Solid)
+        fillRect(left, top, right - 1, bottom - 1, state_.brushColor);
+    if (state_.penStyle == PenStyle::Clear || right - left < 1 || bottom - top < 1) return;
 
-    const Coord w = penWidth_;
+    const Coord w = state_.penWidth;
     const Coord before = w / 2, after = (w - 1) / 2;  // the extra pixel of even widths goes left/up
     const Coord l = left, t = top, r = right - 1, b = bottom - 1;
-    const QColor color = ToQColor(penColor_);
+    const QColor color = ToQColor(state_.penColor);
     auto band = [&](Coord x0, Coord y0, Coord x1, Coord y1) {
         if (x1 < x0 || y1 < y0) return;
         painter_.fillRect(PixelRect(x0, y0, x1 + 1, y1 + 1), color);
@@ -381,7 +389,7 @@ void RenderTarget::rectangle(Coord left, Coord top, Coord right, Coord bottom) {
     band(l, b - before, r, b + after);
     band(l - before, t, l + after, b);
     band(r - before, t, r + after, b);
-    const double radius = static_cast<double>(w) / 2.0, shift = PenCentreShift(penWidth_);
+    const double radius = static_cast<double>(w) / 2.0, shift = PenCentreShift(state_.penWidth);
     const Coord rowsFrom = std::max<Coord>(0, std::min(t, b) - before);
     const Coord rowsTo = std::min<Coord>(device_->height(), std::max(t, b) + after + 1);
     for (Coord cx : {l, r}) {
@@ -424,15 +432,15 @@ void RenderTarget::roundRect(Coord left, Coord top, Coord right, Coord bottom, C
         path.addRoundedRect(r, rx, ry);
         return path;
     };
-    if (brushStyle_ == BrushStyle::Solid) {
+    if (state_.brushStyle == BrushStyle::Solid) {
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(ToQColor(brushColor_));
+        painter_.setBrush(ToQColor(state_.brushColor));
         painter_.drawPath(roundedPath(EdgeRect(left, top, right - 1, bottom - 1)));
     }
-    if (penStyle_ == PenStyle::Solid) {
+    if (state_.penStyle == PenStyle::Solid) {
         applyPen(painter_);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawPath(roundedPath(OutlineRect(left, top, right, bottom, penWidth_)));
+        painter_.drawPath(roundedPath(OutlineRect(left, top, right, bottom, state_.penWidth)));
     }
     painter_.restore();
 }
@@ -443,11 +451,11 @@ void RenderTarget::ellipse(Coord left, Coord top, Coord right, Coord bottom) {
     if (bottom < top) std::swap(top, bottom);
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    if (brushStyle_ == BrushStyle::Solid) fillEllipse(left, top, right - 1, bottom - 1);
-    if (penStyle_ == PenStyle::Solid) {
+    if (state_.brushStyle == BrushStyle::Solid) fillEllipse(left, top, right - 1, bottom - 1);
+    if (state_.penStyle == PenStyle::Solid) {
         applyPen(painter_);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawEllipse(OutlineRect(left, top, right, bottom, penWidth_));
+        painter_.drawEllipse(OutlineRect(left, top, right, bottom, state_.penWidth));
     }
     painter_.restore();
 }
@@ -461,7 +469,7 @@ void RenderTarget::fillEllipse(Coord left, Coord top, Coord right, Coord bottom)
     const double rx = (static_cast<double>(right) - static_cast<double>(left)) / 2;
     const double ry = (static_cast<double>(bottom) - static_cast<double>(top)) / 2;
     if (rx <= 0 || ry <= 0) return;
-    const QColor color = ToQColor(brushColor_);
+    const QColor color = ToQColor(state_.brushColor);
     const Coord fromRow = std::max<Coord>(top, 0);
     const Coord toRow = std::min<Coord>(bottom - 1, device_->height() - 1);
     for (Coord y = fromRow; y <= toRow; ++y) {

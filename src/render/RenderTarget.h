@@ -88,37 +88,42 @@ class RenderTarget {
     // Ends painting on the device (e.g. before an export bitmap is written).
     // Nothing may be drawn afterwards.
     void end();
+    // Back to the drawing state of a new target (pen, brush, font, text
+    // colour, background), keeping the device, the text-as-outlines choice
+    // and the fonts resolved so far: each sheet of a print job starts from
+    // the state an exported page starts from.
+    void resetState();
 
     // Pen: outlines of figures and lines.
     void setPen(ColorValue color, int width, PenStyle style);
-    void setPenColor(ColorValue color) { penColor_ = color; }
+    void setPenColor(ColorValue color) { state_.penColor = color; }
     void setPenWidth(int width);  // below 1 counts as 1
-    void setPenStyle(PenStyle style) { penStyle_ = style; }
-    ColorValue penColor() const { return penColor_; }
-    int penWidth() const { return penWidth_; }
-    PenStyle penStyle() const { return penStyle_; }
+    void setPenStyle(PenStyle style) { state_.penStyle = style; }
+    ColorValue penColor() const { return state_.penColor; }
+    int penWidth() const { return state_.penWidth; }
+    PenStyle penStyle() const { return state_.penStyle; }
 
     // Brush: the inside of figures.
-    void setBrushColor(ColorValue color) { brushColor_ = color; }
-    void setBrushStyle(BrushStyle style) { brushStyle_ = style; }
-    ColorValue brushColor() const { return brushColor_; }
-    BrushStyle brushStyle() const { return brushStyle_; }
+    void setBrushColor(ColorValue color) { state_.brushColor = color; }
+    void setBrushStyle(BrushStyle style) { state_.brushStyle = style; }
+    ColorValue brushColor() const { return state_.brushColor; }
+    BrushStyle brushStyle() const { return state_.brushStyle; }
 
     // Font and text colour. Text is drawn with a transparent background
     // unless the background mode is set opaque, which fills the text's cells
     // with the background colour first.
     void setFont(const FontSpec& font);
-    const FontSpec& font() const { return font_; }
-    void setTextColor(ColorValue color) { textColor_ = color; }
-    ColorValue textColor() const { return textColor_; }
-    void setTransparentBackground(bool transparent) { transparentBackground_ = transparent; }
-    bool transparentBackground() const { return transparentBackground_; }
-    void setBackgroundColor(ColorValue color) { backgroundColor_ = color; }
+    const FontSpec& font() const { return state_.font; }
+    void setTextColor(ColorValue color) { state_.textColor = color; }
+    ColorValue textColor() const { return state_.textColor; }
+    void setTransparentBackground(bool transparent) { state_.transparentBackground = transparent; }
+    bool transparentBackground() const { return state_.transparentBackground; }
+    void setBackgroundColor(ColorValue color) { state_.backgroundColor = color; }
     // Draws text as filled glyph outlines instead of with the font (the
     // printer's "TrueType fonts as graphics" choice).
     void setTextAsOutlines(bool outlines) { textAsOutlines_ = outlines; }
     bool textAsOutlines() const { return textAsOutlines_; }
-    ColorValue backgroundColor() const { return backgroundColor_; }
+    ColorValue backgroundColor() const { return state_.backgroundColor; }
 
     // The unturned extent of `text` in the current font.
     TextExtent textExtent(const QString& text);
@@ -175,16 +180,20 @@ class RenderTarget {
     bool isPrinter_;
     QPainter painter_;
 
-    ColorValue penColor_ = 0;
-    int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
-    ColorValue brushColor_ = RGBColor(255, 255, 255);
-    BrushStyle brushStyle_ = BrushStyle::Solid;
-    FontSpec font_;
-    ColorValue textColor_ = 0;
-    bool transparentBackground_ = false;
+    // The drawing state a new target starts with; resetState() returns to it.
+    struct DrawingState {
+        ColorValue penColor = 0;
+        int penWidth = 1;
+        PenStyle penStyle = PenStyle::Solid;
+        ColorValue brushColor = RGBColor(255, 255, 255);
+        BrushStyle brushStyle = BrushStyle::Solid;
+        FontSpec font;
+        ColorValue textColor = 0;
+        bool transparentBackground = false;
+        ColorValue backgroundColor = RGBColor(255, 255, 255);
+    };
+    DrawingState state_;
     bool textAsOutlines_ = false;
-    ColorValue backgroundColor_ = RGBColor(255, 255, 255);
 
     // The font of the current FontSpec, built on first use and kept by its
     // description, since a page switches between a few fonts again and again.

@@ -67,11 +67,9 @@ bool DesktopProgram::start(const QStringList& arguments) {
     if (options_.makePrinter) {
         printer = options_.makePrinter();
     } else {
-        auto system = std::make_unique<QtPrinter>();
-        if (system->printerNames().isEmpty())
-            printer = QtPrinter::pdfFile(QString());
-        else
-            printer = std::move(system);
+        // The system's queues and a PDF file; the PDF file where no queue is.
+        printer = std::make_unique<PrinterChoice>(std::make_unique<QtPrinter>(),
+                                                  QtPrinter::pdfFile(QString()));
     }
 
     MainWindowContext context{

@@ -37,8 +37,9 @@ class DesktopProgram {
         std::unique_ptr<QSettings> settings;
         MessageSink* sink = nullptr;       // null: message boxes
         CommonDialogs* dialogs = nullptr;  // null: the system's dialogs
-        // The printer the program prints on; unset: the system's default
-        // printer, or a PDF file where no printer is installed.
+        // The printer the program prints on; unset: the system's print
+        // queues and a PDF file (PrinterChoice), starting on the default
+        // queue, or on the PDF file where no queue is installed.
         std::function<std::unique_ptr<PrinterDevice>()> makePrinter;
     };
 

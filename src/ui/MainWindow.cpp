@@ -23,19 +23,26 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "BackgroundWork.h"
 #include "CalendarRenderers.h"
 #include "CommonDialogs.h"
 #include "ComponentSchemas.h"
 #include "DateBar.h"
 #include "Defaults.h"
 #include "EditorPage.h"
+#include "ImageSaveForm.h"
+#include "ImageStatsForm.h"
 #include "MessageSink.h"
 #include "OpenCalForm.h"
 #include "OptionsPage.h"
 #include "PageRun.h"
 #include "PrefForm.h"
 #include "PreviewArea.h"
+#include "PrintRangeForm.h"
+#include "PrintRun.h"
+#include "PrintStatsForm.h"
 #include "Renderers.h"
+#include "StatusForm.h"
 #include "Thumbnail.h"
 
 namespace dw {
@@ -88,6 +95,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     buildCentre();
     buildMenus();
     buildToolBar();
+    createLongLivedDialogs();
     editor_.addObserver(this);
     dateControls_.changed = [this] {
         dateBar_->refresh();
@@ -239,9 +247,9 @@ void MainWindow::buildMenus() {
     addCommand(file, QStringLiteral("Save &as..."), {}, [this] { fileSaveAs(); });
     addCommand(file, QStringLiteral("&Update thumbnail"), {}, [this] { updateThumbnail(); });
     file->addSeparator();
-    addCommand(file, QStringLiteral("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")), {},
-               kNotYet);
-    addCommand(file, QStringLiteral("&Export..."), {}, {}, kNotYet);
+    addCommand(file, QStringLiteral("&Print..."), QKeySequence(QStringLiteral("Ctrl+P")),
+               [this] { print(); });
+    addCommand(file, QStringLiteral("&Export..."), {}, [this] { exportImage(); });
     file->addSeparator();
     addCommand(file, QStringLiteral("E&vents..."), {}, {}, kNotYet);
     addCommand(file, QStringLiteral("Pre&ferences"), {}, [this] { preferences(); });
@@ -263,8 +271,8 @@ void MainWindow::buildMenus() {
         previewGroup_->addAction(a);
     }
     QMenu* setup = canvas->addMenu(QStringLiteral("&Setup"));
-    addCommand(setup, QStringLiteral("&Printer..."), {}, {}, kNotYet);
-    addCommand(setup, QStringLiteral("&Export file..."), {}, {}, kNotYet);
+    addCommand(setup, QStringLiteral("&Printer..."), {}, [this] { setupPrinter(); });
+    addCommand(setup, QStringLiteral("&Export file..."), {}, [this] { setupExportImage(); });
     QMenu* orient = canvas->addMenu(QStringLiteral("&Orientation"));
     orient->setObjectName(QStringLiteral("OrientationMenu"));
     orientGroup_ = new QActionGroup(this);
@@ -758,6 +766,101 @@ bool MainWindow::Editors::editDefaultsItem(const QString& type, ItemRows& rows, 
 bool MainWindow::Editors::editVariable(VariableKind kind, VariableFields& fields,
                                        const QString& originalName, int focusPosition) {
     return variable && variable(kind, fields, originalName, focusPosition);
+}
+
+// ---------------------------------------------------------------------------
+// Printing and export.
+
+void MainWindow::createLongLivedDialogs() {
+    printStats_ = new TPrintStatsForm(*printer_, printerGeometry_, ctx_.prefs, ctx_.sink, this);
+    printStats_->changed = [this] { printerChanged(); };
+    status_ = new TStatusForm(this);
+    imageSave_ = new TImageSaveForm(this);
+    imageSave_->imageSize = [this] {
+        return QSize(exportSettings_.geometry.width, exportSettings_.geometry.height);
+    };
+    imageSave_->setupExportImage = [this] { setupExportImage(); };
+}
+
+void MainWindow::printerChanged() {
+    const PageOrientation o = printer_->orientation();
+    for (QAction* a : orientGroup_->actions())
+        a->setChecked(a->text() == (o == PageOrientation::Portrait ? QStringLiteral("&Portrait")
+                                                                   : QStringLiteral("&Landscape")));
+    pageSettingsChanged();
+}
+
+void MainWindow::pageSettingsChanged() {
+    status2_->setText(PreviewGeometryText(preview_->mode(), PrinterHeaderText(*printer_),
+                                          exportSettings_.geometry));
+    preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::setupPrinter() {
+    if (preview_->mode() == PreviewMode::ExportFile) setPreviewMode(PreviewMode::Printer);
+    printStats_->refresh();
+    printStats_->exec();
+    printerChanged();
+}
+
+void MainWindow::setupExportImage() {
+    if (preview_->mode() == PreviewMode::Printer) setPreviewMode(PreviewMode::ExportFile);
+    TImageStatsForm dialog(ctx_.dialogs, ctx_.sink, this);
+    dialog.setRemarkShown(false);
+    dialog.setValues(ImageStatsOf(exportSettings_));
+    if (dialog.exec() == QDialog::Accepted) exportSettings_ = ExportSettingsOf(dialog.values());
+    pageSettingsChanged();
+}
+
+void MainWindow::print() {
+    if (preview_->mode() == PreviewMode::ExportFile) setPreviewMode(PreviewMode::Printer);
+    TPrintRangeForm range(PrinterHeaderText(*printer_), this);
+    range.setup = [this] {
+        setupPrinter();
+        return PrinterHeaderText(*printer_);
+    };
+    if (range.exec() != QDialog::Accepted) return;
+    const PrintRequest request = range.request();
+    if (printer_->writesFile()) {
+        const QString start = lastPdfFile_.isEmpty()
+                                  ? ctx_.documentsFolder + QStringLiteral("calendar.pdf")
+                                  : lastPdfFile_;
+        const QString file = ctx_.dialogs.saveFile(
+            this, {QStringLiteral("Print to PDF file"), start,
+                   QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf")});
+        if (file.isEmpty()) return;
+        lastPdfFile_ = file;
+        printer_->setOutputFile(file);
+    }
+    CurrentDate pageDate = dateControls_.current();
+    status_->start(PrinterHeaderText(*printer_));
+    const PrintOutcome outcome =
+        PrintCalendar(pageEnvironment(), *printer_, printerGeometry_.page, request, pageDate,
+                      [this](const QString& text) { return status_->sheet(text); });
+    status_->finish();
+    if (outcome == PrintOutcome::Failed)
+        ctx_.sink.error(QStringLiteral("Error printing to ") +
+                        (printer_->writesFile() ? lastPdfFile_ : printer_->printerName()));
+}
+
+void MainWindow::exportImage() {
+    if (preview_->mode() == PreviewMode::Printer) setPreviewMode(PreviewMode::ExportFile);
+    if (imageSave_->exec() != QDialog::Accepted) return;
+    const ExportRequest request = imageSave_->request();
+    const QString format = ImageFormatName(request.format);
+    QString file = ctx_.dialogs.saveFile(
+        this, {QStringLiteral("Save calendar image to file"), ctx_.settings.lastImageDir,
+               ExportFileFilter(request.format), format});
+    if (file.isEmpty()) return;
+    ctx_.settings.lastImageDir = FolderOf(file);
+    file = WithFormatExtension(file, request.format);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ExportPage(pageEnvironment(), exportSettings_, request, file,
+               [this](const std::function<bool()>& write) {
+                   return RunInBackground(this, QStringLiteral("Writing the image..."), write);
+               });
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace dw

@@ -37,6 +37,9 @@ class OptionsPage;
 class TOpenCalForm;
 class MessageSink;
 class PreviewArea;
+class TImageSaveForm;
+class TPrintStatsForm;
+class TStatusForm;
 
 // What the main window works with and does not own: the preferences and the
 // rest of the main window's settings group (read before the window is
@@ -96,6 +99,12 @@ class MainWindow : public QMainWindow, private EditObserver {
     void setOrientation(PageOrientation orientation);
     void setMarginsShown(bool shown);
     void setZoom(int zoom);
+    // Setup: the printer settings and the export image settings.
+    void setupPrinter();
+    void setupExportImage();
+    // Print and Export of the File menu.
+    void print();
+    void exportImage();
 
     // What other windows and tests reach.
     CalendarEditor& editor() { return editor_; }
@@ -111,6 +120,9 @@ class MainWindow : public QMainWindow, private EditObserver {
     QLabel* zoomLabel() const { return zoomLabel_; }
     QLabel* positionStatus() const { return status1_; }
     QLabel* geometryStatus() const { return status2_; }
+    TPrintStatsForm* printerSettings() const { return printStats_; }
+    TStatusForm* statusWindow() const { return status_; }
+    TImageSaveForm* exportDialog() const { return imageSave_; }
     // The menu command of that text ("&Save", "&Printer" in Preview, ...):
     // `menuPath` names the menus from the menu bar down, e.g.
     // {"&Canvas", "&Preview", "&Printer"}.
@@ -204,6 +216,16 @@ class MainWindow : public QMainWindow, private EditObserver {
     QMenu* menuEdit_ = nullptr;
     QMenu* menuAdd_ = nullptr;
     QSize normalSize_;
+
+    // The long-lived dialogs.
+    TPrintStatsForm* printStats_ = nullptr;
+    TStatusForm* status_ = nullptr;
+    TImageSaveForm* imageSave_ = nullptr;
+    void createLongLivedDialogs();
+    void printerChanged();
+    void pageSettingsChanged();
+    // The file the PDF destination wrote last.
+    QString lastPdfFile_;
 };
 
 }  // namespace dw

@@ -46,6 +46,17 @@ void MessageBoxSink::error(const QString& text) {
     QMessageBox::critical(owner(), QApplication::applicationDisplayName(), text);
 }
 
+void MessageBoxSink::errorWithDetail(const QString& text, const QString& detail) {
+    if (detail.isEmpty()) {
+        error(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, owner());
+    box.setInformativeText(detail);
+    box.exec();
+}
+
 void MessageBoxSink::information(const QString& text) {
     QMessageBox::information(owner(), QApplication::applicationDisplayName(), text);
 }

@@ -16,6 +16,8 @@ class MessageBoxSink : public MessageSink {
 
     void error(const QString& text) override;
     void information(const QString& text) override;
+    // The reason goes into the box's detail text, under the message.
+    void errorWithDetail(const QString& text, const QString& detail) override;
     MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
                       MsgButton defaultButton) override;
 

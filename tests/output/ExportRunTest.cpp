@@ -176,6 +176,34 @@ TEST(ExportFileNames, AnExtensionIsAddedWhenMissing) {
     EXPECT_FALSE(dw::ExportGrayscale(ImageFileFormat::Bmp, 1));
 }
 
+TEST(ExportDialogRules, ThumbnailProposalAndAspect) {
+    // Proposals: a tenth of the export image.
+    EXPECT_EQ(dw::ThumbnailProposal(640), 64);
+    EXPECT_EQ(dw::ThumbnailProposal(480), 48);
+    EXPECT_EQ(dw::ThumbnailProposal(5), 1);
+    EXPECT_EQ(dw::ThumbnailProposal(-100), 1);
+    EXPECT_EQ(dw::ThumbnailProposal(2000000), dw::kMaxThumbnailSide);
+    struct Case {
+        const char* name;
+        int typed, typedSide, otherSide, expected;
+    };
+    const Case cases[] = {
+        {"640 x 480: width 320", 320, 640, 480, 240},
+        {"640 x 480: height 240", 240, 480, 640, 320},
+        {"rounded down", 100, 3, 2, 66},
+        {"never below 1", 1, 1000, 10, 1},
+        {"never above the limit", 32000, 10, 1000, dw::kMaxThumbnailSide},
+        {"no image width keeps the typed value", 50, 0, 480, 50},
+        {"no overflow", 32000, 1, 2147483647, dw::kMaxThumbnailSide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dw::KeepAspectSide(c.typed, c.typedSide, c.otherSide), c.expected);
+    }
+    EXPECT_EQ(dw::ExportFileFilter(ImageFileFormat::Bmp), "BMP images (*.bmp)|*.bmp");
+    EXPECT_EQ(dw::ExportFileFilter(ImageFileFormat::Jpg), "JPG images (*.jpg)|*.jpg");
+}
+
 // Thumbnails.
 class ThumbnailTest : public testing::Test {
   protected:

@@ -98,18 +98,27 @@ class FakePrinter : public PrinterDevice {
     }
     bool newSheet() override {
         ++sheets;
+        printed.push_back(sheet.copy());
+        sheet.fill(Qt::white);
         return true;
     }
     bool endJob() override {
         ended = true;
+        printed.push_back(sheet.copy());
         return true;
     }
+    void abortJob() override {
+        aborted = true;
+        printed.clear();
+    }
 
-    QImage sheet;
+    QImage sheet;  // the sheet being drawn
     QString jobTitle;
     bool outlines = false;
     int sheets = 0;
     bool ended = false;
+    bool aborted = false;
+    std::vector<QImage> printed;  // every sheet of a job the printer took
 
   private:
     std::vector<Queue> queues_;

@@ -91,8 +91,9 @@ class PdfPrintTest : public testing::Test {
         dw::update_printer_geometry(*printer, true, geometry);
         EXPECT_EQ(geometry.dpiX, 300);
         const CurrentDate before = date;
-        EXPECT_TRUE(dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, request,
-                                      date, {}));
+        EXPECT_EQ(dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, request,
+                                    date, {}),
+                  dw::PrintOutcome::Printed);
         EXPECT_EQ(date, before);
         return file;
     }
@@ -149,11 +150,37 @@ TEST_F(PdfPrintTest, UnwritableFileFailsTheJob) {
     dw::PrinterGeometry geometry;
     dw::update_printer_geometry(*printer, true, geometry);
     CurrentDate date = Date(2025, 1, 1);
-    EXPECT_FALSE(
-        dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, {}, date, {}));
+    EXPECT_EQ(dw::PrintCalendar(fixture.environment(date), *printer, geometry.page, {}, date, {}),
+              dw::PrintOutcome::Failed);
     EXPECT_EQ(date, Date(2025, 1, 1));
     EXPECT_EQ(printer->problem(),
               "The folder " + fixture.path("no/such/folder") + " does not exist.");
+}
+
+TEST_F(PdfPrintTest, AStoppedJobLeavesTheFileAsItWas) {
+    REQUIRE_POPPLER();
+    // A complete earlier print stays; a stopped one writes nothing beside it.
+    const QString file = print("kept.pdf", {}, Date(2025, 3, 1));
+    const QByteArray before = dw::test::readBytes(file);
+    auto printer = dw::QtPrinter::pdfFile(file);
+    dw::PrinterGeometry geometry;
+    dw::update_printer_geometry(*printer, true, geometry);
+    CurrentDate date = Date(2025, 1, 1);
+    int sheets = 0;
+    EXPECT_EQ(dw::PrintCalendar(fixture.environment(date), *printer, geometry.page,
+                                {20, DateUnit::Day, 1, 1, true}, date,
+                                [&](const QString&) { return ++sheets <= 10; }),
+              dw::PrintOutcome::Stopped);
+    EXPECT_EQ(dw::test::readBytes(file), before);
+    EXPECT_EQ(QDir(fixture.path({})).entryList({"*.part"}, QDir::Files), QStringList());
+    EXPECT_EQ(PageTexts(file), QStringList({"2025 3 1"}));
+
+    // Printing again replaces the file as a whole.
+    printer->setOutputFile(file);
+    EXPECT_EQ(dw::PrintCalendar(fixture.environment(date), *printer, geometry.page,
+                                {2, DateUnit::Day, 1, 1, true}, date, {}),
+              dw::PrintOutcome::Printed);
+    EXPECT_EQ(PageTexts(file), QStringList({"2025 1 1", "2025 1 2"}));
 }
 
 // datewright-cli print and printers, run as the built program.

@@ -2,9 +2,12 @@
 // printer.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "FakePrinter.h"
 #include "OutputFixture.h"
 #include "PrintRun.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -135,9 +138,13 @@ TEST_F(FakePrintTest, OneDocumentWithOneSheetPerPageAndCopy) {
     fixture.settings.ttgraphics = true;
     CurrentDate date = Date(2025, 1, 15);
     QStringList statuses;
-    ASSERT_TRUE(dw::PrintCalendar(fixture.environment(date), printer, geometry.page,
-                                  {3, DateUnit::Month, 1, 2, false}, date,
-                                  [&](const QString& s) { statuses << s; }));
+    ASSERT_EQ(dw::PrintCalendar(fixture.environment(date), printer, geometry.page,
+                                {3, DateUnit::Month, 1, 2, false}, date,
+                                [&](const QString& s) {
+                                    statuses << s;
+                                    return true;
+                                }),
+              dw::PrintOutcome::Printed);
     EXPECT_EQ(printer.jobTitle, "Datewright");
     EXPECT_TRUE(printer.outlines);
     EXPECT_TRUE(printer.ended);
@@ -158,7 +165,8 @@ TEST_F(FakePrintTest, TheBoxFillsTheMarginsOnThePrintableRegion) {
     dw::PrinterGeometry geometry;
     dw::update_printer_geometry(printer, true, geometry);
     CurrentDate date = Date(2025, 1, 15);
-    ASSERT_TRUE(dw::PrintCalendar(fixture.environment(date), printer, geometry.page, {}, date, {}));
+    ASSERT_EQ(dw::PrintCalendar(fixture.environment(date), printer, geometry.page, {}, date, {}),
+              dw::PrintOutcome::Printed);
     const QImage& s = printer.sheet;
     const int right = 30 + (850 - 160 - 1), bottom = 10 + (1100 - 160 - 1);
     EXPECT_EQ(s.pixelColor(29, 10), QColor(Qt::white));
@@ -168,6 +176,77 @@ TEST_F(FakePrintTest, TheBoxFillsTheMarginsOnThePrintableRegion) {
     EXPECT_EQ(s.pixelColor(right + 1, bottom), QColor(Qt::white));
     EXPECT_EQ(s.height(), bottom + 1);  // the bottom margin is the unprintable strip
     EXPECT_FALSE(printer.outlines);
+}
+
+TEST_F(FakePrintTest, StoppingAbandonsTheWholeJob) {
+    dw::PrinterGeometry geometry;
+    dw::update_printer_geometry(printer, true, geometry);
+    const CurrentDate start = Date(2025, 1, 15);
+    for (const int stopBefore : {1, 2, 20}) {
+        SCOPED_TRACE(stopBefore);
+        printer.aborted = printer.ended = false;
+        CurrentDate date = start;
+        int asked = 0;
+        const dw::PrintOutcome outcome = dw::PrintCalendar(
+            fixture.environment(date), printer, geometry.page, {20, DateUnit::Day, 1, 1, true},
+            date, [&](const QString&) { return ++asked < stopBefore; });
+        EXPECT_EQ(outcome, dw::PrintOutcome::Stopped);
+        EXPECT_EQ(asked, stopBefore);
+        EXPECT_TRUE(printer.aborted);
+        EXPECT_FALSE(printer.ended);
+        EXPECT_TRUE(printer.printed.empty());
+        EXPECT_EQ(date, start);
+    }
+}
+
+// Each printed sheet starts from a fresh drawing state: two pages that
+// differ print exactly as they export, whichever comes second.
+TEST(PrintedPagesTest, EverySheetMatchesItsExport) {
+    // The Photo queue has no unprintable strips, so a sheet is the page.
+    dw::test::FakePrinter printer = dw::test::TwoQueues();
+    ASSERT_TRUE(printer.selectPrinter("Photo"));
+    dw::PrinterGeometry geometry;
+    dw::update_printer_geometry(printer, false, geometry);
+    ASSERT_EQ(geometry.page.left, 0);
+
+    // A month grid and a turned, shadowed caption whose font and colours
+    // depend on the date: the first page leaves other state behind than the
+    // second starts with.
+    const QByteArray wall = dw::test::readBytes(dw::test::examplePath("monthly-wall.dw2"));
+    const qsizetype from = wall.indexOf("<MonthCal>"), to = wall.indexOf("</MonthCal>");
+    ASSERT_GT(from, 0);
+    QString monthGrid = QString::fromLatin1(wall.mid(from, to + 11 - from));
+    monthGrid.replace(QRegularExpression("<EventFiles>[^<]*</EventFiles>"),
+                      "<EventFiles></EventFiles>");
+    const QString script =
+        QStringLiteral(
+            "<Text><Enabled>Yes</Enabled><Caption>[$current_month]</Caption>"
+            "<Font>DejaVu Serif</Font><Height>8</Height><Left>10</Left><Top>5</Top>"
+            "<Origin>Top Left</Origin><Color>200.0.0</Color><Angle>15</Angle>"
+            "<CharWidth>0</CharWidth><Style>Bold</Style><ShadowColor>0.0.200</ShadowColor></"
+            "Text>") +
+        monthGrid;
+    dw::test::PageFixture fixture;
+    ASSERT_TRUE(fixture.load(dw::test::CalendarText({}, script)));
+    for (const dw::DateUnit unit : {DateUnit::Month, DateUnit::Year}) {
+        SCOPED_TRACE(unit == DateUnit::Month ? "months" : "years");
+        CurrentDate date = Date(2024, 2, 10);
+        printer.printed.clear();
+        ASSERT_EQ(dw::PrintCalendar(fixture.environment(date), printer, geometry.page,
+                                    {2, unit, 1, 1, true}, date, {}),
+                  dw::PrintOutcome::Printed);
+        ASSERT_EQ(printer.printed.size(), 2u);
+        const CurrentDate dates[] = {Date(2024, 2, 10), dw::MovePageDateOn(date, unit, 1)};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const QImage exported =
+                dw::RenderPageBitmap(fixture.environment(dates[i]), geometry.page,
+                                     dw::RGBColor(255, 255, 255), dw::RGBColor(255, 255, 255));
+            ASSERT_EQ(exported.size(), printer.printed[i].size());
+            EXPECT_EQ(printer.printed[i].convertToFormat(QImage::Format_RGB32), exported);
+        }
+    }
+    EXPECT_TRUE(fixture.sink.messages.empty()) << fixture.sink.texts().join("\n").toStdString();
 }
 
 }  // namespace

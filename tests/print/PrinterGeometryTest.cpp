@@ -165,3 +165,50 @@ TEST(PrinterCapabilityTest, PrinterItemSelectsPrinterPaperBinAndOrientation) {
 }
 
 }  // namespace
+
+TEST(PrinterSettingsTexts, LengthsInDotsInchesAndCentimetres) {
+    struct Case {
+        std::int64_t dots;
+        int dpi;
+        const char *in, *cm;
+    };
+    const Case cases[] = {
+        {600, 300, "2.00", "5.08"},   {2480, 300, "8.27", "21.00"},
+        {35, 72, "0.49", "1.23"},     {0, 300, "0.00", "0.00"},
+        {-30, 300, "-0.10", "-0.25"}, {100, 0, "0.00", "0.00"},  // no resolution reported
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dots);
+        const dw::PrinterLengthTexts t = dw::PrinterLength(c.dots, c.dpi);
+        EXPECT_EQ(t.dots, QString::number(c.dots));
+        EXPECT_EQ(t.inches, c.in);
+        EXPECT_EQ(t.centimetres, c.cm);
+    }
+}
+
+TEST(PrinterCapabilityTest, DefaultDialogListsLeaveTheSelectionAsItWas) {
+    dw::test::FakePrinter printer = dw::test::TwoQueues();
+    ASSERT_TRUE(printer.select_paper("A4"));
+    printer.setOrientation(dw::PageOrientation::Landscape);
+    EXPECT_EQ(dw::PrinterDefaultPrinters(printer), QStringList({"No change", "Office", "Photo"}));
+
+    const dw::PrinterDefaultLists photo = dw::PrinterDefaultChoices(printer, "Photo");
+    EXPECT_EQ(photo.papers, QStringList({"Default", "10x15"}));
+    EXPECT_EQ(photo.sources, QStringList({"Default"}));
+    EXPECT_EQ(photo.orientations, QStringList({"Default", "Portrait", "Landscape"}));
+    // Office, A4 and landscape are selected again.
+    EXPECT_EQ(dw::PrinterHeaderText(printer), "Office - A4 - Landscape");
+
+    const dw::PrinterDefaultLists office = dw::PrinterDefaultChoices(printer, "Office");
+    EXPECT_EQ(office.papers, QStringList({"Default", "Letter", "A4"}));
+    EXPECT_EQ(office.sources, QStringList({"Default", "Upper Tray", "Manual Feed"}));
+    EXPECT_EQ(dw::PrinterHeaderText(printer), "Office - A4 - Landscape");
+
+    for (const char* entry : {"No change", "Gone"}) {
+        SCOPED_TRACE(entry);
+        const dw::PrinterDefaultLists none = dw::PrinterDefaultChoices(printer, entry);
+        EXPECT_EQ(none.papers, QStringList({"No change"}));
+        EXPECT_EQ(none.sources, QStringList({"No change"}));
+        EXPECT_EQ(none.orientations, QStringList({"No change", "Portrait", "Landscape"}));
+    }
+}

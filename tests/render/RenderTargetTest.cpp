@@ -407,3 +407,53 @@ TEST(RenderTargetText, OutlinesCoverTheSameGlyphs) {
     EXPECT_NEAR(boxes[0].right(), boxes[1].right(), 2);
     EXPECT_NEAR(boxes[0].bottom(), boxes[1].bottom(), 2);
 }
+
+TEST(RenderTargetState, ResetStartsOverLikeANewTarget) {
+    // What a page draws relying on the state a target starts with: text in
+    // the starting colour on the starting background, a figure in the
+    // starting pen and brush.
+    const auto draw = [](RenderTarget& t) {
+        FontSpec f;
+        f.face = "DejaVu Sans";
+        f.height = 30;
+        f.style = t.font().style;
+        t.setFont(f);
+        t.textOut(10, 10, "Ag");
+        t.rectangle(80, 10, 120, 50);
+    };
+    const QImage fresh = Paint(140, 60, draw);
+
+    QImage reused = WhiteCanvas(140, 60);
+    {
+        RenderTarget t(&reused);
+        // A previous page left every piece of state changed.
+        t.setPen(kRed, 5, PenStyle::Clear);
+        t.setBrushColor(kBlue);
+        t.setBrushStyle(BrushStyle::Clear);
+        FontSpec other;
+        other.face = "DejaVu Serif";
+        other.height = 12;
+        other.style.bold = true;
+        other.escapement = 900;
+        t.setFont(other);
+        t.setTextColor(kRed);
+        t.setTransparentBackground(true);
+        t.setBackgroundColor(kBlue);
+        t.setTextAsOutlines(true);
+        t.textOut(0, 0, "x");
+        t.fillRect(0, 0, 140, 60, RGBColor(255, 255, 255));
+
+        t.resetState();
+        EXPECT_EQ(t.penColor(), kBlack);
+        EXPECT_EQ(t.penWidth(), 1);
+        EXPECT_EQ(t.brushStyle(), BrushStyle::Solid);
+        EXPECT_EQ(t.font().face, FontSpec().face);
+        EXPECT_EQ(t.font().escapement, 0);
+        EXPECT_FALSE(t.transparentBackground());
+        // The device's choice stays.
+        EXPECT_TRUE(t.textAsOutlines());
+        t.setTextAsOutlines(false);
+        draw(t);
+    }
+    EXPECT_EQ(reused, fresh);
+}

@@ -170,7 +170,9 @@ TEST_F(Window, SaveAsOffersAThumbnail) {
     EXPECT_FALSE(window->fileSaveAs());
     EXPECT_EQ(window->calendarPath(), file("b.dw2"));
     EXPECT_TRUE(window->session().modified);
-    EXPECT_EQ(sink.texts(), QStringList{"Error creating " + file("missing/c.dw2")});
+    // The box says what the program says, the reason below it.
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.section('\r', 0, 0), "Error creating " + file("missing/c.dw2"));
 }
 
 TEST_F(Window, EveryCloseRequestWritesTheSettings) {
@@ -349,7 +351,8 @@ TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
     // A file that cannot be read keeps the open calendar.
     EXPECT_FALSE(window->loadCalendar(file("none.dw2")));
     EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
-    EXPECT_EQ(sink.texts(), QStringList{"Error opening " + file("none.dw2")});
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.section('\r', 0, 0), "Error opening " + file("none.dw2"));
     QDir::setCurrent(workingDir);
 }
 
@@ -486,7 +489,8 @@ TEST_F(Program, CommandLineWinsAndAMissingLastCalendarSaysSo) {
     DesktopProgram program(options("[General]\nLastCalendar=/nowhere/gone.dw2\n"));
     ASSERT_TRUE(program.start({"datewright"}));
     EXPECT_EQ(program.window()->calendarPath(), "Untitled");
-    EXPECT_EQ(sink.texts(), QStringList{"Error opening /nowhere/gone.dw2"});
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text.section('\r', 0, 0), "Error opening /nowhere/gone.dw2");
 }
 
 TEST_F(Program, GarbageSettingsGiveDefaultsAndSurviveARestart) {

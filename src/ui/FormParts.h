@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QBoxLayout;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace dw {
+
+// Small pieces the dialogs share.
+
+// A push button with its object name. Buttons are never the dialog's
+// default, so Enter in a field only takes that field's value.
+QPushButton* FormButton(QWidget* parent, const QString& text, const QString& name);
+
+// "Ok", the dialog's default button, accepting it; "Cancel" rejecting it.
+QPushButton* OkButton(QDialog* dialog);
+QPushButton* CancelButton(QDialog* dialog);
+
+// The dialog's layout: a column whose size the dialog keeps.
+QVBoxLayout* FixedColumn(QDialog* dialog);
+
+// A row of buttons centred at the bottom of a dialog.
+QBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons);
+
+// A sunken panel of text, as the dialogs' headers and status lines are.
+QLabel* TextPanel(QWidget* parent, const QString& name);
+
+}  // namespace dw
