@@ -15,10 +15,10 @@
 #include "AppSettings.h"
 #include "EventFileList.h"
 #include "EventSelectForm.h"
-#include "FindWidget.h"
 #include "MessageSink.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
+#include "WidgetTesting.h"
 
 namespace dw {
 namespace {
@@ -284,13 +284,8 @@ TEST_F(EventSelectFormTest, AddMoveRemoveThroughTheButtons) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
-// Answers the modal event file selection once it is open.
 void WhenOpen(const std::function<void(TEventSelectForm&)>& answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* form = qobject_cast<TEventSelectForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(form, nullptr);
-        answer(*form);
-    });
+    test::WhenModalOpen<TEventSelectForm>(answer);
 }
 
 TEST_F(EventSelectFormTest, OkHandsBackTheListAndTheFolder) {
