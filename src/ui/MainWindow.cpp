@@ -25,8 +25,12 @@
 #include "CommonDialogs.h"
 #include "ComponentSchemas.h"
 #include "DateBar.h"
+#include "DateSetForm.h"
 #include "Defaults.h"
 #include "EditorPage.h"
+#include "InfoForm.h"
+#include "ItemDialogContext.h"
+#include "ItemDialogParts.h"
 #include "MessageSink.h"
 #include "OptionsPage.h"
 #include "PageRun.h"
@@ -34,6 +38,7 @@
 #include "PreviewArea.h"
 #include "Renderers.h"
 #include "Thumbnail.h"
+#include "VariableForms.h"
 
 namespace dw {
 
@@ -78,6 +83,30 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     session_.makeThumbnail = ThumbnailMaker(
         PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
         [this] { return dateControls_.current(); }, [this] { return printer_->orientation(); });
+
+    // The item dialogs of the tree's commands. The variable picker, the
+    // event file selection and the help go into `itemDialogs` once they exist.
+    {
+        auto itemDialogs = std::make_shared<ItemDialogContext>(ItemDialogContext{session_.labels,
+                                                                                 session_.users,
+                                                                                 session_.locals,
+                                                                                 ctx_.sink,
+                                                                                 ctx_.dialogs,
+                                                                                 ctx_.settings,
+                                                                                 {},
+                                                                                 {},
+                                                                                 {}});
+        itemEditors_.defaults[QStringLiteral("DateSet")] = [this](ItemRows& rows, int focus) {
+            return EditDefaultsRows<TDateSetForm>(rows, focus, this);
+        };
+        itemEditors_.defaults[QStringLiteral("Information")] = [this](ItemRows& rows, int focus) {
+            return EditDefaultsRows<TInfoForm>(rows, focus, this);
+        };
+        itemEditors_.variable = [this, itemDialogs](VariableKind kind, VariableFields& fields,
+                                                    const QString& originalName, int focus) {
+            return EditVariableFields(*itemDialogs, kind, fields, originalName, focus, this);
+        };
+    }
 
     buildCentre();
     buildMenus();

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "CommonDialogs.h"
+#include "DateSetForm.h"
+#include "InfoForm.h"
+#include "ItemDialogParts.h"
+#include "ItemDialogRules.h"
+#include "MessageSink.h"
+#include "SettingsStore.h"
+#include "TestSupport.h"
+#include "VariableForms.h"
+
+namespace dw {
+namespace {
+
+ItemRows Lines(std::initializer_list<std::pair<const char*, const char*>> lines) {
+    ItemRows rows;
+    for (const auto& [name, value] : lines)
+        rows.push_back({false, ParamKind::Text, QString::fromUtf8(name), QString::fromUtf8(value)});
+    return rows;
+}
+
+// The rows as "Name=Value" lines, for readable comparisons.
+QStringList Texts(const ItemRows& rows) {
+    QStringList texts;
+    for (const TParamRec& row : rows) texts << row.pname + QLatin1Char('=') + row.pvalue;
+    return texts;
+}
+
+QString FocusName(QWidget* dialog) {
+    QWidget* focus = dialog->focusWidget();
+    // The line edit inside an editable list stands for its list.
+    if (focus && qobject_cast<QComboBox*>(focus->parentWidget())) focus = focus->parentWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Answers the next modal dialog with `answer` once it is up; `shown` tells
+// whether it came.
+void AnswerModal(const std::function<void(QDialog*)>& answer, bool* shown = nullptr) {
+    QTimer::singleShot(0, [answer, shown] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (shown) *shown = true;
+        answer(dialog);
+    });
+}
+
+template <typename T = QWidget>
+T* Child(QWidget* parent, const char* name) {
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Click(QWidget* parent, const char* button) {
+    Child<QPushButton>(parent, button)->click();
+}
+
+// --- Information and DateSet ---------------------------------------------------
+
+TEST(InfoForm, FillsFocusesAndHandsBackItsLinesInOrder) {
+    const ItemRows item = Lines({{"Remark", "mine"}, {"Author", "Ann"}, {"Category", "Weekly"}});
+    const struct {
+        int position;
+        const char* focus;
+    } focusCases[] = {{0, "CategoryCB"}, {1, "CategoryCB"}, {2, "AuthorEdit"},
+                      {3, "RemarkEdit"}, {4, "CategoryCB"}, {-1, "CategoryCB"}};
+    for (const auto& c : focusCases) {
+        SCOPED_TRACE(c.position);
+        TInfoForm form(item, c.position);
+        EXPECT_EQ(FocusName(&form), c.focus);
+    }
+
+    TInfoForm form(item, 0);
+    EXPECT_EQ(form.windowTitle(), "Information");
+    auto* category = Child<QComboBox>(&form, "CategoryCB");
+    EXPECT_TRUE(category->isEditable());
+    EXPECT_EQ(category->currentText(), "Weekly");
+    // The stored order, whatever order the item had them in.
+    EXPECT_EQ(Texts(form.rows()), QStringList({"Category=Weekly", "Author=Ann", "Remark=mine"}));
+    // Any category may be typed.
+    category->setEditText("Birthdays");
+    EXPECT_EQ(Texts(form.rows()).first(), "Category=Birthdays");
+
+    // A new item starts empty.
+    TInfoForm fresh({}, 0);
+    EXPECT_EQ(Texts(fresh.rows()), QStringList({"Category=", "Author=", "Remark="}));
+}
+
+TEST(DateSetForm, ListsSelectStoredValuesOrNone) {
+    TDateSetForm fresh({}, 0);
+    EXPECT_EQ(fresh.windowTitle(), "DateSet");
+    EXPECT_EQ(FocusName(&fresh), "YearCB");
+    EXPECT_EQ(Texts(fresh.rows()),
+              QStringList({"Year=No change", "Month=No change", "Day=No change", "Remark="}));
+    auto* year = Child<QComboBox>(&fresh, "YearCB");
+    EXPECT_FALSE(year->isEditable());
+    EXPECT_EQ(year->count(), 2 + 2400);
+    EXPECT_EQ(year->itemText(2), "1600");
+    EXPECT_EQ(year->itemText(year->count() - 1), "3999");
+    EXPECT_EQ(Child<QComboBox>(&fresh, "MonthCB")->count(), 14);
+    EXPECT_EQ(Child<QComboBox>(&fresh, "DayCB")->count(), 33);
+
+    // A value the list does not offer selects nothing and comes back empty.
+    TDateSetForm edited(
+        Lines({{"Year", "PC clock"}, {"Month", "13"}, {"Day", "31"}, {"Remark", "r"}}), 2);
+    EXPECT_EQ(Texts(edited.rows()), QStringList({"Year=PC clock", "Month=", "Day=31", "Remark=r"}));
+    EXPECT_EQ(FocusName(&edited), "MonthCB");
+
+    const struct {
+        int position;
+        const char* focus;
+    } focusCases[] = {{1, "YearCB"}, {3, "DayCB"}, {4, "RemarkEdit"}, {5, "YearCB"}};
+    for (const auto& c : focusCases) {
+        SCOPED_TRACE(c.position);
+        TDateSetForm form(Lines({{"Year", "2000"}}), c.position);
+        EXPECT_EQ(FocusName(&form), c.focus);
+    }
+}
+
+TEST(DefaultsDialogs, OkHandsBackTheLinesCancelChangesNothing) {
+    const ItemRows item =
+        Lines({{"Year", "2001"}, {"Month", "No change"}, {"Day", "PC clock"}, {"Remark", ""}});
+    ItemRows rows = item;
+    AnswerModal([](QDialog* d) {
+        Child<QComboBox>(d, "YearCB")->setCurrentText("1999");
+        Child<QLineEdit>(d, "RemarkEdit")->setText("party");
+        Click(d, "CancelBtn");
+    });
+    EXPECT_FALSE(EditDefaultsRows<TDateSetForm>(rows, 0, nullptr));
+    EXPECT_EQ(rows, item);
+
+    AnswerModal([](QDialog* d) {
+        Child<QComboBox>(d, "YearCB")->setCurrentText("1999");
+        Child<QLineEdit>(d, "RemarkEdit")->setText("party");
+        Click(d, "OkBtn");
+    });
+    ASSERT_TRUE(EditDefaultsRows<TDateSetForm>(rows, 0, nullptr));
+    EXPECT_EQ(Texts(rows),
+              QStringList({"Year=1999", "Month=No change", "Day=PC clock", "Remark=party"}));
+
+    rows.clear();
+    AnswerModal([](QDialog* d) {
+        Child<QLineEdit>(d, "AuthorEdit")->setText("Bo");
+        Click(d, "OkBtn");
+    });
+    ASSERT_TRUE(EditDefaultsRows<TInfoForm>(rows, 0, nullptr));
+    EXPECT_EQ(Texts(rows), QStringList({"Category=", "Author=Bo", "Remark="}));
+}
+
+// --- Variables -----------------------------------------------------------------
+
+// The tables and services the dialogs see: a user variable Year and a local
+// variable counter.
+class Dialogs : public ::testing::Test {
+  protected:
+    Dialogs() {
+        users.push_back({"Text", "", "Year", "The year", "", "", nullptr});
+        locals.push_back({"counter", "0", ""});
+        settings.lastImageDir = "/pictures/";
+    }
+    ItemDialogContext context() {
+        return {labels,   users,        locals,         sink,    dialogs,
+                settings, pickVariable, pickEventFiles, showHelp};
+    }
+
+    LabelTable labels;
+    UserVariableTable users;
+    LocalVariableTable locals;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    MainWindowSettings settings;
+    std::function<std::optional<QString>(QWidget*, const QString&)> pickVariable;
+    std::function<bool(QWidget*, QString&)> pickEventFiles;
+    std::function<void(const QString&)> showHelp;
+};
+
+using VariableDialogs = Dialogs;
+
+TEST_F(VariableDialogs, OkChecksInOrderAndStaysOpenOnEachFailure) {
+    const QString userChars =
+        "Invalid variable name. Only letters, numbers, and underscores and period allowed.";
+    const QString localChars =
+        "Invalid variable name. Only letters, numbers, underscores, and period allowed.";
+    const struct {
+        const char* name;
+        VariableKind kind;
+        const char* original;
+        const char* varName;
+        const char* type;
+        const char* picklist;
+        const char* description;
+        QString message;  // empty: accepted
+    } cases[] = {
+        {"empty name first", VariableKind::User, "", "", "Text", "", "",
+         "Variable name is required"},
+        {"digit first", VariableKind::User, "", "2nd", "Text", "", "d",
+         "Variable must begin with a letter"},
+        {"underscore first", VariableKind::Local, "", "_x", "", "", "",
+         "Variable must begin with a letter"},
+        {"hyphen, user", VariableKind::User, "", "my-var", "Text", "", "d", userChars},
+        {"hyphen, local", VariableKind::Local, "", "my-var", "", "", "", localChars},
+        {"non-ASCII letter", VariableKind::Local, "", "M\u00fcller", "", "", "", localChars},
+        {"letters, digits, period, underscore", VariableKind::Local, "", "my.var_2", "", "", "",
+         ""},
+        {"taken by a local", VariableKind::User, "", "Counter", "Text", "", "d",
+         "Variable Counter is already assigned"},
+        {"renamed onto a local", VariableKind::User, "Year", "counter", "Text", "", "d",
+         "Variable counter is already assigned"},
+        {"same name, other case", VariableKind::User, "Year", "YEAR", "Text", "", "d", ""},
+        {"taken by a user, local", VariableKind::Local, "", "year", "", "", "",
+         "Variable year is already assigned"},
+        {"name before description", VariableKind::User, "", "counter", "Text", "", "",
+         "Variable counter is already assigned"},
+        {"blank description", VariableKind::User, "", "Title", "Text", "", "  ",
+         "Description is required"},
+        {"description before pick list", VariableKind::User, "", "Title", "Picklist", "Red", "",
+         "Description is required"},
+        {"one choice", VariableKind::User, "", "Title", "Picklist", "Red\n", "d",
+         "Picklist must contain at least 2 values"},
+        {"two choices", VariableKind::User, "", "Title", "Picklist", "Red\nGreen\n", "d", ""},
+    };
+    const ItemDialogContext ctx = context();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.clear();
+        std::unique_ptr<QDialog> form;
+        if (c.kind == VariableKind::User) {
+            form = std::make_unique<TUserVarForm>(ctx, VariableFields{}, c.original, 0);
+            Child<QComboBox>(form.get(), "VType")->setCurrentText(c.type);
+            Child<QPlainTextEdit>(form.get(), "PickList")->setPlainText(c.picklist);
+            Child<QLineEdit>(form.get(), "Description")->setText(c.description);
+        } else {
+            form = std::make_unique<TLocalVarForm>(ctx, VariableFields{}, c.original, 0);
+        }
+        Child<QLineEdit>(form.get(), "VarName")->setText(QString::fromUtf8(c.varName));
+        Click(form.get(), "OkBtn");
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('|').toStdString();
+            EXPECT_EQ(form->result(), QDialog::Accepted);
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
+            EXPECT_EQ(sink.messages[0].text, c.message);
+            EXPECT_EQ(form->result(), QDialog::Rejected);
+        }
+    }
+}
+
+TEST_F(VariableDialogs, TypeChangeSetsEditorsValuesAndPickList) {
+    const ItemDialogContext ctx = context();
+    TUserVarForm form(ctx, VariableFields{}, QString(), 0);
+    EXPECT_EQ(form.windowTitle(), "User Variable");
+    auto* type = Child<QComboBox>(&form, "VType");
+    auto* pickList = Child<QPlainTextEdit>(&form, "PickList");
+    auto* defaultText = Child<QLineEdit>(&form, "Default");
+    auto* currentFonts = Child<QComboBox>(&form, "CurrentFonts");
+    auto* defaultBtn = Child<QPushButton>(&form, "DefaultBtn");
+    EXPECT_EQ(type->currentText(), "Text");
+    EXPECT_FALSE(pickList->isEnabled());
+
+    const struct {
+        const char* type;
+        bool fonts, picker, picklist;
+        const char* initial;
+    } cases[] = {
+        {"Picklist", false, false, true, ""},  {"Color", false, true, false, "0.0.0"},
+        {"Font", true, false, false, "Arial"}, {"Image", false, true, false, ""},
+        {"Events", false, true, false, ""},    {"Text", false, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        pickList->setPlainText("left\nover");
+        defaultText->setText("typed");
+        type->setCurrentText(c.type);
+        EXPECT_EQ(defaultText->isVisibleTo(&form), !c.fonts);
+        EXPECT_EQ(currentFonts->isVisibleTo(&form), c.fonts);
+        EXPECT_EQ(defaultBtn->isVisibleTo(&form), c.picker);
+        EXPECT_EQ(pickList->isEnabled(), c.picklist);
+        EXPECT_TRUE(pickList->toPlainText().isEmpty());
+        const VariableFields f = form.fields();
+        EXPECT_EQ(f.defaultValue, c.initial);
+        EXPECT_EQ(f.current, c.initial);
+    }
+    // Without the event file selection its "<" is off; the others work.
+    type->setCurrentText("Events");
+    EXPECT_FALSE(defaultBtn->isEnabled());
+    type->setCurrentText("Image");
+    EXPECT_TRUE(defaultBtn->isEnabled());
+}
+
+TEST_F(VariableDialogs, FillsFromTheItemAndFocusesByPosition) {
+    const VariableFields picklist{"Shade", "Picklist", {"Red", "Green", "Blue"}, "Pick one", "Red",
+                                  "Green", "r"};
+    const VariableFields font{"Face", "Font", {}, "Font", "Gentium Imaginary", "Arial", ""};
+    const ItemDialogContext ctx = context();
+    {
+        TUserVarForm form(ctx, picklist, "Shade", 0);
+        EXPECT_EQ(Child<QPlainTextEdit>(&form, "PickList")->toPlainText(), "Red\nGreen\nBlue");
+        EXPECT_EQ(form.fields(), picklist);
+    }
+    {
+        // A font that is not installed is kept.
+        TUserVarForm form(ctx, font, "Face", 0);
+        EXPECT_EQ(form.fields(), font);
+    }
+
+    const struct {
+        const VariableFields* fields;
+        int position;
+        const char* focus;
+    } cases[] = {
+        {&picklist, 0, "VarName"},
+        {&picklist, 1, "VType"},
+        {&picklist, 2, "PickList"},
+        {&picklist, 3, "Description"},
+        {&picklist, 4, "Default"},
+        {&picklist, 5, "Current"},
+        {&picklist, 6, "Remark"},
+        {&picklist, 9, "VarName"},
+        // Without a Picklist line the positions after Type move one on.
+        {&font, 2, "Description"},
+        {&font, 3, "DefaultFonts"},
+        {&font, 4, "CurrentFonts"},
+        {&font, 5, "Remark"},
+        {&font, 6, "VarName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.position));
+        TUserVarForm form(ctx, *c.fields, c.fields->name, c.position);
+        EXPECT_EQ(FocusName(&form), c.focus);
+    }
+    for (int position : {0, 1, 2, 3}) {
+        SCOPED_TRACE(position);
+        TLocalVarForm form(ctx, {"n", "", {}, "", "1", "", "x"}, "n", position);
+        EXPECT_EQ(FocusName(&form),
+                  QStringList({"VarName", "Default", "Remark", "VarName"}).at(position));
+    }
+}
+
+TEST_F(VariableDialogs, PickersWriteTheirChoice) {
+    QString eventsAsked;
+    pickEventFiles = [&](QWidget*, QString& value) {
+        eventsAsked = value;
+        value = "holidays.ev2";
+        return true;
+    };
+    const ItemDialogContext ctx = context();
+    TUserVarForm form(ctx, VariableFields{}, QString(), 0);
+    auto* type = Child<QComboBox>(&form, "VType");
+    auto* defaultText = Child<QLineEdit>(&form, "Default");
+    auto* currentText = Child<QLineEdit>(&form, "Current");
+
+    type->setCurrentText("Color");
+    dialogs.colors = {QColor(255, 128, 0), std::nullopt};
+    Click(&form, "DefaultBtn");
+    EXPECT_EQ(defaultText->text(), "255.128.0");
+    Click(&form, "CurrentBtn");  // cancelled: unchanged
+    EXPECT_EQ(currentText->text(), "0.0.0");
+
+    type->setCurrentText("Image");
+    currentText->setText("a.png");
+    dialogs.files = {"/photos/b.jpg"};
+    Click(&form, "CurrentBtn");
+    EXPECT_EQ(currentText->text(), "/photos/b.jpg");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Select Image File");
+    EXPECT_EQ(dialogs.asked[0].start, "/pictures/a.png");
+    EXPECT_EQ(settings.lastImageDir, "/photos/");
+
+    type->setCurrentText("Events");
+    defaultText->setText("old.ev2");
+    Click(&form, "DefaultBtn");
+    EXPECT_EQ(eventsAsked, "old.ev2");
+    EXPECT_EQ(defaultText->text(), "holidays.ev2");
+    EXPECT_EQ(currentText->text(), "");
+}
+
+TEST_F(VariableDialogs, OkHandsBackTheFieldsCancelChangesNothing) {
+    const ItemDialogContext ctx = context();
+    VariableFields fields{"Year", "Text", {}, "The year", "2020", "2021", ""};
+    const VariableFields before = fields;
+    AnswerModal([](QDialog* d) {
+        Child<QLineEdit>(d, "Description")->setText("changed");
+        Click(d, "CancelBtn");
+    });
+    EXPECT_FALSE(EditVariableFields(ctx, VariableKind::User, fields, "Year", 0, nullptr));
+    EXPECT_EQ(fields, before);
+
+    bool shown = false;
+    AnswerModal(
+        [](QDialog* d) {
+            EXPECT_EQ(d->windowTitle(), "Local Variable");
+            Child<QLineEdit>(d, "VarName")->setText("2x");
+            Click(d, "OkBtn");  // refused: stays open
+            Child<QLineEdit>(d, "VarName")->setText("Total");
+            Child<QLineEdit>(d, "Default")->setText("5");
+            Click(d, "OkBtn");
+        },
+        &shown);
+    VariableFields local;
+    ASSERT_TRUE(EditVariableFields(ctx, VariableKind::Local, local, QString(), 0, nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(sink.texts(), QStringList{"Variable must begin with a letter"});
+    EXPECT_EQ(local.name, "Total");
+    EXPECT_EQ(local.defaultValue, "5");
+}
+
+}  // namespace
+}  // namespace dw
