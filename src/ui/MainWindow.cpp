@@ -31,6 +31,7 @@
 #include "InfoForm.h"
 #include "ItemDialogContext.h"
 #include "ItemDialogParts.h"
+#include "JumpForm.h"
 #include "MessageSink.h"
 #include "OptionsPage.h"
 #include "PageRun.h"
@@ -101,6 +102,9 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
         };
         itemEditors_.defaults[QStringLiteral("Information")] = [this](ItemRows& rows, int focus) {
             return EditDefaultsRows<TInfoForm>(rows, focus, this);
+        };
+        itemEditors_.jump = [this, itemDialogs](ItemRows& rows, const QString& focusName) {
+            return EditJumpRows(*itemDialogs, rows, focusName, this);
         };
         itemEditors_.variable = [this, itemDialogs](VariableKind kind, VariableFields& fields,
                                                     const QString& originalName, int focus) {

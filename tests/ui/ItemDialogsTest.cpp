@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "CommonDialogs.h"
+#include "ComponentSchemas.h"
 #include "DateSetForm.h"
 #include "InfoForm.h"
 #include "ItemDialogParts.h"
 #include "ItemDialogRules.h"
+#include "JumpForm.h"
 #include "MessageSink.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
@@ -165,6 +170,8 @@ class Dialogs : public ::testing::Test {
     Dialogs() {
         users.push_back({"Text", "", "Year", "The year", "", "", nullptr});
         locals.push_back({"counter", "0", ""});
+        labels.push_back({"Start", nullptr, 0});
+        labels.push_back({"Loop", nullptr, 0});
         settings.lastImageDir = "/pictures/";
     }
     ItemDialogContext context() {
@@ -412,6 +419,152 @@ TEST_F(VariableDialogs, OkHandsBackTheFieldsCancelChangesNothing) {
     EXPECT_EQ(sink.texts(), QStringList{"Variable must begin with a letter"});
     EXPECT_EQ(local.name, "Total");
     EXPECT_EQ(local.defaultValue, "5");
+}
+
+// --- Jump ------------------------------------------------------------------------
+
+using JumpDialog = Dialogs;
+
+const ItemRows kStringJump = Lines({{"Target", "Loop"},
+                                    {"Conditional", "Yes"},
+                                    {"Enabled", "No"},
+                                    {"Value1", "[Year]"},
+                                    {"Test", "less than"},
+                                    {"Value2", "2000"},
+                                    {"Type", "Strings"},
+                                    {"Label", "Here"},
+                                    {"Remark", "r"}});
+
+TEST_F(JumpDialog, FillsItsControlsAndWritesTheRowsBack) {
+    const ItemDialogContext ctx = context();
+    TJumpForm form(ctx, kStringJump, QString());
+    EXPECT_EQ(form.windowTitle(), "Jump");
+    auto* target = Child<QComboBox>(&form, "JumpCB");
+    EXPECT_FALSE(target->isEditable());
+    EXPECT_EQ(target->currentText(), "Loop");
+    EXPECT_TRUE(Child<QCheckBox>(&form, "CondJumpCB")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(&form, "EnabledCB")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(&form, "AsStrings")->isChecked());
+    EXPECT_TRUE(Child<QGroupBox>(&form, "ConditionGroup")->isEnabled());
+    // The value lists offer the date variables, then user and local variables.
+    auto* v1 = Child<QComboBox>(&form, "v1");
+    QStringList offered;
+    for (int i = 0; i < v1->count(); ++i) offered << v1->itemText(i);
+    EXPECT_EQ(offered, QStringList({"[$current_day]", "[$current_month]", "[$current_month_name]",
+                                    "[$current_year]", "[Year]", "[counter]"}));
+    EXPECT_TRUE(v1->isEditable());
+    EXPECT_EQ(Child<QComboBox>(&form, "TestCB")->count(), 6);
+    // Reopened as strings, it stays strings.
+    EXPECT_EQ(
+        Texts(JumpRowsOf(form.fields())),
+        QStringList({"Target=Loop", "Conditional=Yes", "Enabled=No", "Value1=[Year]",
+                     "Test=less than", "Value2=2000", "Type=Strings", "Label=Here", "Remark=r"}));
+
+    // Unticking the conditional jump empties the condition and writes none.
+    Child<QCheckBox>(&form, "CondJumpCB")->setChecked(false);
+    EXPECT_FALSE(Child<QGroupBox>(&form, "ConditionGroup")->isEnabled());
+    EXPECT_EQ(v1->currentText(), "");
+    EXPECT_EQ(Child<QComboBox>(&form, "TestCB")->currentText(), "equal to");
+    EXPECT_TRUE(Child<QRadioButton>(&form, "AsNumbers")->isChecked());
+    EXPECT_EQ(
+        Texts(JumpRowsOf(form.fields())),
+        QStringList({"Target=Loop", "Conditional=No", "Enabled=No", "Label=Here", "Remark=r"}));
+    // Ticked again: the condition is open to edit, as numbers.
+    Child<QCheckBox>(&form, "CondJumpCB")->setChecked(true);
+    EXPECT_TRUE(Child<QGroupBox>(&form, "ConditionGroup")->isEnabled());
+    EXPECT_EQ(Texts(JumpRowsOf(form.fields())).mid(3, 4),
+              QStringList({"Value1=", "Test=equal to", "Value2=", "Type=Numbers"}));
+}
+
+TEST_F(JumpDialog, RowsSetTheirControlsExactly) {
+    const ItemDialogContext ctx = context();
+    const struct {
+        const char* name;
+        ItemRows rows;
+        QStringList written;
+    } cases[] = {
+        {"a new jump",
+         *NewItemRows(u"Jump"),
+         {"Target=", "Conditional=No", "Enabled=Yes", "Label=", "Remark="}},
+        {"only Yes ticks, a missing label is none",
+         Lines({{"Target", "Nowhere"}, {"Conditional", "yes"}, {"Enabled", "YES"}}),
+         {"Target=", "Conditional=No", "Enabled=No", "Label=", "Remark="}},
+        {"an unknown test selects none, any type but Strings is numbers",
+         Lines(
+             {{"Target", "Start"}, {"Conditional", "Yes"}, {"Test", "about"}, {"Type", "strings"}}),
+         {"Target=Start", "Conditional=Yes", "Enabled=Yes",
+          "Value1=", "Test=", "Value2=", "Type=Numbers", "Label=", "Remark="}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJumpForm form(ctx, c.rows, QString());
+        EXPECT_EQ(Texts(JumpRowsOf(form.fields())), c.written);
+    }
+}
+
+TEST_F(JumpDialog, FocusGoesToTheNamedRowsControl) {
+    const ItemDialogContext ctx = context();
+    const struct {
+        const char* name;
+        const char* focus;
+    } cases[] = {{"Target", "JumpCB"},     {"Conditional", "CondJumpCB"},
+                 {"Enabled", "EnabledCB"}, {"Value1", "v1"},
+                 {"Test", "TestCB"},       {"Value2", "v2"},
+                 {"Type", "AsStrings"},    {"Label", "LabelEdit"},
+                 {"Remark", "RemarkEdit"}, {"", "OkBtn"},
+                 {"target", "OkBtn"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TJumpForm form(ctx, kStringJump, c.name);
+        EXPECT_EQ(FocusName(&form), c.focus);
+    }
+    TJumpForm numbers(ctx, Lines({{"Conditional", "Yes"}, {"Type", "Numbers"}}), "Type");
+    EXPECT_EQ(FocusName(&numbers), "AsNumbers");
+    // The condition's controls are off without a conditional jump.
+    TJumpForm unconditional(ctx, *NewItemRows(u"Jump"), "Value1");
+    EXPECT_EQ(FocusName(&unconditional), "OkBtn");
+}
+
+TEST_F(JumpDialog, OkNeedsATargetCancelChangesNothing) {
+    QStringList helped;
+    const ItemDialogContext withoutHelp = context();
+    {
+        TJumpForm form(withoutHelp, kStringJump, QString());
+        EXPECT_FALSE(Child<QPushButton>(&form, "HelpBtn")->isEnabled());
+    }
+    showHelp = [&](const QString& topic) { helped << topic; };
+    const ItemDialogContext ctx = context();
+
+    ItemRows rows = *NewItemRows(u"Jump");
+    const ItemRows before = rows;
+    AnswerModal([](QDialog* d) {
+        Child<QComboBox>(d, "JumpCB")->setCurrentText("Start");
+        Click(d, "CancelBtn");
+    });
+    EXPECT_FALSE(EditJumpRows(ctx, rows, QString(), nullptr));
+    EXPECT_EQ(rows, before);
+
+    AnswerModal([](QDialog* d) {
+        Click(d, "HelpBtn");
+        Click(d, "OkBtn");  // no target: refused, still open
+        Child<QComboBox>(d, "JumpCB")->setCurrentText("Start");
+        Child<QCheckBox>(d, "CondJumpCB")->setChecked(true);
+        Child<QComboBox>(d, "v1")->setEditText("[counter]");
+        Child<QComboBox>(d, "TestCB")->setCurrentText("greater than");
+        Child<QComboBox>(d, "v2")->setCurrentText("[$current_year]");
+        Click(d, "OkBtn");
+    });
+    ASSERT_TRUE(EditJumpRows(ctx, rows, QString(), nullptr));
+    EXPECT_EQ(sink.texts(), QStringList{"No target label specified"});
+    EXPECT_EQ(helped, QStringList{"Jump.htm#jumpref"});
+    EXPECT_EQ(Texts(rows),
+              QStringList({"Target=Start", "Conditional=Yes", "Enabled=Yes", "Value1=[counter]",
+                           "Test=greater than", "Value2=[$current_year]", "Type=Numbers",
+                           "Label=", "Remark="}));
+    // The rows' kinds as the dialog writes them.
+    EXPECT_EQ(rows[1].ptype, ParamKind::Boolean);
+    EXPECT_EQ(rows[2].ptype, ParamKind::Boolean);
+    EXPECT_EQ(rows[0].ptype, ParamKind::Text);
 }
 
 }  // namespace
