@@ -172,7 +172,8 @@ ItemRows FunctionDialogRows(const QString& function) {
     } else {
         // The rows every function has: those of any function without its
         // own arguments.
-        for (const TParamRec& row : *FunctionItemRows(FunctionNames().first()))
+        const ItemRows any = *FunctionItemRows(FunctionNames().first());
+        for (const TParamRec& row : any)
             if (row.ptype != ParamKind::Param) rows.push_back(row);
     }
     if (!rows.empty() && rows.front().pname == QLatin1String("Name")) rows.erase(rows.begin());

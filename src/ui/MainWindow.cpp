@@ -28,6 +28,7 @@
 #include "DateSetForm.h"
 #include "Defaults.h"
 #include "EditorPage.h"
+#include "FunctionForm.h"
 #include "InfoForm.h"
 #include "ItemDialogContext.h"
 #include "ItemDialogParts.h"
@@ -105,6 +106,12 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
         };
         itemEditors_.jump = [this, itemDialogs](ItemRows& rows, const QString& focusName) {
             return EditJumpRows(*itemDialogs, rows, focusName, this);
+        };
+        // The Function dialog lives as long as the window.
+        auto* functionForm = new TFunctionForm(*itemDialogs, this);
+        itemEditors_.function = [functionForm, itemDialogs](ItemRows& rows,
+                                                            const QString& focusName) {
+            return functionForm->edit(rows, focusName);
         };
         itemEditors_.variable = [this, itemDialogs](VariableKind kind, VariableFields& fields,
                                                     const QString& originalName, int focus) {

@@ -9,11 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "CommonDialogs.h"
 #include "ComponentSchemas.h"
 #include "DateSetForm.h"
+#include "FunctionForm.h"
 #include "InfoForm.h"
 #include "ItemDialogParts.h"
 #include "ItemDialogRules.h"
@@ -565,6 +568,260 @@ TEST_F(JumpDialog, OkNeedsATargetCancelChangesNothing) {
     EXPECT_EQ(rows[1].ptype, ParamKind::Boolean);
     EXPECT_EQ(rows[2].ptype, ParamKind::Boolean);
     EXPECT_EQ(rows[0].ptype, ParamKind::Text);
+}
+
+// --- Function --------------------------------------------------------------------
+
+using FunctionDialog = Dialogs;
+
+// The rows as "Name=Value" after the kind's name, e.g. "Param:Number1=".
+QStringList KindTexts(const ItemRows& rows) {
+    QStringList texts;
+    for (const TParamRec& row : rows) {
+        EXPECT_FALSE(row.psub);
+        texts << ParamKindName(row.ptype) + ':' + row.pname + '=' + row.pvalue;
+    }
+    return texts;
+}
+
+QComboBox* OpenEditor(TFunctionForm& form, const QString& row) {
+    auto* tree = Child<QTreeView>(&form, "PTree");
+    for (int i = 0; i < tree->model()->rowCount(); ++i) {
+        const QModelIndex at = tree->model()->index(i, 1);
+        if (tree->model()->index(i, 0).data().toString() != row) continue;
+        tree->setCurrentIndex(at);
+        tree->edit(at);
+        QWidget* editor = tree->indexWidget(at);
+        return editor ? editor->findChild<QComboBox*>("PCombo") : nullptr;
+    }
+    ADD_FAILURE() << "no row " << row.toStdString();
+    return nullptr;
+}
+
+TEST_F(FunctionDialog, EveryFunctionBuildsItsRows) {
+    const QStringList common = {"Enabled:Enabled=Yes", "Label:Label=", "Remark:Remark="};
+    const std::vector<std::pair<const char*, QStringList>> functions = {
+        {"Assign", {"Param:Source="}},
+        {"DateCreate",
+         {"Param:Year=[$current_year]", "Param:Month=[$current_month]",
+          "Param:Day=[$current_day]"}},
+        {"DateFormat", {"Param:Date=[$current_date]", "Param:Format=mm dd, yy"}},
+        {"DateIncrement",
+         {"Param:Date=[$current_date]", "Param:Increment=0", "DateType:Type=Year"}},
+        {"DateMonthDays", {"Param:Year=[$current_year]", "Param:Month=[$current_month]"}},
+        {"DateYearDays", {"Param:Year=[$current_year]"}},
+        {"EventCount", {"Param:Date=[$current_date]"}},
+        {"EventExtract", {"Param:Date=[$current_date]", "Events:Item=Caption", "Param:Index="}},
+        {"EventLoad", {"Param:EventFiles="}},
+        {"NumAdd", {"Param:Number1=", "Param:Number2="}},
+        {"NumDivide", {"Param:Number1=", "Param:Number2="}},
+        {"NumModulo", {"Param:Number1=", "Param:Number2="}},
+        {"NumMultiply", {"Param:Number1=", "Param:Number2="}},
+        {"NumRound", {"Param:Number=", "Param:Digits="}},
+        {"NumSubtract", {"Param:Number1=", "Param:Number2="}},
+        {"StrAppend", {"Param:String1=", "Param:String2="}},
+        {"StrCapital", {"Param:String="}},
+        {"StrCopy", {"Param:String=", "Param:Start=", "Param:Length="}},
+        {"StrDelete", {"Param:String=", "Param:Start=", "Param:Length="}},
+        {"StrInsert", {"Param:Source=", "Param:Target=", "Param:Start="}},
+        {"StrLength", {"Param:String="}},
+        {"StrLower", {"Param:String="}},
+        {"StrPosition", {"Param:String=", "Param:Match="}},
+        {"StrUpper", {"Param:String="}},
+    };
+    const ItemDialogContext ctx = context();
+    TFunctionForm form(ctx);
+    EXPECT_EQ(form.windowTitle(), "Function");
+    auto* list = Child<QComboBox>(&form, "CalcFunction");
+    ASSERT_EQ(list->count(), static_cast<int>(functions.size()));
+    // At creation: the first function.
+    EXPECT_EQ(form.functionName(), "Assign");
+    for (int i = 0; i < list->count(); ++i) {
+        const auto& [name, arguments] = functions[i];
+        SCOPED_TRACE(name);
+        list->setCurrentIndex(i);
+        EXPECT_EQ(form.functionName(), name);
+        EXPECT_EQ(KindTexts(form.rows()), QStringList{"Result:Result="} + arguments + common);
+    }
+}
+
+TEST_F(FunctionDialog, ChoosingAFunctionDropsTheValuesTypedSoFar) {
+    const ItemDialogContext ctx = context();
+    TFunctionForm form(ctx);
+    ItemRows item = *FunctionItemRows(u"NumAdd");
+    for (TParamRec& row : item)
+        if (row.pname == "Number1" || row.pname == "Result")
+            row.pvalue = row.pname == "Result" ? "[counter]" : "4";
+    // An existing item: its function's rows with the item's values by name,
+    // the empty text for what it lacks (not the new item's default).
+    ItemRows lacking = Lines({{"Name", "DateFormat"}, {"Result", "[counter]"}});
+    ASSERT_TRUE(QMetaObject::invokeMethod(&form, [&] {
+        AnswerModal([](QDialog* d) { Click(d, "CancelBtn"); });
+        form.edit(lacking, QString());
+    }));
+    EXPECT_EQ(KindTexts(form.rows()),
+              QStringList({"Result:Result=[counter]", "Param:Date=", "Param:Format=",
+                           "Enabled:Enabled=", "Label:Label=", "Remark:Remark="}));
+
+    AnswerModal([](QDialog* d) {
+        auto* list = Child<QComboBox>(d, "CalcFunction");
+        list->setCurrentText("StrCopy");
+        Click(d, "CancelBtn");
+    });
+    EXPECT_FALSE(form.edit(item, QString()));
+    EXPECT_EQ(KindTexts(form.rows()),
+              QStringList({"Result:Result=", "Param:String=", "Param:Start=", "Param:Length=",
+                           "Enabled:Enabled=Yes", "Label:Label=", "Remark:Remark="}));
+    // Cancel left the item's rows alone.
+    EXPECT_EQ(RowValue(item, u"Number1"), "4");
+    EXPECT_EQ(RowValue(item, u"Name"), "NumAdd");
+
+    // A name the list does not have keeps the item's name and the rows
+    // every function has.
+    ItemRows unknown = Lines({{"Name", "NumPower"}, {"Result", "[counter]"}, {"Label", "L"}});
+    AnswerModal([](QDialog* d) { Click(d, "OkBtn"); });
+    ASSERT_TRUE(form.edit(unknown, QString()));
+    EXPECT_EQ(Texts(unknown),
+              QStringList({"Name=NumPower", "Result=[counter]", "Enabled=", "Label=L", "Remark="}));
+}
+
+TEST_F(FunctionDialog, FocusGoesToTheNamedRowElseToTheList) {
+    const ItemDialogContext ctx = context();
+    TFunctionForm form(ctx);
+    const ItemRows item = *FunctionItemRows(u"StrInsert");
+    const struct {
+        const char* focus;
+        int row;  // -1: the function list
+    } cases[] = {{"Target", 2}, {"Remark", 6}, {"Result", 0},
+                 {"", -1},      {"Name", -1},  {"target", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        ItemRows rows = item;
+        QString focused;
+        QModelIndex current;
+        AnswerModal([&](QDialog* d) {
+            focused = FocusName(d);
+            current = Child<QTreeView>(d, "PTree")->currentIndex();
+            Click(d, "CancelBtn");
+        });
+        form.edit(rows, c.focus);
+        if (c.row < 0) {
+            EXPECT_EQ(focused, "CalcFunction");
+        } else {
+            EXPECT_EQ(focused, "PTree");
+            EXPECT_EQ(current.row(), c.row);
+            EXPECT_EQ(current.column(), 1);
+        }
+    }
+}
+
+TEST_F(FunctionDialog, EditorsByKind) {
+    locals.push_back({"total", "", ""});
+    const ItemDialogContext ctx = context();
+    TFunctionForm form(ctx);
+    Child<QComboBox>(&form, "CalcFunction")->setCurrentText("EventExtract");
+    form.show();
+    const struct {
+        const char* row;
+        bool editable;
+        QStringList list;
+        bool vButton;
+    } cases[] = {
+        {"Result", false, {"[counter]", "[total]"}, false},
+        {"Date", true, {}, true},
+        {"Item", true, {"Caption", "Time", "Image"}, true},
+        {"Enabled", false, {"Yes", "No"}, false},
+        {"Label", true, {}, false},
+        {"Remark", true, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        QComboBox* combo = OpenEditor(form, c.row);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->isEditable(), c.editable);
+        QStringList list;
+        for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+        EXPECT_EQ(list, c.list);
+        auto* v = combo->parentWidget()->findChild<QPushButton*>("VButton");
+        EXPECT_EQ(v != nullptr, c.vButton);
+        // Without a variable picker the "v" button is off.
+        if (v) EXPECT_FALSE(v->isEnabled());
+    }
+    // DateIncrement's Type offers the date steps.
+    Child<QComboBox>(&form, "CalcFunction")->setCurrentText("DateIncrement");
+    QComboBox* type = OpenEditor(form, "Type");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->itemText(3), "Week");
+    // Kinds outside the dialog's table have no editor.
+    for (ParamKind kind : {ParamKind::Text, ParamKind::Color, ParamKind::Group}) {
+        EXPECT_FALSE(FunctionValueEditorFor(kind, locals));
+    }
+    EXPECT_EQ(UnknownTypeMessage(ParamKind::Color), "Unknown type: Color");
+}
+
+TEST_F(FunctionDialog, TypingGoesIntoTheRowAtOnceEnterClosesVPicks) {
+    QStringList asked;
+    pickVariable = [&](QWidget*, const QString& current) -> std::optional<QString> {
+        asked << current;
+        if (asked.size() == 1) return QString("[$current_month]");
+        return std::nullopt;
+    };
+    const ItemDialogContext ctx = context();
+    TFunctionForm form(ctx);
+    Child<QComboBox>(&form, "CalcFunction")->setCurrentText("NumAdd");
+    form.show();
+    auto* tree = Child<QTreeView>(&form, "PTree");
+
+    QComboBox* number1 = OpenEditor(form, "Number1");
+    ASSERT_NE(number1, nullptr);
+    QTest::keyClicks(number1, "12");
+    EXPECT_EQ(RowValue(form.rows(), u"Number1"), "12");
+    QTest::keyClick(number1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->indexWidget(tree->currentIndex()), nullptr);
+    EXPECT_TRUE(form.isVisible());  // Enter in the editor is not the dialog's Ok
+    EXPECT_EQ(RowValue(form.rows(), u"Number1"), "12");
+
+    QComboBox* number2 = OpenEditor(form, "Number2");
+    ASSERT_NE(number2, nullptr);
+    number2->setEditText("7");
+    Child<QPushButton>(number2->parentWidget(), "VButton")->click();
+    EXPECT_EQ(asked, QStringList{"7"});
+    EXPECT_EQ(RowValue(form.rows(), u"Number2"), "[$current_month]");
+    // Cancelled in the picker: the value stays.
+    Child<QPushButton>(OpenEditor(form, "Number2")->parentWidget(), "VButton")->click();
+    EXPECT_EQ(RowValue(form.rows(), u"Number2"), "[$current_month]");
+
+    // A fixed list keeps a value it does not offer until something is chosen.
+    QComboBox* result = OpenEditor(form, "Result");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->currentIndex(), -1);
+    result->setCurrentIndex(0);
+    EXPECT_EQ(RowValue(form.rows(), u"Result"), "[counter]");
+}
+
+TEST_F(FunctionDialog, OkNeedsAResultAndPutsTheNameFirst) {
+    QStringList helped;
+    showHelp = [&](const QString& topic) { helped << topic; };
+    const ItemDialogContext ctx = context();
+    TFunctionForm form(ctx);
+    ItemRows rows = *FunctionItemRows(u"Assign");
+    AnswerModal([&](QDialog* d) {
+        Child<QComboBox>(d, "CalcFunction")->setCurrentText("StrUpper");
+        Click(d, "HelpBtn");
+        Click(d, "OkBtn");  // no Result: refused
+        QComboBox* result = OpenEditor(form, "Result");
+        ASSERT_NE(result, nullptr);
+        result->setCurrentText("[counter]");
+        OpenEditor(form, "String")->setEditText("abc");
+        Click(d, "OkBtn");
+    });
+    ASSERT_TRUE(form.edit(rows, QString()));
+    EXPECT_EQ(sink.texts(), QStringList{"No Result variable specified"});
+    EXPECT_EQ(helped, QStringList{"Function.htm#functionref"});
+    EXPECT_EQ(KindTexts(rows),
+              QStringList({"Text:Name=StrUpper", "Result:Result=[counter]", "Param:String=abc",
+                           "Enabled:Enabled=Yes", "Label:Label=", "Remark:Remark="}));
 }
 
 }  // namespace
