@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,19 +10,25 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include "CommonDialogs.h"
 #include "ComponentSchemas.h"
 #include "DateSetForm.h"
+#include "DesktopProgram.h"
 #include "FunctionForm.h"
 #include "InfoForm.h"
 #include "ItemDialogParts.h"
 #include "ItemDialogRules.h"
 #include "JumpForm.h"
+#include "MainWindow.h"
 #include "MessageSink.h"
+#include "QtPrinter.h"
 #include "SettingsStore.h"
 #include "TestSupport.h"
 #include "VariableForms.h"
@@ -822,6 +829,145 @@ TEST_F(FunctionDialog, OkNeedsAResultAndPutsTheNameFirst) {
     EXPECT_EQ(KindTexts(rows),
               QStringList({"Text:Name=StrUpper", "Result:Result=[counter]", "Param:String=abc",
                            "Enabled:Enabled=Yes", "Label:Label=", "Remark:Remark="}));
+}
+
+// --- Through the main window ------------------------------------------------------
+
+QStringList ChildTexts(const DocNode* node) {
+    QStringList texts;
+    for (int i = 0; node && i < node->childCount(); ++i) texts << node->child(i)->data.item;
+    return texts;
+}
+
+TEST(ItemDialogsInTheWindow, AddFromTheEditorTabThenUndo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString documents = dir.path() + "/Documents/";
+    AppSettings prefs = AppSettings::defaults();
+    MainWindowSettings settings;
+    ApplyFolderDefaults(prefs, settings, documents);
+    NameTables names;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    MainWindow window(MainWindowContext{prefs, settings, names, sink, dialogs, [] {}, documents},
+                      QtPrinter::pdfFile(QString()));
+    window.show();
+    window.openAtStart(QString());
+    sink.clear();
+    window.pages()->setCurrentIndex(1);
+    CalendarDocument& doc = window.session().document;
+    // A labelled item for the jump to go to. The Script items added later
+    // come first: the focus is in another section then.
+    window.editor().insertItem(*FindSection(doc, kScriptSection), 0, "Text",
+                               Lines({{"Caption", "Hi"}, {"Label", "Top"}}), "Add Text");
+    const int before = window.editor().undoStack().count();
+
+    const struct {
+        const char* menu;
+        std::function<void(QDialog*)> answer;
+        QStringView section;
+        int row;
+        QString type;
+        QStringList lines;
+    } cases[] = {
+        {"I&nformation default...",
+         [](QDialog* d) {
+             Child<QComboBox>(d, "CategoryCB")->setCurrentText("Misc");
+             Click(d, "OkBtn");
+         },
+         kDefaultsSection,
+         0,
+         "Information",
+         {"Category=Misc", "Author=", "Remark="}},
+        {"&DateSet default...",
+         [](QDialog* d) {
+             Child<QComboBox>(d, "DayCB")->setCurrentText("1");
+             Click(d, "OkBtn");
+         },
+         kDefaultsSection,
+         1,
+         "DateSet",
+         {"Year=No change", "Month=No change", "Day=1", "Remark="}},
+        {"&User variable...",
+         [](QDialog* d) {
+             Child<QLineEdit>(d, "VarName")->setText("Title");
+             Child<QLineEdit>(d, "Description")->setText("The title");
+             Child<QLineEdit>(d, "Current")->setText("My year");
+             Click(d, "OkBtn");
+         },
+         kVariablesSection,
+         0,
+         "User",
+         {"Name=Title", "Type=Text", "Description=The title", "Default=", "Current=My year",
+          "Remark="}},
+        {"Local &variable...",
+         [](QDialog* d) {
+             Child<QLineEdit>(d, "VarName")->setText("counter");
+             Click(d, "OkBtn");
+         },
+         kVariablesSection,
+         1,
+         "Local",
+         {"Name=counter", "Default=", "Remark="}},
+        {"&Jump...",
+         [](QDialog* d) {
+             Child<QComboBox>(d, "JumpCB")->setCurrentText("Top");
+             Click(d, "OkBtn");
+         },
+         kScriptSection,
+         0,
+         "Jump",
+         {"Target=Top", "Conditional=No", "Enabled=Yes", "Label=", "Remark="}},
+        {"&Function...",
+         [](QDialog* d) {
+             auto* tree = Child<QTreeView>(d, "PTree");
+             tree->edit(tree->model()->index(0, 1));
+             QWidget* editor = tree->indexWidget(tree->model()->index(0, 1));
+             ASSERT_NE(editor, nullptr);
+             // The new local variable is offered as the result.
+             editor->findChild<QComboBox*>("PCombo")->setCurrentText("[counter]");
+             Click(d, "OkBtn");
+         },
+         kScriptSection,
+         1,
+         "Function",
+         {"Name=Assign", "Result=[counter]", "Source=", "Enabled=Yes", "Label=", "Remark="}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        QAction* add = window.action({"&Add", c.menu});
+        ASSERT_NE(add, nullptr);
+        EXPECT_TRUE(add->isEnabled());
+        bool shown = false;
+        AnswerModal(c.answer, &shown);
+        add->trigger();
+        EXPECT_TRUE(shown);
+        const DocNode* item = FindSection(doc, c.section)->child(c.row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->data.item, c.type);
+        EXPECT_EQ(ChildTexts(item), c.lines);
+    }
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(window.session().locals.size(), 1u);
+
+    // Modify with a parameter focused: the dialog starts on its field.
+    window.session().focus.node = FindSection(doc, kDefaultsSection)->child(1)->child(2);
+    QString focused;
+    AnswerModal([&](QDialog* d) {
+        focused = FocusName(d);
+        Click(d, "CancelBtn");
+    });
+    window.commands().modify();
+    EXPECT_EQ(focused, "DayCB");
+
+    // Each Add is one undo step.
+    EXPECT_EQ(window.editor().undoStack().count(), before + 6);
+    for (int i = 0; i < 6; ++i) window.editor().undoStack().undo();
+    EXPECT_TRUE(ChildTexts(FindSection(doc, kDefaultsSection)).isEmpty());
+    EXPECT_TRUE(ChildTexts(FindSection(doc, kVariablesSection)).isEmpty());
+    EXPECT_EQ(ChildTexts(FindSection(doc, kScriptSection)), QStringList{"Text"});
+    EXPECT_TRUE(window.session().locals.empty());
+    sink.answers = {MsgButton::No};  // the calendar is not saved on closing
 }
 
 }  // namespace
