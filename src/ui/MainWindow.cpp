@@ -89,15 +89,9 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     // The item dialogs of the tree's commands. The variable picker, the
     // event file selection and the help go into `itemDialogs` once they exist.
     {
-        auto itemDialogs = std::make_shared<ItemDialogContext>(ItemDialogContext{session_.labels,
-                                                                                 session_.users,
-                                                                                 session_.locals,
-                                                                                 ctx_.sink,
-                                                                                 ctx_.dialogs,
-                                                                                 ctx_.settings,
-                                                                                 {},
-                                                                                 {},
-                                                                                 {}});
+        auto itemDialogs = std::make_shared<ItemDialogContext>(
+            ItemDialogContext{session_.labels, session_.users, session_.locals, ctx_.sink,
+                              ctx_.dialogs, ctx_.settings, nullptr, nullptr, nullptr});
         itemEditors_.defaults[QStringLiteral("DateSet")] = [this](ItemRows& rows, int focus) {
             return EditDefaultsRows<TDateSetForm>(rows, focus, this);
         };
