@@ -64,6 +64,8 @@ struct VariableFields {
     QString defaultValue;
     QString current;  // user variables only
     QString remark;
+
+    bool operator==(const VariableFields&) const = default;
 };
 
 // The checks a variable dialog makes when it is confirmed, in order; answers

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,22 +29,33 @@
 #include "CommonDialogs.h"
 #include "ComponentSchemas.h"
 #include "DateBar.h"
+#include "DateSetForm.h"
 #include "Defaults.h"
 #include "EditorPage.h"
+#include "EventSelectForm.h"
+#include "FunctionForm.h"
 #include "ImageSaveForm.h"
 #include "ImageStatsForm.h"
+#include "InfoForm.h"
+#include "ItemDialogContext.h"
+#include "ItemDialogParts.h"
+#include "JumpForm.h"
 #include "MessageSink.h"
 #include "OpenCalForm.h"
 #include "OptionsPage.h"
 #include "PageRun.h"
+#include "ParamForm.h"
 #include "PrefForm.h"
 #include "PreviewArea.h"
 #include "PrintRangeForm.h"
 #include "PrintRun.h"
 #include "PrintStatsForm.h"
 #include "Renderers.h"
+#include "ScriptRun.h"
 #include "StatusForm.h"
 #include "Thumbnail.h"
+#include "VarPickForm.h"
+#include "VariableForms.h"
 
 namespace dw {
 
@@ -89,9 +101,75 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
         PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
         [this] { return dateControls_.current(); }, [this] { return printer_->orientation(); });
 
-    if (ctx_.store)
-        openCalForm_ =
-            std::make_unique<TOpenCalForm>(ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, this);
+    // Windows keep their own geometry beside the main window's settings;
+    // without a store (some tests) a temporary one stands in.
+    if (!ctx_.store) {
+        ownStore_ = std::make_unique<QSettings>(
+            QDir::temp().filePath(
+                QStringLiteral("datewright-%1.conf").arg(QCoreApplication::applicationPid())),
+            QSettings::IniFormat);
+        ctx_.store = ownStore_.get();
+    }
+    openCalForm_ =
+        std::make_unique<TOpenCalForm>(ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, this);
+    // The item dialogs of the tree's commands. The variable picker, the
+    // event file selection and the help go into `itemDialogs` once they exist.
+    {
+        auto itemDialogs = std::make_shared<ItemDialogContext>(
+            ItemDialogContext{session_.labels, session_.users, session_.locals, ctx_.sink,
+                              ctx_.dialogs, ctx_.settings, nullptr, nullptr, nullptr});
+        itemEditors_.defaults[QStringLiteral("DateSet")] = [this](ItemRows& rows, int focus) {
+            return EditDefaultsRows<TDateSetForm>(rows, focus, this);
+        };
+        itemEditors_.defaults[QStringLiteral("Information")] = [this](ItemRows& rows, int focus) {
+            return EditDefaultsRows<TInfoForm>(rows, focus, this);
+        };
+        itemEditors_.jump = [this, itemDialogs](ItemRows& rows, const QString& focusName) {
+            return EditJumpRows(*itemDialogs, rows, focusName, this);
+        };
+        // The Function dialog lives as long as the window.
+        auto* functionForm = new TFunctionForm(*itemDialogs, this);
+        itemEditors_.function = [functionForm, itemDialogs](ItemRows& rows,
+                                                            const QString& focusName) {
+            return functionForm->edit(rows, focusName);
+        };
+        itemEditors_.variable = [this, itemDialogs](VariableKind kind, VariableFields& fields,
+                                                    const QString& originalName, int focus) {
+            return EditVariableFields(*itemDialogs, kind, fields, originalName, focus, this);
+        };
+
+        // The variable picker and the parameter editor live as long as the
+        // window; the event file selection is made for each use.
+        varPicker_ = new TVarPickForm(ctx_.prefs, this);
+        itemDialogs->pickVariable = [this](QWidget* parent, const QString& current) {
+            (void)parent;
+            return varPicker_->pick(current, session_.users, session_.locals);
+        };
+        itemDialogs->pickEventFiles = [this](QWidget* parent, QString& value) {
+            return SelectEventFiles(parent, value, ctx_.prefs, ctx_.settings, ctx_.sink);
+        };
+        paramForm_ = new TParamForm(ParamFormContext{ctx_.prefs,
+                                                     ctx_.settings,
+                                                     *ctx_.store,
+                                                     ctx_.dialogs,
+                                                     ctx_.sink,
+                                                     session_.users,
+                                                     session_.locals,
+                                                     {},
+                                                     *varPicker_,
+                                                     [this](const QString& value) {
+                                                         ScriptEnvironment env = pageEnvironment();
+                                                         return ScriptRun(env).ResolveValue(value);
+                                                     }},
+                                    this);
+        itemEditors_.component = [this](const QString& type, ItemRows& rows,
+                                        const QString& focusName, const QString& helpTopic,
+                                        const std::function<void(const ItemRows&)>& shown) {
+            return paramForm_->edit(rows, type + QStringLiteral(" Parameters"), focusName,
+                                    helpTopic, shown);
+        };
+    }
+
     buildCentre();
     buildMenus();
     buildToolBar();
@@ -114,6 +192,9 @@ MainWindow::~MainWindow() {
     // before it does.
     delete takeCentralWidget();
     openCalForm_.reset();
+    // The parameter editor keeps its size in the store, which may be ours.
+    delete paramForm_;
+    paramForm_ = nullptr;
     editor_.removeObserver(this);
     dateControls_.changed = nullptr;
 }
@@ -130,8 +211,14 @@ void MainWindow::buildCentre() {
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->tabBar()->setExpanding(true);
     pages_->setDocumentMode(true);
-    optionsPage_ = new OptionsPage(
-        editor_, OptionsContext{ctx_.settings, ctx_.dialogs, ctx_.sink, {}}, pages_);
+    optionsPage_ =
+        new OptionsPage(editor_,
+                        OptionsContext{ctx_.settings, ctx_.dialogs, ctx_.sink,
+                                       [this](QWidget* parent, QString& value) {
+                                           return SelectEventFiles(parent, value, ctx_.prefs,
+                                                                   ctx_.settings, ctx_.sink);
+                                       }},
+                        pages_);
     pages_->addTab(optionsPage_, QStringLiteral("Options"));
     editorPage_ = new EditorPage(editor_, commands_, ctx_.prefs, pages_);
     pages_->addTab(editorPage_, QStringLiteral("Editor"));

@@ -35,6 +35,8 @@ class DateBar;
 class EditorPage;
 class OptionsPage;
 class TOpenCalForm;
+class TParamForm;
+class TVarPickForm;
 class MessageSink;
 class PreviewArea;
 class TImageSaveForm;
@@ -197,7 +199,10 @@ class MainWindow : public QMainWindow, private EditObserver {
     Editors itemEditors_;
     TreeCommands commands_;
 
+    std::unique_ptr<QSettings> ownStore_;
     std::unique_ptr<TOpenCalForm> openCalForm_;
+    TVarPickForm* varPicker_ = nullptr;
+    TParamForm* paramForm_ = nullptr;
     QTabWidget* pages_ = nullptr;
     OptionsPage* optionsPage_ = nullptr;
     EditorPage* editorPage_ = nullptr;
