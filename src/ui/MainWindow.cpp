@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,11 +22,13 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "BackgroundWork.h"
 #include "CalendarRenderers.h"
 #include "CommonDialogs.h"
 #include "DateBar.h"
 #include "Defaults.h"
+#include "HelpWindow.h"
 #include "ImageSaveForm.h"
 #include "ImageStatsForm.h"
 #include "MessageSink.h"
@@ -35,6 +38,7 @@
 #include "PrintRangeForm.h"
 #include "PrintRun.h"
 #include "PrintStatsForm.h"
+#include "ProductLinks.h"
 #include "Renderers.h"
 #include "StatusForm.h"
 #include "Thumbnail.h"
@@ -336,10 +340,18 @@ void MainWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), {}, kNotYet);
+    addCommand(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1),
+               [this] { helpContents(); });
     addCommand(help, QStringLiteral("&Version check..."), {}, {}, kNotYet);
-    addCommand(help, QStringLiteral("&Web site..."), {}, {}, kNotYet);
-    addCommand(help, QStringLiteral("&About..."), {}, {}, kNotYet);
+    addCommand(help, QStringLiteral("&Web site..."), {},
+               [] { QDesktopServices::openUrl(ProductWebPage()); });
+    addCommand(help, QStringLiteral("&About..."), {}, [this] { about(); });
+
+    // F1 on an open menu shows its help.
+    const std::pair<QMenu*, int> contexts[] = {
+        {file, 3100}, {canvas, 3200}, {menuEdit_, 3300}, {menuAdd_, 3400}, {help, 3500}};
+    for (const auto& [menu, context] : contexts)
+        InstallMenuHelp(menu, context, [this](const QString& topic) { showHelp(topic); });
 }
 
 void MainWindow::buildToolBar() {
@@ -488,6 +500,7 @@ void MainWindow::openAtStart(const QString& commandLineFile) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (help_) help_->close();
     // The settings are written on every close request, also one that is
     // cancelled below.
     MainWindowSettings& s = ctx_.settings;
@@ -729,6 +742,23 @@ void MainWindow::createLongLivedDialogs() {
         return QSize(exportSettings_.geometry.width, exportSettings_.geometry.height);
     };
     imageSave_->setupExportImage = [this] { setupExportImage(); };
+    help_ = new HelpWindow(ctx_.helpFolder.isEmpty() ? HelpFolder() : ctx_.helpFolder, this);
+}
+
+// ---------------------------------------------------------------------------
+// Help.
+
+void MainWindow::showHelp(const QString& topic) {
+    help_->showTopic(topic);
+}
+
+void MainWindow::helpContents() {
+    help_->showContents();
+}
+
+void MainWindow::about() {
+    TAboutBox box(this);
+    box.exec();
 }
 
 void MainWindow::printerChanged() {

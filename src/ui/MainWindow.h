@@ -30,6 +30,7 @@ namespace dw {
 
 class CommonDialogs;
 class DateBar;
+class HelpWindow;
 class MessageSink;
 class PreviewArea;
 class TImageSaveForm;
@@ -51,6 +52,8 @@ struct MainWindowContext {
     std::function<void()> writeSettings;
     // The user's Documents folder, ending in "/".
     QString documentsFolder;
+    // The help pages' folder; empty: HelpFolder().
+    QString helpFolder = {};
 };
 
 // The main window: the open calendar with its edit layer, the date bar, the
@@ -97,6 +100,11 @@ class MainWindow : public QMainWindow, private EditObserver {
     // Print and Export of the File menu.
     void print();
     void exportImage();
+    // Help: a topic of the help pages (a page and anchor, an anchor, or a
+    // help context number), the contents, the About box.
+    void showHelp(const QString& topic);
+    void helpContents();
+    void about();
 
     // What other windows and tests reach.
     CalendarEditor& editor() { return editor_; }
@@ -115,6 +123,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     TPrintStatsForm* printerSettings() const { return printStats_; }
     TStatusForm* statusWindow() const { return status_; }
     TImageSaveForm* exportDialog() const { return imageSave_; }
+    HelpWindow* helpWindow() const { return help_; }
     // The menu command of that text ("&Save", "&Printer" in Preview, ...):
     // `menuPath` names the menus from the menu bar down, e.g.
     // {"&Canvas", "&Preview", "&Printer"}.
@@ -180,6 +189,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     TPrintStatsForm* printStats_ = nullptr;
     TStatusForm* status_ = nullptr;
     TImageSaveForm* imageSave_ = nullptr;
+    HelpWindow* help_ = nullptr;
     void createLongLivedDialogs();
     void printerChanged();
     void pageSettingsChanged();
