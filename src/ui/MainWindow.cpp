@@ -42,6 +42,7 @@
 #include "Renderers.h"
 #include "StatusForm.h"
 #include "Thumbnail.h"
+#include "VersionForm.h"
 
 namespace dw {
 
@@ -342,7 +343,7 @@ void MainWindow::buildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     addCommand(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1),
                [this] { helpContents(); });
-    addCommand(help, QStringLiteral("&Version check..."), {}, {}, kNotYet);
+    addCommand(help, QStringLiteral("&Version check..."), {}, [this] { version_->exec(); });
     addCommand(help, QStringLiteral("&Web site..."), {},
                [] { QDesktopServices::openUrl(ProductWebPage()); });
     addCommand(help, QStringLiteral("&About..."), {}, [this] { about(); });
@@ -742,6 +743,8 @@ void MainWindow::createLongLivedDialogs() {
         return QSize(exportSettings_.geometry.width, exportSettings_.geometry.height);
     };
     imageSave_->setupExportImage = [this] { setupExportImage(); };
+    version_ = new TVersionForm(
+        ctx_.versionService.isEmpty() ? DefaultVersionService() : ctx_.versionService, this);
     help_ = new HelpWindow(ctx_.helpFolder.isEmpty() ? HelpFolder() : ctx_.helpFolder, this);
 }
 

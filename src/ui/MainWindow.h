@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ class PreviewArea;
 class TImageSaveForm;
 class TPrintStatsForm;
 class TStatusForm;
+class TVersionForm;
 
 // What the main window works with and does not own: the preferences and the
 // rest of the main window's settings group (read before the window is
@@ -54,6 +56,8 @@ struct MainWindowContext {
     QString documentsFolder;
     // The help pages' folder; empty: HelpFolder().
     QString helpFolder = {};
+    // The version service; empty: the program's own.
+    QUrl versionService = {};
 };
 
 // The main window: the open calendar with its edit layer, the date bar, the
@@ -124,6 +128,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     TStatusForm* statusWindow() const { return status_; }
     TImageSaveForm* exportDialog() const { return imageSave_; }
     HelpWindow* helpWindow() const { return help_; }
+    TVersionForm* versionCheck() const { return version_; }
     // The menu command of that text ("&Save", "&Printer" in Preview, ...):
     // `menuPath` names the menus from the menu bar down, e.g.
     // {"&Canvas", "&Preview", "&Printer"}.
@@ -190,6 +195,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     TStatusForm* status_ = nullptr;
     TImageSaveForm* imageSave_ = nullptr;
     HelpWindow* help_ = nullptr;
+    TVersionForm* version_ = nullptr;
     void createLongLivedDialogs();
     void printerChanged();
     void pageSettingsChanged();

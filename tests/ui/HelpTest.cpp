@@ -147,6 +147,13 @@ class HelpCommands : public ::testing::Test {
 };
 
 TEST_F(HelpCommands, ContentsWebSiteAndAbout) {
+    for (const char* command : {"&Contents", "&Version check...", "&Web site...", "&About..."})
+        EXPECT_TRUE(window->action({"&Help", command})->isEnabled()) << command;
+    for (const QStringList& command :
+         {QStringList{"&File", "&Print..."}, QStringList{"&File", "&Export..."},
+          QStringList{"&Canvas", "&Setup", "&Printer..."},
+          QStringList{"&Canvas", "&Setup", "&Export file..."}})
+        EXPECT_TRUE(window->action(command)->isEnabled()) << command.join('/').toStdString();
     QAction* contents = window->action({"&Help", "&Contents"});
     EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
     contents->trigger();
