@@ -16,7 +16,7 @@ inline QUrl MakerWebSite() {
 }
 // The page that offers the newest version (the version check's link).
 inline QUrl UpgradePage() {
-    return QUrl(QStringLiteral("https://www.quillmoor.com/datewright/download/"));
+    return QUrl(QStringLiteral("https://www.quillmoor.com/download/"));
 }
 // The version service, unless the settings name another (VersionServiceUrl).
 inline QUrl DefaultVersionService() {
