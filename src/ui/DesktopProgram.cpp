@@ -8,6 +8,7 @@
 #include "MessageBoxSink.h"
 #include "QtPrinter.h"
 #include "SingleInstance.h"
+#include "VersionForm.h"
 
 namespace dw {
 
@@ -76,6 +77,8 @@ bool DesktopProgram::start(const QStringList& arguments) {
         prefs_,   settings_, names_,
         *sink,    *dialogs,  [this] { WriteMainSettings(*store_, prefs_, settings_, names_); },
         documents};
+    context.versionService = VersionServiceSetting(*store_);
+    context.store = store_.get();
     window_ = std::make_unique<MainWindow>(std::move(context), std::move(printer));
     if (auto* boxes = dynamic_cast<MessageBoxSink*>(sink)) boxes->setParent(window_.get());
     window_->show();

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "AboutBox.h"
 #include "BackgroundWork.h"
 #include "CalendarRenderers.h"
 #include "CommonDialogs.h"
@@ -34,12 +36,14 @@
 #include "EditorPage.h"
 #include "EventSelectForm.h"
 #include "FunctionForm.h"
+#include "HelpWindow.h"
 #include "ImageSaveForm.h"
 #include "ImageStatsForm.h"
 #include "InfoForm.h"
 #include "ItemDialogContext.h"
 #include "ItemDialogParts.h"
 #include "JumpForm.h"
+#include "LoadPrinterForm.h"
 #include "MessageSink.h"
 #include "OpenCalForm.h"
 #include "OptionsPage.h"
@@ -50,12 +54,14 @@
 #include "PrintRangeForm.h"
 #include "PrintRun.h"
 #include "PrintStatsForm.h"
+#include "ProductLinks.h"
 #include "Renderers.h"
 #include "ScriptRun.h"
 #include "StatusForm.h"
 #include "Thumbnail.h"
 #include "VarPickForm.h"
 #include "VariableForms.h"
+#include "VersionForm.h"
 
 namespace dw {
 
@@ -174,6 +180,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     buildMenus();
     buildToolBar();
     createLongLivedDialogs();
+    setDefaultsEditors();
     editor_.addObserver(this);
     dateControls_.changed = [this] {
         dateBar_->refresh();
@@ -434,10 +441,18 @@ void MainWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1), {}, kNotYet);
-    addCommand(help, QStringLiteral("&Version check..."), {}, {}, kNotYet);
-    addCommand(help, QStringLiteral("&Web site..."), {}, {}, kNotYet);
-    addCommand(help, QStringLiteral("&About..."), {}, {}, kNotYet);
+    addCommand(help, QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1),
+               [this] { helpContents(); });
+    addCommand(help, QStringLiteral("&Version check..."), {}, [this] { version_->exec(); });
+    addCommand(help, QStringLiteral("&Web site..."), {},
+               [] { QDesktopServices::openUrl(ProductWebPage()); });
+    addCommand(help, QStringLiteral("&About..."), {}, [this] { about(); });
+
+    // F1 on an open menu shows its help.
+    const std::pair<QMenu*, int> contexts[] = {
+        {file, 3100}, {canvas, 3200}, {menuEdit_, 3300}, {menuAdd_, 3400}, {help, 3500}};
+    for (const auto& [menu, context] : contexts)
+        InstallMenuHelp(menu, context, [this](const QString& topic) { showHelp(topic); });
 }
 
 void MainWindow::buildToolBar() {
@@ -588,6 +603,7 @@ void MainWindow::openAtStart(const QString& commandLineFile) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (help_) help_->close();
     // The settings are written on every close request, also one that is
     // cancelled below.
     MainWindowSettings& s = ctx_.settings;
@@ -858,6 +874,63 @@ bool MainWindow::Editors::editVariable(VariableKind kind, VariableFields& fields
 // ---------------------------------------------------------------------------
 // Printing and export.
 
+namespace {
+
+QString RowValue(const ItemRows& rows, const char* name) {
+    for (const TParamRec& r : rows)
+        if (r.pname == QLatin1String(name)) return r.pvalue;
+    return {};
+}
+
+ItemRows TextRows(const std::vector<std::pair<const char*, QString>>& values) {
+    ItemRows rows;
+    for (const auto& [name, value] : values)
+        rows.push_back({false, ParamKind::Text, QString::fromLatin1(name), value});
+    return rows;
+}
+
+}  // namespace
+
+void MainWindow::setDefaultsEditors() {
+    // The Printer and ExportImage default items in the printer and export
+    // image dialogs, their parameters in the calendar file's order.
+    itemEditors_.defaults[QStringLiteral("Printer")] = [this](ItemRows& rows, int focus) {
+        TLoadPrinterForm dialog(*printer_, this);
+        dialog.setValues({RowValue(rows, "PrinterName"), RowValue(rows, "PaperSize"),
+                          RowValue(rows, "PaperSource"), RowValue(rows, "Orientation")},
+                         RowValue(rows, "Remark"));
+        dialog.setFocusPosition(focus);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const PrinterPreset p = dialog.preset();
+        rows = TextRows({{"PrinterName", p.printerName},
+                         {"PaperSize", p.paperSize},
+                         {"PaperSource", p.paperSource},
+                         {"Orientation", p.orientation},
+                         {"Remark", dialog.remark()}});
+        return true;
+    };
+    itemEditors_.defaults[QStringLiteral("ExportImage")] = [this](ItemRows& rows, int focus) {
+        TImageStatsForm dialog(ctx_.dialogs, ctx_.sink, this);
+        dialog.setRemarkShown(true);
+        dialog.setValues({RowValue(rows, "ImageWidth"), RowValue(rows, "ImageHeight"),
+                          RowValue(rows, "LeftMargin"), RowValue(rows, "RightMargin"),
+                          RowValue(rows, "TopMargin"), RowValue(rows, "BottomMargin"),
+                          RowValue(rows, "ImageColor"), RowValue(rows, "Remark")});
+        dialog.setFocusPosition(focus);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const ImageStatsValues v = dialog.values();
+        rows = TextRows({{"ImageWidth", v.width},
+                         {"ImageHeight", v.height},
+                         {"LeftMargin", v.left},
+                         {"RightMargin", v.right},
+                         {"TopMargin", v.top},
+                         {"BottomMargin", v.bottom},
+                         {"ImageColor", v.color},
+                         {"Remark", v.remark}});
+        return true;
+    };
+}
+
 void MainWindow::createLongLivedDialogs() {
     printStats_ = new TPrintStatsForm(*printer_, printerGeometry_, ctx_.prefs, ctx_.sink, this);
     printStats_->changed = [this] { printerChanged(); };
@@ -867,6 +940,25 @@ void MainWindow::createLongLivedDialogs() {
         return QSize(exportSettings_.geometry.width, exportSettings_.geometry.height);
     };
     imageSave_->setupExportImage = [this] { setupExportImage(); };
+    version_ = new TVersionForm(
+        ctx_.versionService.isEmpty() ? DefaultVersionService() : ctx_.versionService, this);
+    help_ = new HelpWindow(ctx_.helpFolder.isEmpty() ? HelpFolder() : ctx_.helpFolder, this);
+}
+
+// ---------------------------------------------------------------------------
+// Help.
+
+void MainWindow::showHelp(const QString& topic) {
+    help_->showTopic(topic);
+}
+
+void MainWindow::helpContents() {
+    help_->showContents();
+}
+
+void MainWindow::about() {
+    TAboutBox box(this);
+    box.exec();
 }
 
 void MainWindow::printerChanged() {

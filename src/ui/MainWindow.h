@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,11 +38,13 @@ class OptionsPage;
 class TOpenCalForm;
 class TParamForm;
 class TVarPickForm;
+class HelpWindow;
 class MessageSink;
 class PreviewArea;
 class TImageSaveForm;
 class TPrintStatsForm;
 class TStatusForm;
+class TVersionForm;
 
 // What the main window works with and does not own: the preferences and the
 // rest of the main window's settings group (read before the window is
@@ -58,8 +61,12 @@ struct MainWindowContext {
     std::function<void()> writeSettings;
     // The user's Documents folder, ending in "/".
     QString documentsFolder;
+    // The help pages' folder; empty: HelpFolder().
+    QString helpFolder = {};
+    // The version service; empty: the program's own.
+    QUrl versionService = {};
     // Where the long-lived windows keep their own geometry; without it (in
-    // some tests) File > Open asks with a plain file dialog.
+    // some tests) a temporary store stands in.
     QSettings* store = nullptr;
 };
 
@@ -107,6 +114,11 @@ class MainWindow : public QMainWindow, private EditObserver {
     // Print and Export of the File menu.
     void print();
     void exportImage();
+    // Help: a topic of the help pages (a page and anchor, an anchor, or a
+    // help context number), the contents, the About box.
+    void showHelp(const QString& topic);
+    void helpContents();
+    void about();
 
     // What other windows and tests reach.
     CalendarEditor& editor() { return editor_; }
@@ -125,6 +137,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     TPrintStatsForm* printerSettings() const { return printStats_; }
     TStatusForm* statusWindow() const { return status_; }
     TImageSaveForm* exportDialog() const { return imageSave_; }
+    HelpWindow* helpWindow() const { return help_; }
+    TVersionForm* versionCheck() const { return version_; }
     // The menu command of that text ("&Save", "&Printer" in Preview, ...):
     // `menuPath` names the menus from the menu bar down, e.g.
     // {"&Canvas", "&Preview", "&Printer"}.
@@ -226,7 +240,10 @@ class MainWindow : public QMainWindow, private EditObserver {
     TPrintStatsForm* printStats_ = nullptr;
     TStatusForm* status_ = nullptr;
     TImageSaveForm* imageSave_ = nullptr;
+    HelpWindow* help_ = nullptr;
+    TVersionForm* version_ = nullptr;
     void createLongLivedDialogs();
+    void setDefaultsEditors();
     void printerChanged();
     void pageSettingsChanged();
     // The file the PDF destination wrote last.

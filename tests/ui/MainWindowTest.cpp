@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -373,6 +374,45 @@ TEST_F(Window, PreferencesTakeEffectOnOk) {
     EXPECT_EQ(prefs.weekstart, 1);
     Settle();
     EXPECT_EQ(window->preview()->renderCount(), drawn + 1);
+}
+
+TEST_F(Window, PrinterAndExportDefaultsOpenTheirDialogs) {
+    window->pages()->setCurrentIndex(1);
+    const auto answer = [](const std::function<void(QDialog*)>& fill) {
+        QTimer::singleShot(0, [fill] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            fill(dialog);
+            dialog->accept();
+        });
+    };
+    answer([](QDialog* d) {
+        const char* fields[] = {"WidthEdit",       "HeightEdit",    "LeftMarginEdit",
+                                "RightMarginEdit", "TopMarginEdit", "BottomMarginEdit"};
+        const char* values[] = {"800", "600", "5", "5", "5", "5"};
+        for (int i = 0; i < 6; ++i) {
+            auto* edit = d->findChild<QLineEdit*>(fields[i]);
+            ASSERT_NE(edit, nullptr) << fields[i];
+            edit->setText(values[i]);
+        }
+        d->findChild<QLineEdit*>("RemarkEdit")->setText("big");
+    });
+    QAction* addExport = window->action({"&Add", "E&xport image default..."});
+    ASSERT_TRUE(addExport->isEnabled());
+    addExport->trigger();
+    DocNode* defaults = FindSection(window->session().document, kDefaultsSection);
+    ASSERT_EQ(defaults->childCount(), 1);
+    EXPECT_EQ(defaults->child(0)->data.item, "ExportImage");
+    EXPECT_EQ(defaults->child(0)->data.remark, "big");
+    EXPECT_EQ(ItemParameterValue(*defaults->child(0), u"ImageWidth"), "800");
+
+    answer([](QDialog* d) { d->findChild<QLineEdit*>("RemarkEdit")->setText("paper"); });
+    window->action({"&Add", "&Printer default..."})->trigger();
+    ASSERT_EQ(defaults->childCount(), 2);
+    EXPECT_EQ(defaults->child(1)->data.item, "Printer");
+    EXPECT_EQ(defaults->child(1)->data.remark, "paper");
+    window->editor().undoStack().undo();
+    EXPECT_EQ(defaults->childCount(), 1);
 }
 
 // The preview box on its own: layout numbers, holding the view, read-out.

@@ -1,0 +1,209 @@
+// The help pages and their topics, the help window, About and the web site.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "AboutBox.h"
+#include "CommonDialogs.h"
+#include "ComponentSchemas.h"
+#include "DesktopProgram.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "MessageSink.h"
+#include "ProductLinks.h"
+#include "QtPrinter.h"
+#include "TestSupport.h"
+
+namespace dw {
+
+// Records the addresses the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+const QString kHelp = QStringLiteral(DW_HELP_DIR);
+
+QString PageText(const QString& page) {
+    return QString::fromUtf8(test::readBytes(QDir(kHelp).filePath(page)));
+}
+
+TEST(HelpTopicsTest, EveryContextNumberOpensAnAnchor) {
+    const HelpTopics topics(kHelp);
+    ASSERT_FALSE(topics.pages().isEmpty());
+    for (const int number : {2400, 2410, 3100, 3200, 3300, 3400, 3500}) {
+        SCOPED_TRACE(number);
+        const QUrl url = topics.resolve(QString::number(number));
+        ASSERT_FALSE(url.isEmpty());
+        EXPECT_TRUE(topics.hasAnchor(QFileInfo(url.toLocalFile()).fileName(), url.fragment()));
+    }
+    EXPECT_TRUE(topics.resolve("9999").isEmpty());
+    EXPECT_TRUE(topics.resolve("NoSuchAnchor").isEmpty());
+    EXPECT_TRUE(topics.resolve("MonthCal.htm#NoSuchAnchor").isEmpty());
+    EXPECT_TRUE(QFile::exists(topics.contents().toLocalFile()));
+}
+
+// Both topic forms the editors ask for, T + "Ref" and T + ".htm#" + T +
+// "Ref", open a page that describes every parameter of T.
+TEST(HelpTopicsTest, EveryComponentTypeHasItsPageAndParameters) {
+    const HelpTopics topics(kHelp);
+    int drawing = 0;
+    for (const QString& type : ComponentTypeNames()) {
+        SCOPED_TRACE(type.toStdString());
+        if (type == "Jump" || type == "Function") continue;
+        ++drawing;
+        const QUrl byAnchor = topics.resolve(type + "Ref");
+        const QUrl byPage = topics.resolve(type + ".htm#" + type + "Ref");
+        ASSERT_FALSE(byPage.isEmpty());
+        EXPECT_EQ(byAnchor, byPage);
+        const QString text = PageText(type + ".htm");
+        const std::optional<ItemRows> rows = NewItemRows(type);
+        ASSERT_TRUE(rows);
+        for (const TParamRec& row : *rows)
+            EXPECT_TRUE(text.contains("<code>" + row.pname + "</code>") ||
+                        text.contains(">" + row.pname + " (group)<"))
+                << row.pname.toStdString();
+    }
+    EXPECT_EQ(drawing, 10);
+    EXPECT_FALSE(topics.resolve("Jump.htm#jumpref").isEmpty());
+    EXPECT_FALSE(topics.resolve("Function.htm#functionref").isEmpty());
+    // Every function of the Function dialog is described.
+    const QString functions = PageText("Function.htm");
+    for (const QString& name : FunctionNames())
+        EXPECT_TRUE(functions.contains("<code>" + name + "</code>")) << name.toStdString();
+    EXPECT_EQ(FunctionNames().size(), 24);
+}
+
+TEST(HelpTopicsTest, EveryLinkBetweenPagesArrives) {
+    const HelpTopics topics(kHelp);
+    static const QRegularExpression link(
+        QStringLiteral(R"re(href="([^"#:]+\.htm)(?:#([^"]+))?")re"));
+    int links = 0;
+    for (const QString& page : topics.pages()) {
+        for (auto it = link.globalMatch(PageText(page)); it.hasNext();) {
+            const auto m = it.next();
+            SCOPED_TRACE((page + " -> " + m.captured(0)).toStdString());
+            ++links;
+            EXPECT_TRUE(topics.pages().contains(m.captured(1)));
+            if (!m.captured(2).isEmpty()) {
+                EXPECT_TRUE(topics.hasAnchor(m.captured(1), m.captured(2)));
+            }
+        }
+    }
+    EXPECT_GT(links, 40);
+}
+
+TEST(HelpWindowTest, ShowsTopicsAndTheContentsForUnknownOnes) {
+    HelpWindow help(kHelp);
+    help.showTopic("MonthCal.htm#MonthCalRef");
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.currentPage().fileName(), "MonthCal.htm");
+    EXPECT_EQ(help.currentPage().fragment(), "MonthCalRef");
+    help.showTopic("3100");
+    EXPECT_EQ(help.currentPage().fileName(), "MainWindow.htm");
+    EXPECT_EQ(help.currentPage().fragment(), "FileMenu");
+    help.showTopic("nothing like it");
+    EXPECT_EQ(help.currentPage().fileName(), "index.htm");
+}
+
+class HelpCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        prefs = AppSettings::defaults();
+        ApplyFolderDefaults(prefs, settings, dir.path() + "/");
+        window = std::make_unique<MainWindow>(
+            MainWindowContext{prefs, settings, names, sink, dialogs, {}, dir.path() + "/", kHelp},
+            QtPrinter::pdfFile(QString()));
+        window->show();
+        QDesktopServices::setUrlHandler("https", &urls, "open");
+    }
+    void TearDown() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    QTemporaryDir dir;
+    AppSettings prefs;
+    MainWindowSettings settings;
+    NameTables names;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    UrlRecorder urls;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(HelpCommands, ContentsWebSiteAndAbout) {
+    for (const char* command : {"&Contents", "&Version check...", "&Web site...", "&About..."})
+        EXPECT_TRUE(window->action({"&Help", command})->isEnabled()) << command;
+    for (const QStringList& command :
+         {QStringList{"&File", "&Print..."}, QStringList{"&File", "&Export..."},
+          QStringList{"&Canvas", "&Setup", "&Printer..."},
+          QStringList{"&Canvas", "&Setup", "&Export file..."}})
+        EXPECT_TRUE(window->action(command)->isEnabled()) << command.join('/').toStdString();
+    QAction* contents = window->action({"&Help", "&Contents"});
+    EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    contents->trigger();
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(window->helpWindow()->currentPage().fileName(), "index.htm");
+
+    window->action({"&Help", "&Web site..."})->trigger();
+    EXPECT_EQ(urls.opened, QList<QUrl>{ProductWebPage()});
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = true;
+        EXPECT_EQ(box->findChild<QLabel*>("ProductName")->text(), "Datewright");
+        EXPECT_EQ(box->findChild<QLabel*>("Version")->text(), "Version 2.31");
+        auto* link = box->findChild<QLabel*>("WebLink");
+        Q_EMIT link->linkActivated(MakerWebSite().toString());
+        box->findChild<QPushButton*>("OkBtn")->click();
+    });
+    window->action({"&Help", "&About..."})->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(urls.opened.value(1), MakerWebSite());
+
+    // Closing the main window closes the help.
+    window->close();
+    EXPECT_FALSE(window->helpWindow()->isVisible());
+}
+
+TEST_F(HelpCommands, F1OnAnOpenMenuShowsItsHelp) {
+    const struct {
+        const char* menu;
+        const char* anchor;
+    } cases[] = {{"&File", "FileMenu"},
+                 {"&Canvas", "CanvasMenu"},
+                 {"&Add", "AddMenu"},
+                 {"&Help", "HelpMenu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        QMenu* menu = nullptr;
+        for (QAction* a : window->menuBar()->actions())
+            if (a->text() == c.menu) menu = a->menu();
+        ASSERT_NE(menu, nullptr);
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(menu, &f1);
+        EXPECT_EQ(window->helpWindow()->currentPage().fragment(), c.anchor);
+    }
+}
+
+}  // namespace
+}  // namespace dw
+
+#include "HelpTest.moc"
