@@ -1,5 +1,6 @@
 #include "FlatXml.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "TextCodec.h"
@@ -50,6 +51,13 @@ QString EncodeXmlEntities(const QString& text) {
 }
 
 void AppendXmlEntities(QString& out, QStringView text) {
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&');
+    };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out += text;
+        return;
+    }
     for (QChar c : text) {
         if (c == QLatin1Char('<'))
             out += QLatin1String("&lt;");

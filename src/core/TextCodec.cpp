@@ -45,8 +45,13 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 QByteArray EncodeWindows1252(const QString& text) {
     QByteArray out(text.size(), Qt::Uninitialized);
     char* dst = out.data();
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        int b = byteFor(text[i].unicode());
+        if (src[i] < 0x80) {  // most of every file
+            dst[i] = static_cast<char>(src[i]);
+            continue;
+        }
+        int b = byteFor(src[i]);
         dst[i] = static_cast<char>(b < 0 ? '?' : b);
     }
     return out;

@@ -540,9 +540,13 @@ AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QSt
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
     }
+    // Subjects are the only texts of an appointment's event that are not
+    // plain ASCII.
+    const bool fits = std::all_of(appointments.begin(), appointments.end(),
+                                  [](const Appointment& a) { return FitsWindows1252(a.subject); });
     reading.ok = WriteEventFile(
         output, order.size(), [&](size_t i) { return AppointmentEvent(appointments[order[i]]); },
-        sink);
+        sink, fits);
     return reading;
 }
 

@@ -47,15 +47,20 @@ void appendFooter(QString& text) {
     text += QLatin1String("</Datewright_Events>") + kLineEnd;
 }
 
+// Piece by piece into `text`: no text of its own per line.
 void appendEvent(QString& text, const TEventRec& e) {
-    text += QLatin1String("  <Event>") + kLineEnd;
+    text += QLatin1String("  <Event>\r\n");
     for (const EventField& f : EventFields()) {
         const QLatin1String element(f.element);
-        text += QLatin1String("    <") + element + QLatin1Char('>');
+        text += QLatin1String("    <");
+        text += element;
+        text += QLatin1Char('>');
         AppendXmlEntities(text, e.*f.field);
-        text += QLatin1String("</") + element + QLatin1Char('>') + kLineEnd;
+        text += QLatin1String("</");
+        text += element;
+        text += QLatin1String(">\r\n");
     }
-    text += QLatin1String("  </Event>") + kLineEnd;
+    text += QLatin1String("  </Event>\r\n");
 }
 
 bool fitsFile(const TEventRec& e) {
@@ -84,11 +89,12 @@ bool WriteEventFile(const QString& path, const std::vector<TEventRec>& events, M
 }
 
 bool WriteEventFile(const QString& path, size_t count,
-                    const std::function<TEventRec(size_t)>& eventAt, MessageSink& sink) {
+                    const std::function<TEventRec(size_t)>& eventAt, MessageSink& sink,
+                    std::optional<bool> fitsWindows1252) {
     // The encoding is chosen for the whole file before it is written, as
     // EncodeFileText would choose it for the whole text.
-    bool utf8 = false;
-    for (size_t i = 0; i < count && !utf8; ++i) utf8 = !fitsFile(eventAt(i));
+    bool utf8 = fitsWindows1252 ? !*fitsWindows1252 : false;
+    for (size_t i = 0; i < count && !utf8 && !fitsWindows1252; ++i) utf8 = !fitsFile(eventAt(i));
     QString problem;
     OutputFile file(path);
     bool written = file.open(&problem);

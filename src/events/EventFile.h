@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "EventRecord.h"
@@ -32,11 +33,13 @@ QByteArray EventFileBytes(const std::vector<TEventRec>& events);
 // "Error creating " + path (the reason as detail) and leaves any old file as
 // it was.
 bool WriteEventFile(const QString& path, const std::vector<TEventRec>& events, MessageSink& sink);
-// The same for `count` events that `eventAt` makes one at a time (twice
-// each: once to choose the encoding, once to write), so that a long list
-// never exists as one text or as a list of records.
+// The same for `count` events that `eventAt` makes one at a time, so that a
+// long list never exists as one text or as a list of records. Each event is
+// made twice (once to choose the encoding, once to write) unless the caller
+// knows whether every text fits Windows-1252 (`fitsWindows1252`).
 bool WriteEventFile(const QString& path, size_t count,
-                    const std::function<TEventRec(size_t)>& eventAt, MessageSink& sink);
+                    const std::function<TEventRec(size_t)>& eventAt, MessageSink& sink,
+                    std::optional<bool> fitsWindows1252 = {});
 
 enum class EventFileStatus {
     Ok,            // read; the events are the file's

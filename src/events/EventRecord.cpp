@@ -102,6 +102,12 @@ QString EventTimeText(int minutes) {
     const bool pm = hour >= 12;
     hour %= 12;
     if (hour == 0) hour = 12;
+    if (minutes >= 0 && minutes < 24 * 60) {
+        const char text[7] = {
+            char('0' + hour / 10),    char('0' + hour % 10), ':', char('0' + minutes % 60 / 10),
+            char('0' + minutes % 10), pm ? 'p' : 'a',        'm'};
+        return QString::fromLatin1(text, 7);
+    }
     return QStringLiteral("%1:%2%3")
         .arg(hour, 2, 10, QLatin1Char('0'))
         .arg(minutes % 60, 2, 10, QLatin1Char('0'))

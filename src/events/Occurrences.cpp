@@ -59,6 +59,20 @@ Occurrence counted(int periodNumber, int every, Occurrence occurrence) {
 
 QString StoredDateText(DaySerial date) {
     const YMD d = DecodeDate(date);
+    if (d.year >= 0 && d.year <= 9999) {
+        // Written digit by digit: imports write millions of these.
+        const char text[10] = {char('0' + d.year / 1000),
+                               char('0' + d.year / 100 % 10),
+                               char('0' + d.year / 10 % 10),
+                               char('0' + d.year % 10),
+                               '-',
+                               char('0' + d.month / 10),
+                               char('0' + d.month % 10),
+                               '-',
+                               char('0' + d.day / 10),
+                               char('0' + d.day % 10)};
+        return QString::fromLatin1(text, 10);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(d.year, 4, 10, QLatin1Char('0'))
         .arg(d.month, 2, 10, QLatin1Char('0'))

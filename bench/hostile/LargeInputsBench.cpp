@@ -1,0 +1,128 @@
+// Large inputs, made by the benchmark: a calendar of 100,000 items drawn on
+// the export page (must stay under half a second: the runner is linear in
+// the items) and loaded, and an appointment export of a million rows
+// imported into an event file (under ten seconds, in memory that does not
+// grow with the export's size).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "AppointmentImport.h"
+#include "CalendarSession.h"
+#include "EventCache.h"
+#include "ImageCache.h"
+#include "MessageSink.h"
+#include "PageRun.h"
+#include "Renderers.h"
+#include "TextCodec.h"
+
+namespace {
+
+using namespace dw;
+
+// A calendar file of `items` small rectangles, as text.
+QByteArray RectangleCalendar(int items) {
+    QByteArray text =
+        "<?xml version=\"1.0\"?>\r\n<Datewright>\r\n  <Version>2.00</Version>\r\n"
+        "  <Script>\r\n";
+    for (int i = 0; i < items; ++i)
+        text += "    <Rectangle>\r\n      <Enabled>Yes</Enabled>\r\n      <Left>" +
+                QByteArray::number(i % 90) + "</Left>\r\n      <Top>" + QByteArray::number(i % 80) +
+                "</Top>\r\n      <Width>5</Width>\r\n      <Height>5</Height>\r\n"
+                "      <FillColor>200.220.255</FillColor>\r\n    </Rectangle>\r\n";
+    return text + "  </Script>\r\n</Datewright>\r\n";
+}
+
+// Writes an appointment export of `rows` rows in the US date order, every
+// subject different so that sorting has work to do.
+bool WriteAppointmentExport(const QString& path, int rows) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(
+        "\"Subject\",\"Start Date\",\"Start Time\",\"End Date\",\"End Time\",\"All day "
+        "event\",\"Location\"\r\n");
+    char line[160];
+    for (int i = 0; i < rows; ++i) {
+        const int n = std::snprintf(
+            line, sizeof line,
+            "\"Meeting %d\",\"%d/%d/20%d\",\"9:30:00 AM\",\"%d/%d/20%d\",\"10:00:00 AM\","
+            "\"%s\",\"Room 4\"\r\n",
+            int((i * 7919LL) % rows), 1 + i % 12, 1 + i % 28, 10 + i % 20, 1 + i % 12, 1 + i % 28,
+            10 + i % 20, i % 10 == 0 ? "True" : "False");
+        if (n <= 0 || file.write(line, n) != n) return false;
+    }
+    return file.flush();
+}
+
+void BM_DrawHundredThousandItems(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("items.dw2"));
+    WriteFileAtomically(path, RectangleCalendar(100000));
+    AppSettings settings = AppSettings::defaults();
+    NameTables names;
+    RecordingMessageSink sink;
+    EventCache events(settings, sink);
+    ImageCache images;
+    RendererRegistry renderers;
+    RegisterDrawingRenderers(renderers, images);
+    const PageGeometry page{640, 480, 10, 10, 10, 10};
+    CalendarSession session;
+    if (!session.load(path, sink)) state.SkipWithError("the calendar did not load");
+    const ScriptEnvironment env =
+        PageEnvironment(session, PageServices{settings, names, events, sink, &renderers},
+                        CurrentDate::fromSerial(EncodeDate(2024, 1, 1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderPageBitmap(env, page, kNoColor, RGBColor(255, 255, 255)));
+    if (!sink.messages.empty()) state.SkipWithError("the run reported errors");
+}
+
+// Loading alone: the file read, parsed and built into the document.
+void BM_LoadHundredThousandItems(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("items.dw2"));
+    WriteFileAtomically(path, RectangleCalendar(100000));
+    RecordingMessageSink sink;
+    for (auto _ : state) {
+        CalendarSession session;
+        if (!session.load(path, sink)) state.SkipWithError("the calendar did not load");
+    }
+}
+
+// What `datewright-cli import-csv` does: read, sort by caption, write.
+void BM_ImportMillionAppointments(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("export.csv"));
+    const QString output = dir.filePath(QStringLiteral("imported.ev2"));
+    if (!WriteAppointmentExport(input, 1000000)) {
+        state.SkipWithError("no export to read");
+        return;
+    }
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const RegionalFormats formats = RegionalFormats::of(locale);
+    const QCollator collator = EventCaptionCollator(locale);
+    RecordingMessageSink sink;
+    for (auto _ : state) {
+        const AppointmentReading reading = ImportAppointmentsToEventFile(
+            input, output, formats, EncodeDate(2026, 6, 1), collator, sink);
+        if (!reading.ok || reading.appointments != 1000000 || reading.unreadableDates != 0)
+            state.SkipWithError("the import did not read every row");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawHundredThousandItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHundredThousandItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMillionAppointments)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
