@@ -151,23 +151,19 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
             (void)parent;
             return varPicker_->pick(current, session_.users, session_.locals);
         };
+        itemDialogs->showHelp = [this](const QString& topic) { showHelp(topic); };
         itemDialogs->pickEventFiles = [this](QWidget* parent, QString& value) {
             return SelectEventFiles(parent, value, ctx_.prefs, ctx_.settings, ctx_.sink);
         };
-        paramForm_ = new TParamForm(ParamFormContext{ctx_.prefs,
-                                                     ctx_.settings,
-                                                     *ctx_.store,
-                                                     ctx_.dialogs,
-                                                     ctx_.sink,
-                                                     session_.users,
-                                                     session_.locals,
-                                                     {},
-                                                     *varPicker_,
-                                                     [this](const QString& value) {
-                                                         ScriptEnvironment env = pageEnvironment();
-                                                         return ScriptRun(env).ResolveValue(value);
-                                                     }},
-                                    this);
+        paramForm_ = new TParamForm(
+            ParamFormContext{ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.dialogs, ctx_.sink,
+                             session_.users, session_.locals,
+                             [this](const QString& topic) { showHelp(topic); }, *varPicker_,
+                             [this](const QString& value) {
+                                 ScriptEnvironment env = pageEnvironment();
+                                 return ScriptRun(env).ResolveValue(value);
+                             }},
+            this);
         itemEditors_.component = [this](const QString& type, ItemRows& rows,
                                         const QString& focusName, const QString& helpTopic,
                                         const std::function<void(const ItemRows&)>& shown) {
