@@ -1,16 +1,50 @@
 // datewright-cli thumbnail: writes the thumbnail file beside a calendar.
+#include <QBuffer>
+#include <QImage>
+
 #include "CalendarPages.h"
 #include "Command.h"
+#include "FileAccess.h"
+#include "PageRun.h"
+#include "Resample.h"
 #include "Thumbnail.h"
 
 namespace dw::cli {
 namespace {
 
-const QString kUsage =
-    QStringLiteral("Usage: datewright-cli thumbnail CAL.dw2 [--portrait|--landscape]\n");
+const QString kUsage = QStringLiteral(
+    "Usage: datewright-cli thumbnail CAL.dw2 [--portrait|--landscape]\n"
+    "         [--output FILE.png --size N]\n");
+
+constexpr int kMaxPictureSize = 4096;
+
+// The page as a PNG picture whose longer side is `size` pixels, for file
+// managers' thumbnails.
+int WritePicture(CalendarPages& calendar, PageOrientation orientation, const QString& output,
+                 int size) {
+    const PageGeometry page = ThumbnailPageGeometry(orientation);
+    const QImage drawn = RenderPageBitmap(calendar.environment(calendar.dateControls.current()),
+                                          page, RGBColor(255, 255, 255), RGBColor(255, 255, 255));
+    if (drawn.isNull()) return 1;
+    const bool wide = page.width >= page.height;
+    const int width = wide ? size : std::max(1, size * page.width / page.height);
+    const int height = wide ? std::max(1, size * page.height / page.width) : size;
+    QString problem;
+    const QImage picture = ResampleLanczos3(drawn, width, height, &problem);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG") ||
+        !WriteFileAtomically(output, png, &problem)) {
+        err(QStringLiteral("Error creating thumbnail: %1\n%2\n").arg(output, problem));
+        return 1;
+    }
+    return 0;
+}
 
 int MakeThumbnail(const QStringList& args) {
-    const Options opts(args, {}, {QStringLiteral("--portrait"), QStringLiteral("--landscape")});
+    const Options opts(args, {QStringLiteral("--output"), QStringLiteral("--size")},
+                       {QStringLiteral("--portrait"), QStringLiteral("--landscape")});
     if (!opts.ok() || opts.positional().size() != 1) {
         err(QStringLiteral("thumbnail: %1\n")
                 .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()) +
@@ -21,11 +55,33 @@ int MakeThumbnail(const QStringList& args) {
         err(QStringLiteral("thumbnail: choose --portrait or --landscape\n") + kUsage);
         return 1;
     }
+    const bool picture = opts.has(QStringLiteral("--output")) || opts.has(QStringLiteral("--size"));
+    int size = 0;
+    if (picture) {
+        bool ok = false;
+        size = opts.value(QStringLiteral("--size")).toInt(&ok);
+        if (!opts.has(QStringLiteral("--output")) ||
+            opts.value(QStringLiteral("--output")).isEmpty() || !ok || size < 1 ||
+            size > kMaxPictureSize) {
+            err(QStringLiteral("thumbnail: --output FILE.png and --size N (1 ... %1) go together\n")
+                    .arg(kMaxPictureSize) +
+                kUsage);
+            return 1;
+        }
+        if (SameFile(opts.value(QStringLiteral("--output")), opts.positional()[0])) {
+            err(QStringLiteral("thumbnail: the picture %1 is the calendar %2 itself; nothing "
+                               "written\n")
+                    .arg(opts.value(QStringLiteral("--output")), opts.positional()[0]));
+            return 1;
+        }
+    }
     CalendarPages calendar;
     if (!calendar.open(opts.positional()[0])) return 1;
     const PageOrientation orientation = opts.has(QStringLiteral("--portrait"))
                                             ? PageOrientation::Portrait
                                             : PageOrientation::Landscape;
+    if (picture)
+        return WritePicture(calendar, orientation, opts.value(QStringLiteral("--output")), size);
     const int errorsBefore = calendar.sink.errorCount;
     if (!CreateThumbnail(calendar.environment(calendar.dateControls.current()),
                          calendar.session.path, orientation))
@@ -35,13 +91,18 @@ int MakeThumbnail(const QStringList& args) {
 
 const CommandRegistration reg{
     {QStringLiteral("thumbnail"), QStringLiteral("write the thumbnail file beside a calendar"),
-     kUsage + QStringLiteral(
-                  "\nLoads the calendar, applying its Defaults items, draws its page for the page\n"
-                  "date on a 1024 x 768 page (768 x 1024 with --portrait) with 25-pixel margins\n"
-                  "on white, and writes it resampled to 128 x 96 (96 x 128) as a JPEG of quality\n"
-                  "90 beside the calendar, named like it with the extension .dwtn.\n"
-                  "Landscape is the default. Messages go to stderr; the exit status is 1 when\n"
-                  "the file could not be written, 2 after script errors, else 0.\n"),
+     kUsage +
+         QStringLiteral(
+             "\nLoads the calendar, applying its Defaults items, draws its page for the page\n"
+             "date on a 1024 x 768 page (768 x 1024 with --portrait) with 25-pixel margins\n"
+             "on white, and writes it resampled to 128 x 96 (96 x 128) as a JPEG of quality\n"
+             "90 beside the calendar, named like it with the extension .dwtn.\n"
+             "Landscape is the default. Messages go to stderr; the exit status is 1 when\n"
+             "the file could not be written, 2 after script errors, else 0.\n\n"
+             "  --output FILE.png --size N  write the page as a PNG picture whose longer side\n"
+             "                     is N pixels (1 ... 4096) instead, as file managers ask\n"
+             "                     their thumbnailers; exit status 1 when nothing was\n"
+             "                     written.\n"),
      MakeThumbnail, true}};
 
 }  // namespace

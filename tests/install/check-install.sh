@@ -16,6 +16,7 @@ files=(
   bin/datewright-cli
   share/applications/datewright.desktop
   share/mime/packages/datewright.xml
+  share/thumbnailers/datewright.thumbnailer
   share/datewright/help/index.htm
   share/datewright/help/MonthCal.htm
   share/datewright/help/Function.htm
@@ -62,3 +63,21 @@ fi
 QT_QPA_PLATFORM=offscreen "$prefix/bin/datewright-cli" format-date "mm dd, yy" 2025-01-15 |
   grep -qx 'January 15, 2025' || fail "the installed datewright-cli does not run"
 echo "check-install: ${#files[@]} files in place"
+# The thumbnailer's command line, as a file manager runs it, on every example.
+thumbs="$(mktemp -d)"
+trap 'rm -rf "$prefix" "$thumbs"' EXIT
+exec_line="$(sed -n 's/^Exec=//p' "$prefix/share/thumbnailers/datewright.thumbnailer")"
+for cal in "$prefix"/share/datewright/examples/*.dw2; do
+  out="$thumbs/$(basename "$cal" .dw2).png"
+  cmd="${exec_line//%i/$cal}"; cmd="${cmd//%o/$out}"; cmd="${cmd//%s/256}"
+  cmd="${cmd/datewright-cli/$prefix/bin/datewright-cli}"
+  (cd "$thumbs" && timeout 20 $cmd >/dev/null 2>&1) || [ -s "$out" ] ||
+    fail "the thumbnailer made no picture of $(basename "$cal")"
+  file "$out" | grep -q "PNG image data, 256 x" || fail "$(basename "$out") is no 256-pixel PNG"
+done
+# A hostile calendar ends at once with status 1.
+printf 'not a calendar' >"$thumbs/bad.dw2"
+if timeout 20 "$prefix/bin/datewright-cli" thumbnail "$thumbs/bad.dw2" --output "$thumbs/bad.png" \
+    --size 256 >/dev/null 2>&1; then
+  fail "a broken calendar was drawn"
+fi
