@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QMimeData>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 
 namespace dw {
 
@@ -81,11 +83,33 @@ QVariant CalendarTreeModel::data(const QModelIndex& index, int role) const {
             if (item && item->data.disabled)
                 return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
             return {};
+        case Qt::DecorationRole:
+            // Items carry a small button in front of their text; a click on
+            // it opens the item's editor.
+            if (index.column() == 0 && level == 1) return itemButton();
+            return {};
         case Qt::AccessibleTextRole:
             return data(index, Qt::DisplayRole);
         default:
             return {};
     }
+}
+
+QIcon CalendarTreeModel::itemButton() const {
+    if (button_.isNull()) {
+        QPixmap pixmap(12, 12);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        const QPalette palette = QApplication::palette();
+        p.setPen(palette.color(QPalette::Mid));
+        p.setBrush(palette.color(QPalette::Button));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 11, 11), 2, 2);
+        p.setPen(palette.color(QPalette::ButtonText));
+        p.drawLine(4, 6, 8, 6);
+        p.drawLine(6, 4, 6, 8);
+        button_ = QIcon(pixmap);
+    }
+    return button_;
 }
 
 QVariant CalendarTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QIcon>
 
 #include "AppSettings.h"
 #include "CalendarEditor.h"
@@ -41,12 +42,16 @@ class CalendarTreeModel : public QAbstractItemModel, private EditObserver {
     // The preferences' colours changed.
     void refreshColours();
 
+    // The button drawn in front of item nodes.
+    QIcon itemButton() const;
+
   private:
     void aboutToChange(const EditChange& change) override;
     void changed(const EditChange& change) override;
 
     CalendarEditor& editor_;
     const AppSettings& prefs_;
+    mutable QIcon button_;
 };
 
 }  // namespace dw

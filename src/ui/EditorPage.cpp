@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -79,6 +81,7 @@ EditorPage::EditorPage(CalendarEditor& editor, TreeCommands& commands, const App
     tree_->header()->resizeSection(1, 95);
     tree_->header()->setStretchLastSection(true);
     tree_->installEventFilter(this);
+    tree_->viewport()->installEventFilter(this);
     model_->moveFocusedTo = [this](int row) { return commands_.moveTo(row); };
 
     status_->setObjectName(QStringLiteral("TreeStatus"));
@@ -191,6 +194,30 @@ void EditorPage::stateChanged(bool content) {
 }
 
 bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        // A click on an item's button: the item is focused, pending events
+        // run, then its editor opens.
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = tree_->indexAt(pos);
+        if (index.isValid() && index.column() == 0 && model_->node(index)->level() == 1) {
+            const QRect cell = tree_->visualRect(index);
+            const int icon = tree_->iconSize().isValid()
+                                 ? tree_->iconSize().width()
+                                 : tree_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            if (pos.x() < cell.left() + icon + 4) {
+                editor_.session().focus.node = model_->node(index);
+                showFocus();
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        commands_.modify();
+                        showFocus();
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
+        }
+    }
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

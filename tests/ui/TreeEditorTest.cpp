@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -384,6 +385,31 @@ TEST_F(Commands, DraggingAnItemMovesItWithinItsSection) {
     mime.reset(model->mimeData({model->indexOf(script(2))}));
     model->dropMimeData(mime.get(), Qt::MoveAction, -1, 0, model->indexOf(script(0)));
     EXPECT_EQ(scriptTypes(), QStringList({"MonthCal", "Line", "Text"}));
+}
+
+TEST_F(Commands, TheItemButtonOpensTheEditor) {
+    EditorPage page(*editor, *commands, prefs);
+    page.resize(400, 400);
+    page.show();
+    page.tree()->expandAll();
+    QApplication::processEvents();
+    const QModelIndex line = page.model()->indexOf(script(1));
+    const QRect cell = page.tree()->visualRect(line);
+    ASSERT_TRUE(cell.isValid());
+    const auto click = [&](QPoint at) {
+        QMouseEvent release(QEvent::MouseButtonRelease, at,
+                            page.tree()->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(page.tree()->viewport(), &release);
+        QApplication::processEvents();
+    };
+    // On the text: nothing opens.
+    click(cell.center() + QPoint(cell.width() / 4, 0));
+    EXPECT_TRUE(editors.calls.isEmpty());
+    // On the button: the item is focused and its editor opens.
+    click(QPoint(cell.left() + 4, cell.center().y()));
+    EXPECT_EQ(session.focus.node, script(1));
+    EXPECT_EQ(editors.calls, QStringList{"Line focus= help=Line.htm#LineRef"});
 }
 
 // Builds a page from nothing through the commands and compares the saved
