@@ -4,6 +4,7 @@
 #include "EventCache.h"
 #include "EventListing.h"
 #include "MessageSink.h"
+#include "UserPreferences.h"
 
 namespace dw::cli {
 namespace {
@@ -15,10 +16,7 @@ const QString kUsage = QStringLiteral(
     "each, as calendars show them:\n"
     "  date <tab> occurrence number <tab> time text <tab> caption\n"
     "FILES is an event file list as calendars name it: file names joined with \"|\"; a name\n"
-    "without a folder is looked up in the default event folder.\n\n"
-    "  --tz HOURS      time zone of seasons and moon phases, -12 ... 14 hours east of\n"
-    "                  Greenwich (default: the system's)\n"
-    "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n");
+    "without a folder is looked up in the default event folder.\n");
 
 int fail(const QString& text) {
     err(QStringLiteral("events: %1\n%2")
@@ -26,16 +24,9 @@ int fail(const QString& text) {
     return 1;
 }
 
-bool readWhole(const QString& text, int low, int high, int& value) {
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok && value >= low && value <= high;
-}
-
 int runEvents(const QStringList& args) {
-    const QString from = QStringLiteral("--from"), to = QStringLiteral("--to"),
-                  tz = QStringLiteral("--tz"), weekstart = QStringLiteral("--weekstart");
-    Options opts(args, {from, to, tz, weekstart}, {});
+    const QString from = QStringLiteral("--from"), to = QStringLiteral("--to");
+    Options opts(args, QStringList{from, to} + PreferenceValueOptions(), PreferenceFlagOptions());
     if (!opts.ok()) return fail(opts.error());
     if (opts.positional().size() != 1) return fail(QStringLiteral("needs one event file list"));
     if (!opts.has(from) || !opts.has(to)) return fail(QStringLiteral("needs --from and --to"));
@@ -44,11 +35,10 @@ int runEvents(const QStringList& args) {
         return fail(QStringLiteral("--from and --to take %1").arg(kIsoDateRange));
     if (first > last) return fail(QStringLiteral("--from is after --to"));
 
-    AppSettings settings = AppSettings::defaults();
-    if (opts.has(tz) && !readWhole(opts.value(tz), -12, 14, settings.timezone))
-        return fail(QStringLiteral("--tz takes whole hours from -12 to 14"));
-    if (opts.has(weekstart) && !readWhole(opts.value(weekstart), 0, 6, settings.weekstart))
-        return fail(QStringLiteral("--weekstart takes 0 (Sunday) to 6 (Saturday)"));
+    AppSettings settings;
+    NameTables names;
+    QString prefError;
+    if (!LoadPreferences(opts, settings, names, nullptr, prefError)) return fail(prefError);
 
     StderrMessageSink sink;
     EventCache cache(settings, sink);
@@ -70,8 +60,8 @@ int runEvents(const QStringList& args) {
 }
 
 const CommandRegistration reg{{QStringLiteral("events"),
-                               QStringLiteral("list the events of event files day by day"), kUsage,
-                               runEvents}};
+                               QStringLiteral("list the events of event files day by day"),
+                               kUsage + kPreferenceHelp, runEvents}};
 
 }  // namespace
 }  // namespace dw::cli

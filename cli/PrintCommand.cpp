@@ -10,6 +10,7 @@
 #include "FileAccess.h"
 #include "PrintRun.h"
 #include "QtPrinter.h"
+#include "UserPreferences.h"
 
 namespace dw::cli {
 namespace {
@@ -20,7 +21,7 @@ const QString kUsage = QStringLiteral(
     "         [--collate|--no-collate] [--paper NAME] [--orientation portrait|landscape]\n");
 
 const QString kHelp =
-    kUsage +
+    kUsage + kPreferenceHelp +
     QStringLiteral(
         "\nLoads the calendar, applying its Defaults items (the printer, paper, paper source and\n"
         "orientation of its Printer item, and the page date), and prints its pages.\n\n"
@@ -70,9 +71,11 @@ int PrintPages(const QStringList& args) {
                   kOrientation = QStringLiteral("--orientation"),
                   kCollate = QStringLiteral("--collate"),
                   kNoCollate = QStringLiteral("--no-collate");
-    const Options opts(args,
-                       {kPrinter, kPdf, kDate, kPages, kStep, kBy, kCopies, kPaper, kOrientation},
-                       {kCollate, kNoCollate});
+    const Options opts(
+        args,
+        QStringList{kPrinter, kPdf, kDate, kPages, kStep, kBy, kCopies, kPaper, kOrientation} +
+            PreferenceValueOptions(),
+        QStringList{kCollate, kNoCollate} + PreferenceFlagOptions());
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
     if (opts.has(kPrinter) == opts.has(kPdf))
@@ -123,6 +126,10 @@ int PrintPages(const QStringList& args) {
                         .arg(printerName));
 
     CalendarPages calendar;
+    QString prefError;
+    if (!LoadPreferences(opts, calendar.settings, calendar.names, &calendar.exportSettings,
+                         prefError))
+        return UsageError(prefError);
     PrinterGeometry geometry;
     const bool balance = calendar.settings.balancemargins;
     DefaultsTargets targets;

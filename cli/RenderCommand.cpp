@@ -8,6 +8,7 @@
 #include "FileAccess.h"
 #include "ImageExport.h"
 #include "PageDates.h"
+#include "UserPreferences.h"
 
 namespace dw::cli {
 namespace {
@@ -19,7 +20,7 @@ const QString kUsage = QStringLiteral(
     "         [--size WxH] [--margins L,R,T,B] [--background R.G.B]\n");
 
 const QString kHelp =
-    kUsage +
+    kUsage + kPreferenceHelp +
     QStringLiteral(
         "\nLoads the calendar, applying its Defaults items (the export image and the page date),\n"
         "draws each page on the export image and writes it to OUT.\n\n"
@@ -104,11 +105,13 @@ int RenderPages(const QStringList& rawArgs) {
         if (a == QLatin1String("-o")) a = QStringLiteral("--output");
     const Options opts(
         args,
-        {QStringLiteral("--output"), QStringLiteral("--date"), QStringLiteral("--pages"),
-         QStringLiteral("--step"), QStringLiteral("--by"), QStringLiteral("--format"),
-         QStringLiteral("--depth"), QStringLiteral("--quality"), QStringLiteral("--thumbnail"),
-         QStringLiteral("--size"), QStringLiteral("--margins"), QStringLiteral("--background")},
-        {});
+        QStringList{QStringLiteral("--output"), QStringLiteral("--date"), QStringLiteral("--pages"),
+                    QStringLiteral("--step"), QStringLiteral("--by"), QStringLiteral("--format"),
+                    QStringLiteral("--depth"), QStringLiteral("--quality"),
+                    QStringLiteral("--thumbnail"), QStringLiteral("--size"),
+                    QStringLiteral("--margins"), QStringLiteral("--background")} +
+            PreferenceValueOptions(),
+        PreferenceFlagOptions());
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
     QString output = opts.value(QStringLiteral("--output"));
@@ -214,6 +217,10 @@ int RenderPages(const QStringList& rawArgs) {
     }
 
     CalendarPages calendar;
+    QString prefError;
+    if (!LoadPreferences(opts, calendar.settings, calendar.names, &calendar.exportSettings,
+                         prefError))
+        return UsageError(prefError);
     if (!calendar.open(calendarPath)) return 1;
     PageGeometry& page = calendar.exportSettings.geometry;
     if (sizeGiven) {

@@ -3,14 +3,14 @@
 #include "Command.h"
 #include "PageRun.h"
 #include "ScriptRun.h"
+#include "UserPreferences.h"
 
 namespace dw::cli {
 namespace {
 
 int runScript(const QStringList& args) {
-    Options opts(args,
-                 {QStringLiteral("--date"), QStringLiteral("--tz"), QStringLiteral("--weekstart")},
-                 {});
+    Options opts(args, QStringList{QStringLiteral("--date")} + PreferenceValueOptions(),
+                 PreferenceFlagOptions());
     if (!opts.ok() || opts.positional().size() != 1) {
         err(QStringLiteral(
                 "run: %1\nUsage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] "
@@ -26,20 +26,10 @@ int runScript(const QStringList& args) {
         err(QStringLiteral("run: --date takes %1\n").arg(kIsoDateRange));
         return 1;
     }
-    bool ok = true;
-    if (opts.has(QStringLiteral("--tz"))) {
-        settings.timezone = opts.value(QStringLiteral("--tz")).toInt(&ok);
-        if (!ok || settings.timezone < -12 || settings.timezone > 14) {
-            err(QStringLiteral("run: --tz takes whole hours from -12 to 14\n"));
-            return 1;
-        }
-    }
-    if (opts.has(QStringLiteral("--weekstart"))) {
-        settings.weekstart = opts.value(QStringLiteral("--weekstart")).toInt(&ok);
-        if (!ok || settings.weekstart < 0 || settings.weekstart > 6) {
-            err(QStringLiteral("run: --weekstart takes 0 (Sunday) to 6 (Saturday)\n"));
-            return 1;
-        }
+    QString prefError;
+    if (!LoadPreferences(opts, settings, calendar.names, &calendar.exportSettings, prefError)) {
+        err(QStringLiteral("run: %1\n").arg(prefError));
+        return 1;
     }
 
     StderrMessageSink& sink = calendar.sink;
@@ -73,9 +63,8 @@ const CommandRegistration reg{
          "variable afterwards: user variables first, then local variables, in the order the\n"
          "Variables section holds them, as `user` or `local`, a tab, the name, a tab, the value.\n"
          "Script errors are printed on stderr and make the exit status 2.\n\n"
-         "  --date D        the page date (default: today)\n"
-         "  --tz HOURS      time zone for astronomical events, -12 ... 14 (default: the system's)\n"
-         "  --weekstart N   first day of the week, 0 = Sunday ... 6 = Saturday (default 0)\n"),
+         "  --date D        the page date (default: today)\n") +
+         kPreferenceHelp,
      runScript,
      /*drawsPages=*/true}};
 

@@ -8,6 +8,7 @@
 #include "PageRun.h"
 #include "Resample.h"
 #include "Thumbnail.h"
+#include "UserPreferences.h"
 
 namespace dw::cli {
 namespace {
@@ -43,8 +44,11 @@ int WritePicture(CalendarPages& calendar, PageOrientation orientation, const QSt
 }
 
 int MakeThumbnail(const QStringList& args) {
-    const Options opts(args, {QStringLiteral("--output"), QStringLiteral("--size")},
-                       {QStringLiteral("--portrait"), QStringLiteral("--landscape")});
+    const Options opts(args,
+                       QStringList{QStringLiteral("--output"), QStringLiteral("--size")} +
+                           PreferenceValueOptions(),
+                       QStringList{QStringLiteral("--portrait"), QStringLiteral("--landscape")} +
+                           PreferenceFlagOptions());
     if (!opts.ok() || opts.positional().size() != 1) {
         err(QStringLiteral("thumbnail: %1\n")
                 .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()) +
@@ -76,6 +80,11 @@ int MakeThumbnail(const QStringList& args) {
         }
     }
     CalendarPages calendar;
+    QString prefError;
+    if (!LoadPreferences(opts, calendar.settings, calendar.names, nullptr, prefError)) {
+        err(QStringLiteral("thumbnail: %1\n").arg(prefError) + kUsage);
+        return 1;
+    }
     if (!calendar.open(opts.positional()[0])) return 1;
     const PageOrientation orientation = opts.has(QStringLiteral("--portrait"))
                                             ? PageOrientation::Portrait

@@ -47,14 +47,18 @@ class GroupVisitor {
 // before, which the callers make the default.
 class Reader : public GroupVisitor {
   public:
-    explicit Reader(const QSettings& store) : store_(store) {}
+    explicit Reader(const QSettings& store, QStringList* unreadable = nullptr)
+        : store_(store), unreadable_(unreadable) {}
     void text(const char* key, QString& value) override {
         const QString k = QLatin1String(key);
         if (store_.contains(k)) value = StoredText(store_, k);
     }
     void integer(const char* key, int& value) override {
         std::int32_t v = 0;
-        if (TryTextToInt(StoredText(store_, QLatin1String(key)), v)) value = v;
+        if (TryTextToInt(StoredText(store_, QLatin1String(key)), v))
+            value = v;
+        else if (unreadable_ && store_.contains(QLatin1String(key)))
+            *unreadable_ << QLatin1String(key);
     }
     void boolean(const char* key, bool& value) override {
         int v = value ? 1 : 0;
@@ -68,6 +72,7 @@ class Reader : public GroupVisitor {
 
   private:
     const QSettings& store_;
+    QStringList* unreadable_;
 };
 
 class Writer : public GroupVisitor {
@@ -164,24 +169,34 @@ std::unique_ptr<QSettings> OpenProgramSettings() {
 }
 
 void ReadMainSettings(QSettings& store, AppSettings& prefs, MainWindowSettings& main,
-                      NameTables& names) {
+                      NameTables& names, QStringList* unreadable) {
     // Start from the defaults of every value: a fresh record, no folders
     // (the main window fills in the default folders when they are empty),
     // the time zone marked "take from the system".
     MainGroup g;
     g.prefs.timezone = kSystemTimezone;
-    Reader reader(store);
+    Reader reader(store, unreadable);
     VisitMainGroup(reader, g);
     g.main.programPath = main.programPath;  // written for others, never read
 
     // Values outside what the program can hold and the Preferences dialog
     // can show are as unreadable as a word would be.
     const AppSettings fresh;
-    if (g.prefs.weekstart < 0 || g.prefs.weekstart > 6) g.prefs.weekstart = fresh.weekstart;
-    if (g.prefs.maxjumps < 0 || g.prefs.maxjumps > kMaxJumpsLimit)
+    const auto outOfRange = [unreadable](const char* key) {
+        if (unreadable) *unreadable << QLatin1String(key);
+    };
+    if (g.prefs.weekstart < 0 || g.prefs.weekstart > 6) {
+        g.prefs.weekstart = fresh.weekstart;
+        outOfRange("WeekStart");
+    }
+    if (g.prefs.maxjumps < 0 || g.prefs.maxjumps > kMaxJumpsLimit) {
         g.prefs.maxjumps = fresh.maxjumps;
-    if (g.prefs.timezone < kFirstTimezone || g.prefs.timezone > kLastTimezone)
+        outOfRange("MaxJumps");
+    }
+    if (g.prefs.timezone < kFirstTimezone || g.prefs.timezone > kLastTimezone) {
+        if (g.prefs.timezone != kSystemTimezone) outOfRange("TimeZone");
         g.prefs.timezone = kSystemTimezone;
+    }
     // The system's offset found here is what is written back at close, so
     // later starts keep it until the user chooses another.
     if (g.prefs.timezone == kSystemTimezone) g.prefs.timezone = SystemTimezoneHours();
@@ -200,6 +215,19 @@ void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWin
     Writer writer(store);
     VisitMainGroup(writer, g);
     store.sync();
+}
+
+void ApplyFolderDefaults(AppSettings& prefs, MainWindowSettings& settings,
+                         const QString& documentsFolder) {
+    const QString base = documentsFolder + QStringLiteral("Datewright/");
+    if (prefs.cfolder.isEmpty()) prefs.cfolder = base + QStringLiteral("Calendars/");
+    if (prefs.ifolder.isEmpty()) prefs.ifolder = base + QStringLiteral("Images/");
+    if (prefs.efolder.isEmpty()) prefs.efolder = base + QStringLiteral("Events/");
+    if (settings.lastCalendarDir.isEmpty()) settings.lastCalendarDir = prefs.cfolder;
+    if (settings.lastImageDir.isEmpty()) settings.lastImageDir = prefs.ifolder;
+    if (settings.lastEventDir.isEmpty()) settings.lastEventDir = prefs.efolder;
+    if (settings.lastCalendar == QLatin1String("Welcome.dw2"))
+        settings.lastCalendar = base + QStringLiteral("Calendars/Welcome.dw2");
 }
 
 int ReadSettingInteger(QSettings& store, const QString& key, int fallback) {

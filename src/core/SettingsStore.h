@@ -76,8 +76,10 @@ std::unique_ptr<QSettings> OpenProgramSettings();
 // TimeZone outside -12 ... +14, a MaxJumps outside 0 ... 1,000,000. Folders
 // are read as stored, empty when missing: the main window fills in the
 // default folders. `main.programPath` is written only and keeps its value.
+// `unreadable`, when given, collects the keys whose values were not read
+// (not numbers, or outside what the program holds).
 void ReadMainSettings(QSettings& store, AppSettings& prefs, MainWindowSettings& main,
-                      NameTables& names);
+                      NameTables& names, QStringList* unreadable = nullptr);
 // Writes the same group back, every value as a string, and flushes the
 // file (a file that cannot be written is not reported).
 void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWindowSettings& main,
@@ -86,6 +88,13 @@ void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWin
 // A window's own geometry group, read with the same rules; `prefix` is
 // "Param", "Event" or "Open".
 WindowGeometrySettings ReadWindowGeometry(QSettings& store, const QString& prefix);
+// The folder preferences a start fills in when they are empty, in order:
+// the three default folders under Documents/Datewright/, then the last
+// folders from them. A LastCalendar of exactly "Welcome.dw2" (its default)
+// becomes the Welcome calendar in the default calendar folder.
+void ApplyFolderDefaults(AppSettings& prefs, MainWindowSettings& settings,
+                         const QString& documentsFolder);
+
 // One integer value of a window's own group ("OpenSort", ...), read by the
 // same rules as the main group: missing or unreadable gives `fallback`.
 int ReadSettingInteger(QSettings& store, const QString& key, int fallback);

@@ -12,19 +12,6 @@
 
 namespace dw {
 
-void ApplyFolderDefaults(AppSettings& prefs, MainWindowSettings& settings,
-                         const QString& documentsFolder) {
-    const QString base = documentsFolder + QStringLiteral("Datewright/");
-    if (prefs.cfolder.isEmpty()) prefs.cfolder = base + QStringLiteral("Calendars/");
-    if (prefs.ifolder.isEmpty()) prefs.ifolder = base + QStringLiteral("Images/");
-    if (prefs.efolder.isEmpty()) prefs.efolder = base + QStringLiteral("Events/");
-    if (settings.lastCalendarDir.isEmpty()) settings.lastCalendarDir = prefs.cfolder;
-    if (settings.lastImageDir.isEmpty()) settings.lastImageDir = prefs.ifolder;
-    if (settings.lastEventDir.isEmpty()) settings.lastEventDir = prefs.efolder;
-    if (settings.lastCalendar == QLatin1String("Welcome.dw2"))
-        settings.lastCalendar = base + QStringLiteral("Calendars/Welcome.dw2");
-}
-
 DesktopProgram::DesktopProgram(Options options) : options_(std::move(options)) {}
 
 DesktopProgram::~DesktopProgram() {

@@ -18,13 +18,6 @@ class MessageSink;
 class PrinterDevice;
 class SingleInstance;
 
-// The folder preferences a start fills in when they are empty, in order:
-// the three default folders under Documents/Datewright/, then the last
-// folders from them. A LastCalendar of exactly "Welcome.dw2" (its default)
-// becomes the Welcome calendar in the default calendar folder.
-void ApplyFolderDefaults(AppSettings& prefs, MainWindowSettings& settings,
-                         const QString& documentsFolder);
-
 // The desktop program from start to close: one running copy per user, the
 // settings, the data folders of a first start, the main window.
 class DesktopProgram {
