@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "CommonDialogs.h"
+#include "ParamEditing.h"
 #include "SettingsStore.h"
 #include "Values.h"
 
@@ -85,25 +86,14 @@ QString PickColorText(CommonDialogs& dialogs, QWidget* parent, const QString& te
     const QColor initial =
         c == kNoColor ? QColor(Qt::white) : QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
     const std::optional<QColor> picked = dialogs.color(parent, initial);
-    if (!picked) return {};
-    return ColorToText(RGBColor(picked->red(), picked->green(), picked->blue()));
+    return picked ? ColorTextOf(*picked) : QString();
 }
 
 QString PickImageFile(CommonDialogs& dialogs, MainWindowSettings& settings, QWidget* parent,
                       const QString& text) {
-    static const QString filter = QStringLiteral(
-        "All Images (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|Bitmap "
-        "Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-        "PNG Images (*.png)|*.png");
-    const bool hasFolder = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
-    const QString start = hasFolder ? text : settings.lastImageDir + text;
     const QString chosen =
-        dialogs.openFile(parent, {QStringLiteral("Select Image File"), start, filter, QString()});
-    if (!chosen.isEmpty()) {
-        QString dir = QFileInfo(chosen).absolutePath();
-        if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-        settings.lastImageDir = dir;
-    }
+        dialogs.openFile(parent, PictureFileRequest(text, settings.lastImageDir));
+    if (!chosen.isEmpty()) settings.lastImageDir = FolderOfFile(chosen);
     return chosen;
 }
 

@@ -48,6 +48,7 @@
 #include "OpenCalForm.h"
 #include "OptionsPage.h"
 #include "PageRun.h"
+#include "ParamEditing.h"
 #include "ParamForm.h"
 #include "PrefForm.h"
 #include "PreviewArea.h"
@@ -72,12 +73,6 @@ const QString kCalendarFilter =
     QStringLiteral("Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
 // Commands whose windows are still being built show this as their hint.
 const QString kNotYet = QStringLiteral("Not available in this version yet");
-
-QString FolderOf(const QString& file) {
-    QString dir = QFileInfo(file).absolutePath();
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    return dir;
-}
 
 }  // namespace
 
@@ -678,7 +673,7 @@ void MainWindow::fileOpen() {
         file = ctx_.dialogs.openFile(
             this, {QStringLiteral("Open Calendar File"), ctx_.settings.lastCalendarDir,
                    kCalendarFilter, QStringLiteral("dw2")});
-        if (!file.isEmpty()) ctx_.settings.lastCalendarDir = FolderOf(file);
+        if (!file.isEmpty()) ctx_.settings.lastCalendarDir = FolderOfFile(file);
     }
     if (file.isEmpty()) return;
     QCoreApplication::processEvents();
@@ -721,7 +716,7 @@ bool MainWindow::fileSaveAs() {
                QDir(ctx_.settings.lastCalendarDir).filePath(QFileInfo(calendarPath()).fileName()),
                kCalendarFilter, QStringLiteral("dw2")});
     if (file.isEmpty()) return false;
-    ctx_.settings.lastCalendarDir = FolderOf(file);
+    ctx_.settings.lastCalendarDir = FolderOfFile(file);
     return editor_.save(file, ctx_.sink);
 }
 
@@ -1028,7 +1023,7 @@ void MainWindow::exportImage() {
         this, {QStringLiteral("Save calendar image to file"), ctx_.settings.lastImageDir,
                ExportFileFilter(request.format), format});
     if (file.isEmpty()) return;
-    ctx_.settings.lastImageDir = FolderOf(file);
+    ctx_.settings.lastImageDir = FolderOfFile(file);
     file = WithFormatExtension(file, request.format);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ExportPage(pageEnvironment(), exportSettings_, request, file,

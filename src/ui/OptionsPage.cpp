@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "CommonDialogs.h"
+#include "ItemDialogParts.h"
 #include "MessageSink.h"
 #include "SettingsStore.h"
 #include "Values.h"
@@ -22,11 +23,6 @@ namespace dw {
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral(
-    "All Images (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|Bitmap Images "
-    "(*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images "
-    "(*.png)|*.png");
-
 bool HasPicker(const QString& type) {
     return type == QLatin1String("Color") || type == QLatin1String("Image") ||
            type == QLatin1String("Events");
@@ -34,12 +30,6 @@ bool HasPicker(const QString& type) {
 
 bool IsList(const QString& type) {
     return type == QLatin1String("Font") || type == QLatin1String("Picklist");
-}
-
-QString FolderOf(const QString& file) {
-    QString dir = QFileInfo(file).absolutePath();
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    return dir;
 }
 
 }  // namespace
@@ -222,18 +212,9 @@ void OptionDelegate::pick(QWidget* editor, const QString& type) const {
     const QString text = combo->currentText();
     QString chosen;
     if (type == QLatin1String("Color")) {
-        const ColorValue c = TextToColor(text);
-        const QColor initial =
-            c == kNoColor ? QColor(Qt::white) : QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
-        if (auto picked = ctx_.dialogs.color(editor, initial))
-            chosen = ColorToText(RGBColor(picked->red(), picked->green(), picked->blue()));
+        chosen = PickColorText(ctx_.dialogs, editor, text);
     } else if (type == QLatin1String("Image")) {
-        const bool hasFolder = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
-        const QString start =
-            hasFolder ? text : ctx_.settings.lastImageDir + (text.isEmpty() ? QString() : text);
-        chosen = ctx_.dialogs.openFile(
-            editor, {QStringLiteral("Select Image File"), start, kPictureFilter, QString()});
-        if (!chosen.isEmpty()) ctx_.settings.lastImageDir = FolderOf(chosen);
+        chosen = PickImageFile(ctx_.dialogs, ctx_.settings, editor, text);
     } else if (type == QLatin1String("Events") && ctx_.pickEventFiles) {
         QString value = text;
         if (ctx_.pickEventFiles(editor, value)) chosen = value;
