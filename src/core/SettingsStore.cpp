@@ -243,6 +243,34 @@ void WriteSettingInteger(QSettings& store, const QString& key, int value) {
     writer.integer(name.constData(), value);
 }
 
+bool ReadSettingBoolean(QSettings& store, const QString& key, bool fallback) {
+    Reader reader(store);
+    const QByteArray name = key.toLatin1();
+    reader.boolean(name.constData(), fallback);
+    return fallback;
+}
+
+void WriteSettingBoolean(QSettings& store, const QString& key, bool value) {
+    Writer writer(store);
+    const QByteArray name = key.toLatin1();
+    writer.boolean(name.constData(), value);
+}
+
+QString ReadSettingText(QSettings& store, const QString& key, const QString& fallback) {
+    QString value = fallback;
+    Reader reader(store);
+    const QByteArray name = key.toLatin1();
+    reader.text(name.constData(), value);
+    return value;
+}
+
+void WriteSettingText(QSettings& store, const QString& key, const QString& value) {
+    QString v = value;
+    Writer writer(store);
+    const QByteArray name = key.toLatin1();
+    writer.text(name.constData(), v);
+}
+
 WindowGeometrySettings ReadWindowGeometry(QSettings& store, const QString& prefix) {
     WindowGeometrySettings g;
     Reader reader(store);

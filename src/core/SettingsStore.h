@@ -99,6 +99,11 @@ void ApplyFolderDefaults(AppSettings& prefs, MainWindowSettings& settings,
 // same rules as the main group: missing or unreadable gives `fallback`.
 int ReadSettingInteger(QSettings& store, const QString& key, int fallback);
 void WriteSettingInteger(QSettings& store, const QString& key, int value);
+// The same for a Boolean and a text value.
+bool ReadSettingBoolean(QSettings& store, const QString& key, bool fallback);
+void WriteSettingBoolean(QSettings& store, const QString& key, bool value);
+QString ReadSettingText(QSettings& store, const QString& key, const QString& fallback);
+void WriteSettingText(QSettings& store, const QString& key, const QString& value);
 void WriteWindowGeometry(QSettings& store, const QString& prefix,
                          const WindowGeometrySettings& geometry);
 

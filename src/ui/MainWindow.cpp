@@ -34,6 +34,7 @@
 #include "DateSetForm.h"
 #include "Defaults.h"
 #include "EditorPage.h"
+#include "EventForm.h"
 #include "EventSelectForm.h"
 #include "FunctionForm.h"
 #include "HelpWindow.h"
@@ -113,6 +114,10 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     }
     openCalForm_ =
         std::make_unique<TOpenCalForm>(ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, this);
+    eventForm_ = std::make_unique<TEventForm>(
+        EventFormContext{ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, ctx_.dialogs,
+                         [this](const QString& topic) { showHelp(topic); }},
+        this);
     // The item dialogs of the tree's commands. The variable picker, the
     // event file selection and the help go into `itemDialogs` once they exist.
     {
@@ -190,6 +195,7 @@ MainWindow::~MainWindow() {
     // before it does.
     delete takeCentralWidget();
     openCalForm_.reset();
+    eventForm_.reset();
     // The parameter editor keeps its size in the store, which may be ours.
     delete paramForm_;
     paramForm_ = nullptr;
@@ -336,7 +342,7 @@ void MainWindow::buildMenus() {
                [this] { print(); });
     addCommand(file, QStringLiteral("&Export..."), {}, [this] { exportImage(); });
     file->addSeparator();
-    addCommand(file, QStringLiteral("E&vents..."), {}, {}, kNotYet);
+    addCommand(file, QStringLiteral("E&vents..."), {}, [this] { eventsEditor(); });
     addCommand(file, QStringLiteral("Pre&ferences"), {}, [this] { preferences(); });
     addCommand(file, QStringLiteral("&Reset default options"), {},
                [this] { resetDefaultOptions(); });
@@ -750,6 +756,13 @@ void MainWindow::stateChanged(bool content) {
     if (!content) return;
     emptyCaches();
     preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::eventsEditor() {
+    eventForm_->run();
+    // Calendars show the edited events at once.
+    emptyCaches();
     preview_->invalidate();
 }
 

@@ -35,6 +35,7 @@ class CommonDialogs;
 class DateBar;
 class EditorPage;
 class OptionsPage;
+class TEventForm;
 class TOpenCalForm;
 class TParamForm;
 class TVarPickForm;
@@ -95,6 +96,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     bool fileSaveAs();
     void updateThumbnail();
     void preferences();
+    // The events editor; the page is drawn again with the edited events.
+    void eventsEditor();
     void resetDefaultOptions();
     // Opens `path` as the program's calendar; false after the message.
     bool loadCalendar(const QString& path);
@@ -176,6 +179,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     EditorPage* editorPage() const { return editorPage_; }
     OptionsPage* optionsPage() const { return optionsPage_; }
     TOpenCalForm* openCalForm() const { return openCalForm_.get(); }
+    TEventForm* eventForm() const { return eventForm_.get(); }
     // Enables the Edit and Add commands for the tab and the editors there are.
     void tabChanged();
 
@@ -215,6 +219,7 @@ class MainWindow : public QMainWindow, private EditObserver {
 
     std::unique_ptr<QSettings> ownStore_;
     std::unique_ptr<TOpenCalForm> openCalForm_;
+    std::unique_ptr<TEventForm> eventForm_;
     TVarPickForm* varPicker_ = nullptr;
     TParamForm* paramForm_ = nullptr;
     QTabWidget* pages_ = nullptr;
