@@ -92,8 +92,8 @@ const std::array<EventColumn, kEventColumns>& EventColumnList() {
 }
 
 const QString& EventColumnText(const TEventRec& event, int column) {
-    return event.*(EventFields()[static_cast<size_t>(std::clamp(column, 0, kEventColumns - 1))]
-                       .field);
+    return event.*
+           (EventFields()[static_cast<size_t>(std::clamp(column, 0, kEventColumns - 1))].field);
 }
 
 int CompareEventColumn(const TEventRec& a, const TEventRec& b, int column,
@@ -149,7 +149,8 @@ std::vector<int> SortEventRows(std::vector<TEventRec>& rows, int column, bool as
             break;
         case ColumnOrder::Time:
             times.reserve(n);
-            for (const TEventRec& row : rows) times.push_back(timeKey(EventColumnText(row, column)));
+            for (const TEventRec& row : rows)
+                times.push_back(timeKey(EventColumnText(row, column)));
             break;
     }
     auto compare = [&](size_t a, size_t b) {
@@ -188,7 +189,8 @@ std::vector<int> SortEventRows(std::vector<TEventRec>& rows, int column, bool as
 QString EventColumnWidthsText(const std::vector<int>& widths) {
     QString text;
     for (int width : widths)
-        text += QStringLiteral("%1").arg(std::clamp(width, 5, 0xFFFF), 4, 16, QLatin1Char('0'))
+        text += QStringLiteral("%1")
+                    .arg(std::clamp(width, 5, 0xFFFF), 4, 16, QLatin1Char('0'))
                     .toUpper();
     return text;
 }
@@ -236,8 +238,8 @@ std::vector<DaySerial> NextEventDates(const TEventRec& event, DaySerial from, in
     if (rule.kind == EventRule::Kind::Skipped || count <= 0) return dates;
     // Nothing to look for outside the event's own span.
     DaySerial day = std::max(from, rule.kind == EventRule::Kind::Plain ? rule.start : from);
-    const DaySerial last = std::min<DaySerial>(from + std::max(horizonDays, 0),
-                                               EncodeDate(9999, 12, 31));
+    const DaySerial last =
+        std::min<DaySerial>(from + std::max(horizonDays, 0), EncodeDate(9999, 12, 31));
     for (; day <= last && static_cast<int>(dates.size()) < count; ++day) {
         if (rule.kind == EventRule::Kind::Plain && day > rule.stop) break;
         if (TestOccurrence(rule, day, timezone, astronomy).occurs) dates.push_back(day);

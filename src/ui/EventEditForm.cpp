@@ -17,8 +17,8 @@
 
 #include "EventEditing.h"
 #include "ItemDialogParts.h"
-#include "Occurrences.h"
 #include "MessageSink.h"
+#include "Occurrences.h"
 #include "Values.h"
 
 namespace dw {
@@ -133,7 +133,8 @@ TEventEditForm::TEventEditForm(EventDialogContext& context, EventDialogMode mode
     dayStack_->addWidget(dayList_);
     dayStack_->addWidget(dayText_);
     dayStack_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    dayStack_->setFixedHeight(std::max(dayList_->sizeHint().height(), dayText_->sizeHint().height()));
+    dayStack_->setFixedHeight(
+        std::max(dayList_->sizeHint().height(), dayText_->sizeHint().height()));
     dayToggle_ = ArrowButton(this, QStringLiteral("DayBtn"), QStringLiteral("Display day list"));
     dayToggle_->setCheckable(true);
     offset_ = new QSpinBox;
@@ -173,8 +174,7 @@ TEventEditForm::TEventEditForm(EventDialogContext& context, EventDialogMode mode
                  WithButton(startDate_, todayButton))
         ->setBuddy(startDate_);
     AddCaptioned(left, QStringLiteral("Start time"), startTime_);
-    AddCaptioned(left, QStringLiteral("Stop date (yyyy-mm-dd)"),
-                 WithButton(stopDate_, startButton))
+    AddCaptioned(left, QStringLiteral("Stop date (yyyy-mm-dd)"), WithButton(stopDate_, startButton))
         ->setBuddy(stopDate_);
     AddCaptioned(left, QStringLiteral("Stop time"), stopTime_);
     left->addStretch();
@@ -282,7 +282,8 @@ void TEventEditForm::recurChanged() {
 void TEventEditForm::intervalChanged() {
     const QString interval = ListText(interval_);
     const bool week = interval == QLatin1String("Week");
-    const bool yearOrMonth = interval == QLatin1String("Year") || interval == QLatin1String("Month");
+    const bool yearOrMonth =
+        interval == QLatin1String("Year") || interval == QLatin1String("Month");
     dayToggle_->setChecked(false);
     dayToggle_->setVisible(week);
     if (week) {
@@ -396,9 +397,8 @@ void TEventEditForm::fill(const TEventRec& e, int focusColumn) {
     } else {
         const QSignalBlocker block(weekdays_);
         for (int i = 0; i < weekdays_->count(); ++i)
-            weekdays_->item(i)->setCheckState(e.Day.contains(WeekdayAbbreviations()[i])
-                                                  ? Qt::Checked
-                                                  : Qt::Unchecked);
+            weekdays_->item(i)->setCheckState(
+                e.Day.contains(WeekdayAbbreviations()[i]) ? Qt::Checked : Qt::Unchecked);
         weekdayTicked();
     }
     if (month_->isEnabled()) Choose(month_, e.Month);
@@ -489,16 +489,18 @@ void TEventEditForm::updateNextDates() {
     } else {
         QStringList shown;
         for (DaySerial d : dates)
-            shown << WeekdayAbbreviations()[DayOfWeek(d) - 1] + QLatin1Char(' ') + StoredDateText(d);
+            shown << WeekdayAbbreviations()[DayOfWeek(d) - 1] + QLatin1Char(' ') +
+                         StoredDateText(d);
         text = QStringLiteral("Next dates: ") + shown.join(QStringLiteral(", "));
     }
     next_->setText(text);
 }
 
-bool EditEvent(EventDialogContext& context, EventDialogMode mode, TEventRec& event,
-               int focusColumn, QWidget* parent) {
+bool EditEvent(EventDialogContext& context, EventDialogMode mode, TEventRec& event, int focusColumn,
+               QWidget* parent) {
     TEventEditForm form(context, mode, parent);
-    if (mode != EventDialogMode::Add) form.fill(event, mode == EventDialogMode::Edit ? focusColumn : 0);
+    if (mode != EventDialogMode::Add)
+        form.fill(event, mode == EventDialogMode::Edit ? focusColumn : 0);
     if (form.exec() != QDialog::Accepted) return false;
     const bool modified = event.modified;
     event = form.event();

@@ -124,7 +124,7 @@ class TEventEditForm : public QDialog {
 
 // Shows the event dialog for `event` in `mode`; on Ok `event` becomes what
 // the dialog holds.
-bool EditEvent(EventDialogContext& context, EventDialogMode mode, TEventRec& event,
-               int focusColumn, QWidget* parent);
+bool EditEvent(EventDialogContext& context, EventDialogMode mode, TEventRec& event, int focusColumn,
+               QWidget* parent);
 
 }  // namespace dw

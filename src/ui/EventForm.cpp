@@ -102,6 +102,7 @@ TEventForm::TEventForm(EventFormContext context, QWidget* parent)
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
+    header->setMinimumSectionSize(5);
     for (int c = 0; c < kEventColumns; ++c)
         header->resizeSection(c, EventColumnList()[static_cast<size_t>(c)].width);
     layout->addWidget(view_, 1);
@@ -154,13 +155,17 @@ void TEventForm::buildMenus() {
         return a;
     };
     QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("&New"), [this] { fileNew(); }, QKeySequence(QStringLiteral("Ctrl+N")));
-    add(file, QStringLiteral("&Open..."), [this] { fileOpen(); },
+    add(
+        file, QStringLiteral("&New"), [this] { fileNew(); },
+        QKeySequence(QStringLiteral("Ctrl+N")));
+    add(
+        file, QStringLiteral("&Open..."), [this] { fileOpen(); },
         QKeySequence(QStringLiteral("Ctrl+O")));
     QMenu* insert = file->addMenu(QStringLiteral("&Insert"));
     add(insert, QStringLiteral("&Event file..."), [this] { insertEventFile(); });
     add(insert, QStringLiteral("Outlook CSV file..."), [this] { importOutlookCsv(); });
-    add(file, QStringLiteral("&Save"), [this] { fileSave(); },
+    add(
+        file, QStringLiteral("&Save"), [this] { fileSave(); },
         QKeySequence(QStringLiteral("Ctrl+S")));
     add(file, QStringLiteral("Save &as..."), [this] { fileSaveAs(); });
     file->addSeparator();
@@ -172,11 +177,13 @@ void TEventForm::buildMenus() {
     add(event, QStringLiteral("&Edit..."), [this] { editEvent(); });
     add(event, QStringLiteral("&Delete..."), [this] { deleteEvent(); });
     event->addSeparator();
-    add(event, QStringLiteral("&Sort column"), [this] { sortColumn(); },
+    add(
+        event, QStringLiteral("&Sort column"), [this] { sortColumn(); },
         QKeySequence(QStringLiteral("Ctrl+Alt+S")));
 
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
-    add(help, QStringLiteral("&Event help"),
+    add(
+        help, QStringLiteral("&Event help"),
         [this] {
             if (ctx_.showHelp) ctx_.showHelp(QStringLiteral("2400"));
         },
@@ -216,8 +223,8 @@ void TEventForm::buildToolBar() {
     button(QStringLiteral("   Delete   "), QStringLiteral("Delete selected event"),
            QStyle::SP_TrashIcon, "edit-delete", [this] { deleteEvent(); });
     toolBar_->addSeparator();
-    button(QStringLiteral("Help"), QStringLiteral("Display help file"),
-           QStyle::SP_DialogHelpButton, "help-contents", [this] {
+    button(QStringLiteral("Help"), QStringLiteral("Display help file"), QStyle::SP_DialogHelpButton,
+           "help-contents", [this] {
                if (ctx_.showHelp) ctx_.showHelp(QStringLiteral("2400"));
            });
 }
@@ -242,15 +249,16 @@ void TEventForm::readSettings() {
     const int column = ReadSettingInteger(store, QStringLiteral("EventSortColumn"), 0);
     const bool ascending = ReadSettingBoolean(store, QStringLiteral("EventSortAscending"), true);
     model_->setSortOrder(column, ascending);
-    view_->horizontalHeader()->setSortIndicator(model_->sortColumn(),
-                                                ascending ? Qt::AscendingOrder
-                                                          : Qt::DescendingOrder);
+    view_->horizontalHeader()->setSortIndicator(
+        model_->sortColumn(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void TEventForm::writeSettings() {
     QSettings& store = ctx_.store;
+    // A window never shown since its last resize has had no resize event.
+    const QSize normal = isMaximized() ? normalSize_ : size();
     WriteWindowGeometry(store, QStringLiteral("Event"),
-                        {normalSize_.width(), normalSize_.height(), isMaximized()});
+                        {normal.width(), normal.height(), isMaximized()});
     WriteSettingText(store, QStringLiteral("LastEventFile"), fileName_);
     WriteSettingText(store, QStringLiteral("EventImportFolder"), importFolder_);
     std::vector<int> widths;
@@ -289,7 +297,8 @@ void TEventForm::reject() {
 
 void TEventForm::UpdateCaption() {
     setWindowTitle(QString::fromLatin1(kBaseCaption) + QStringLiteral(" - ") +
-                   QFileInfo(fileName_).fileName() + (modified_ ? QStringLiteral(" *") : QString()));
+                   QFileInfo(fileName_).fileName() +
+                   (modified_ ? QStringLiteral(" *") : QString()));
 }
 
 void TEventForm::setModified(bool modified) {
@@ -396,7 +405,9 @@ void TEventForm::fileOpen() {
 void TEventForm::insertEventFile() {
     const QString file =
         ctx_.dialogs.openFile(this, {QStringLiteral("Insert event file into current list"),
-                                     lastEventFolderStart(), kEventFilter, {}});
+                                     lastEventFolderStart(),
+                                     kEventFilter,
+                                     {}});
     if (file.isEmpty()) return;
     chooseEventFolder(file);
     QCoreApplication::processEvents();
@@ -414,7 +425,8 @@ void TEventForm::insertEventFile() {
 
 void TEventForm::importOutlookCsv() {
     const QString file = ctx_.dialogs.openFile(
-        this, {QStringLiteral("Import Outlook CSV file"), importFolder_,
+        this, {QStringLiteral("Import Outlook CSV file"),
+               importFolder_,
                QStringLiteral("Comma Separated Values files (*.csv)|*.csv|All files (*.*)|*.*"),
                {}});
     if (file.isEmpty()) return;
@@ -444,9 +456,9 @@ bool TEventForm::fileSave() {
 bool TEventForm::fileSaveAs() {
     const QString start = QDir(lastEventFolderStart()).filePath(QFileInfo(fileName_).fileName());
     const QString file = ctx_.dialogs.saveFile(
-        this, {QStringLiteral("Save Event File"), start,
-               QStringLiteral("Events files (*.ev2)|*.ev2|All files (*.*)|*.*"),
-               QStringLiteral("ev2")});
+        this,
+        {QStringLiteral("Save Event File"), start,
+         QStringLiteral("Events files (*.ev2)|*.ev2|All files (*.*)|*.*"), QStringLiteral("ev2")});
     if (file.isEmpty()) return false;
     chooseEventFolder(file);
     if (!WriteEventFile(file, model_->rows(), ctx_.sink)) return false;
@@ -527,8 +539,8 @@ void TEventForm::sortColumn() {
     const int column = current.column();
     const bool descending = column == model_->sortColumn() && model_->ascending();
     model_->setSortOrder(column, !descending);
-    view_->horizontalHeader()->setSortIndicator(column, descending ? Qt::DescendingOrder
-                                                                   : Qt::AscendingOrder);
+    view_->horizontalHeader()->setSortIndicator(
+        column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     model_->sortRows();
     view_->scrollTo(view_->currentIndex());
 }

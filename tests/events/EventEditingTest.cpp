@@ -104,7 +104,8 @@ TEventRec validEvent() {
 }
 
 TEST(EventValidation, MessagesInOrder) {
-    const QString week = QStringLiteral("You must select at least one day when using the week interval");
+    const QString week =
+        QStringLiteral("You must select at least one day when using the week interval");
     const QString caption =
         QStringLiteral("You must specify an event caption when no image is specified");
     const struct {
@@ -140,11 +141,7 @@ TEST(EventValidation, MessagesInOrder) {
          "Stop Date is invalid"},
         {"start after stop", [](TEventRec& e) { e.StartDate = "2024-05-02"; },
          "Start date is later than stop date"},
-        {"untimed events ignore the times",
-         [](TEventRec& e) {
-             e.StartTime = "99:99xm";
-         },
-         {}},
+        {"untimed events ignore the times", [](TEventRec& e) { e.StartTime = "99:99xm"; }, {}},
         {"timed over two days ignores the order of times",
          [](TEventRec& e) {
              e.Timed = "Yes";
