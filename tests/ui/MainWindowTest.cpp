@@ -27,12 +27,15 @@
 #include "CommonDialogs.h"
 #include "DateBar.h"
 #include "DesktopProgram.h"
+#include "EventForm.h"
 #include "ItemParameters.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
+#include "Occurrences.h"
 #include "PreviewArea.h"
 #include "QtPrinter.h"
 #include "TestSupport.h"
+#include "WidgetTesting.h"
 
 namespace dw {
 namespace {
@@ -359,6 +362,52 @@ TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
     EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text.section('\r', 0, 0), "Error opening " + file("none.dw2"));
+    QDir::setCurrent(workingDir);
+}
+
+TEST_F(Window, EventsEditorChangesShowOnThePage) {
+    // A calendar and its event file where the calendar names them.
+    const QString workingDir = QDir::currentPath();
+    QDir().mkpath(file("examples/events"));
+    ASSERT_TRUE(QFile::copy(test::examplePath("appointment-book.dw2"),
+                            file("examples/appointment-book.dw2")));
+    ASSERT_TRUE(QFile::copy(test::examplePath("events/appointments.ev2"),
+                            file("examples/events/appointments.ev2")));
+    QFile::setPermissions(file("examples/events/appointments.ev2"),
+                          QFile::ReadOwner | QFile::WriteOwner);
+    QDir::setCurrent(dir.path());
+    ASSERT_TRUE(window->loadCalendar(file("examples/appointment-book.dw2")));
+    window->dateControls().setDate(2024, 5, 8);  // a Wednesday: the book shows weekdays
+    Settle();
+    const QImage before = window->preview()->pageImage();
+    const int drawn = window->preview()->renderCount();
+
+    // The editor adds an event on the page's date and saves the file.
+    TEventForm* editor = window->eventForm();
+    ASSERT_NE(editor, nullptr);
+    const QString day = StoredDateText(window->dateControls().current().date);
+    editor->editDialog = [day](EventDialogMode, TEventRec& event, int) {
+        event.Event = QStringLiteral("Launch of the new line of boats");
+        event.StartDate = day;
+        event.StopDate = day;
+        event.Timed = QStringLiteral("Yes");
+        event.StartTime = QStringLiteral("10:00am");
+        event.StopTime = QStringLiteral("11:30am");
+        return true;
+    };
+    test::WhenModalOpen<TEventForm>([&](TEventForm& form) {
+        EXPECT_EQ(&form, editor);
+        ASSERT_TRUE(form.openFile(file("examples/events/appointments.ev2")));
+        form.addEvent();
+        EXPECT_TRUE(form.fileSave());
+        form.close();
+    });
+    window->action({"&File", "E&vents..."})->trigger();
+    Settle();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
+    EXPECT_GT(window->preview()->renderCount(), drawn);
+    EXPECT_NE(window->preview()->pageImage(), before);
     QDir::setCurrent(workingDir);
 }
 
