@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QUndoStack>
@@ -23,8 +24,13 @@
 #include "DateControls.h"
 #include "DesktopProgram.h"
 #include "EditorPage.h"
+#include "EventEditing.h"
+#include "EventFile.h"
+#include "EventForm.h"
+#include "EventListModel.h"
 #include "MainWindow.h"
 #include "MessageSink.h"
+#include "Occurrences.h"
 #include "OpenCalForm.h"
 #include "PreviewArea.h"
 #include "QtPrinter.h"
@@ -231,6 +237,95 @@ void BM_BrowserFirstScreen(benchmark::State& state) {
     if (form.folder().files().size() != 1000) state.SkipWithError("the folder was not read");
 }
 BENCHMARK(BM_BrowserFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The events editor on an event file of 10,000 events: read, sorted and the
+// list painted (target under 200 ms); then a sort by another column with the
+// list painted again (target under 50 ms).
+QString WriteBigEventFile(const QString& path) {
+    std::vector<TEventRec> events;
+    const QStringList intervals = {QStringLiteral("Year"), QStringLiteral("Month"),
+                                   QStringLiteral("Week"), QStringLiteral("Easter")};
+    for (int i = 0; i < 10000; ++i) {
+        TEventRec e = NewEvent();
+        e.Event = QStringLiteral("Event %1 of the big list").arg((i * 7919) % 10000);
+        e.Color = QStringLiteral("%1.%2.%3").arg(i % 256).arg((i * 3) % 256).arg((i * 7) % 256);
+        e.Priority = QString::number(1 + i % 5);
+        e.Timed = i % 3 ? QStringLiteral("No") : QStringLiteral("Yes");
+        if (e.Timed == QLatin1String("Yes")) {
+            e.StartTime = EventTimeText((i * 37) % 1440);
+            e.StopTime = EventTimeText(1439);
+        }
+        e.StartDate = StoredDateText(EncodeDate(1990 + i % 30, 1 + i % 12, 1 + i % 28));
+        e.Recur = i % 2 ? QStringLiteral("Yes") : QStringLiteral("No");
+        if (e.Recur == QLatin1String("Yes")) {
+            e.Every = QString::number(1 + i % 4);
+            e.Interval = intervals[i % 4];
+        }
+        events.push_back(e);
+    }
+    RecordingMessageSink sink;
+    if (!WriteEventFile(path, events, sink)) return {};
+    return path;
+}
+
+struct EventsEditor {
+    explicit EventsEditor(const QString& folder)
+        : store(folder + QStringLiteral("/s.conf"), QSettings::IniFormat),
+          form(EventFormContext{prefs, settings, store, sink, dialogs, {}}) {
+        form.resize(1000, 700);
+        form.show();
+        QApplication::processEvents();
+    }
+    AppSettings prefs = AppSettings::defaults();
+    MainWindowSettings settings;
+    QSettings store;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    TEventForm form;
+};
+
+void BM_EventsEditorOpen(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = WriteBigEventFile(dir.filePath(QStringLiteral("big.ev2")));
+    EventsEditor editor(dir.path());
+    for (auto _ : state) {
+        if (!editor.form.openFile(file)) state.SkipWithError("not read");
+        editor.form.view()->viewport()->repaint();
+    }
+    if (editor.form.model().rowCount() != 10000) state.SkipWithError("not every event is shown");
+}
+BENCHMARK(BM_EventsEditorOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_EventsEditorSort(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = WriteBigEventFile(dir.filePath(QStringLiteral("big.ev2")));
+    EventsEditor editor(dir.path());
+    editor.form.openFile(file);
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        editor.form.view()->setCurrentIndex(editor.form.model().index(0, column));
+        editor.form.sortColumn();  // alternates between the two directions
+        editor.form.view()->viewport()->repaint();
+    }
+    const auto& rows = editor.form.model().rows();
+    const QCollator collator = EventCaptionCollator(QLocale());
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const int order = CompareEventColumn(rows[i - 1], rows[i], column, collator);
+        if (editor.form.model().ascending() ? order > 0 : order < 0) {
+            state.SkipWithError("the list is not sorted");
+            break;
+        }
+    }
+}
+// Text (caption), colour, number (priority), time.
+BENCHMARK(BM_EventsEditorSort)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(11)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // From making the program's objects to the first painted preview of
 // Welcome.dw2 (the data folders already made).
