@@ -188,7 +188,8 @@ QString FlatXml::lookup(const QStringList& lines, const QString& name, Qt::CaseS
     for (const QString& line : lines) {
         qsizetype eq = line.indexOf(QLatin1Char('='));
         QStringView lineName = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
-        if (lineName.compare(name, cs) == 0) {
+        // Case folding keeps the length, so names of other lengths differ.
+        if (lineName.size() == name.size() && lineName.compare(name, cs) == 0) {
             if (found) *found = true;
             return eq < 0 ? QString() : line.mid(eq + 1);
         }

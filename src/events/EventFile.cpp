@@ -25,9 +25,22 @@ void closeEvent(const QStringList& buffer, std::vector<TEventRec>& events) {
                    QLatin1Char('>');
         return p;
     }();
+    // One pass over the event's lines: each field takes the first line of
+    // its path (letter case ignored).
     TEventRec e;
-    for (size_t i = 0; i < paths.size(); ++i)
-        e.*EventFields()[i].field = FlatXml::lookup(buffer, paths[i], Qt::CaseInsensitive);
+    std::array<bool, 15> taken{};
+    for (const QString& line : buffer) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QStringView name = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (taken[i] || name.size() != paths[i].size() ||
+                name.compare(paths[i], Qt::CaseInsensitive) != 0)
+                continue;
+            e.*EventFields()[i].field = eq < 0 ? QString() : line.mid(eq + 1);
+            taken[i] = true;
+            break;
+        }
+    }
     events.push_back(std::move(e));
 }
 
