@@ -246,8 +246,10 @@ class ICalendarWriter {
         const int stopSeconds = ClockSeconds(event.StopTime);
         if (rule.kind == EventRule::Kind::Plain) {
             if (rule.start > rule.stop) return true;
+            // Read() leaves `timed` unset for plain events.
+            const bool timed = event.Timed == QLatin1String("Yes");
             const QString caption = EventDisplayTexts(event, rule.start).caption;
-            return writeVEvent(event, caption, rule.start, rule.stop, rule.timed, startSeconds,
+            return writeVEvent(event, caption, rule.start, rule.stop, timed, startSeconds,
                                stopSeconds, nullptr);
         }
         icalrecurrencetype r;
@@ -381,15 +383,16 @@ enum class Timing {
 
 bool ZoneIsLocal(const icaltimezone* zone, const QTimeZone& local) {
     auto* z = const_cast<icaltimezone*>(zone);
-    if (z == icaltimezone_get_utc_timezone()) return local.id() == "UTC" || local.id() == "Etc/UTC";
     const QByteArray id = local.id();
+    if (z == icaltimezone_get_utc_timezone()) return id == "UTC" || id == "Etc/UTC";
     if (id.isEmpty()) return false;
-    const char* location = icaltimezone_get_location(z);
-    const char* tzid = icaltimezone_get_tzid(z);
-    if (location && id == location) return true;
-    if (!tzid) return false;
-    const QByteArray t(tzid);
-    return t == id || t.endsWith("/" + id);
+    // Asking for the TZID loads a built-in zone, which replaces its location
+    // text: ask first, and copy each text before the next call.
+    const char* tzidText = icaltimezone_get_tzid(z);
+    const QByteArray tzid(tzidText ? tzidText : "");
+    const char* locationText = icaltimezone_get_location(z);
+    const QByteArray location(locationText ? locationText : "");
+    return location == id || tzid == id || tzid.endsWith("/" + id);
 }
 
 class VEventReader {
@@ -819,6 +822,36 @@ qsizetype CountLines(const QByteArray& text, const char* tag) {
     return n;
 }
 
+// Every BEGIN line closed by the END line of the same component, in order:
+// libical passes over a mismatched END without a word.
+QString NestingProblem(const QByteArray& text) {
+    std::vector<std::pair<QByteArray, qsizetype>> open;
+    qsizetype line = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype next = text.indexOf('\n', at);
+        if (next < 0) next = text.size();
+        ++line;
+        const QByteArray l = text.mid(at, next - at).trimmed().toUpper();
+        at = next + 1;
+        if (l.startsWith("BEGIN:")) {
+            if (open.size() >= 64)
+                return QStringLiteral("Components nest too deep (line %1).").arg(line);
+            open.emplace_back(l.mid(6), line);
+        } else if (l.startsWith("END:")) {
+            if (open.empty() || open.back().first != l.mid(4))
+                return QStringLiteral("Line %1 (%2) closes no open component: the file is damaged.")
+                    .arg(line)
+                    .arg(QString::fromLatin1(l.left(80)));
+            open.pop_back();
+        }
+    }
+    if (!open.empty())
+        return QStringLiteral("BEGIN:%1 of line %2 is never closed: the file is cut short.")
+            .arg(QString::fromLatin1(open.back().first.left(80)))
+            .arg(open.back().second);
+    return {};
+}
+
 QString TextProblem(QByteArray& text) {
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
     if (text.trimmed().isEmpty()) return QStringLiteral("The file is empty.");
@@ -831,6 +864,8 @@ QString TextProblem(QByteArray& text) {
             "iCalendar file.");
     if (!trimmed.right(13).toUpper().endsWith("END:VCALENDAR"))
         return QStringLiteral("The file does not end with END:VCALENDAR: it is cut short.");
+    const QString nesting = NestingProblem(text);
+    if (!nesting.isEmpty()) return nesting;
     if (CountLines(text, "BEGIN:VEVENT") > kMaxICalendarEvents)
         return QStringLiteral("The file holds more than %1 events (VEVENT).")
             .arg(kMaxICalendarEvents);
@@ -922,8 +957,8 @@ ICalendarImport ImportICalendarFile(const QString& path, DaySerial from, DaySeri
 
 QString ICalendarImportedMessage(const ICalendarImport& import) {
     return QStringLiteral(
-               "Events imported: %1\nRules kept as they are: %2; occurrences of "
-               "other rules: %3")
+               "Events imported: %1\nRules and dates taken as they are: %2; "
+               "occurrences of other rules: %3")
         .arg(import.rows.size())
         .arg(import.exact)
         .arg(import.expanded);
