@@ -662,16 +662,9 @@ class VEventReader {
         // The last date: UNTIL, or the date of the COUNT-th occurrence.
         DaySerial stop = kLastEventDate;
         if (r.count > 0) {
-            IteratorPtr it(icalrecur_iterator_new(r, start_));
-            if (!it) return Mapping::Expand;
-            icaltimetype last = icaltime_null_time();
-            for (int i = 0; i < r.count; ++i) {
-                if (!step(problem)) return Mapping::Expand;
-                const icaltimetype next = icalrecur_iterator_next(it.get());
-                if (icaltime_is_null_time(next)) break;
-                last = next;
-            }
-            if (icaltime_is_null_time(last) || !SerialOf(last, stop)) return Mapping::Never;
+            // The rule is the event's own: its COUNT-th occurrence is the
+            // event's, found without libical's (much slower) iterator.
+            if (!CountedStop(row, r.count, stop, problem)) return Mapping::Expand;
         } else if (!icaltime_is_null_time(r.until)) {
             icaltimetype until = r.until;
             LocalTime u;
@@ -695,6 +688,46 @@ class VEventReader {
         if (stop < start.date) return Mapping::Never;
         row.StopDate = StoredDateText(std::min(stop, kLastEventDate));
         return Mapping::Exact;
+    }
+
+    // The date of the `count`-th occurrence of the exact rule of `row`
+    // (the last one before the end of the calendar when there are fewer).
+    bool CountedStop(const TEventRec& row, int count, DaySerial& stop, QString& problem) {
+        EventRule rule = EventRule::Read(row);
+        rule.stop = kLastEventDate;
+        if (rule.kind == EventRule::Kind::Day) {
+            const long long last = rule.start + static_cast<long long>(count - 1) * rule.every;
+            stop = static_cast<DaySerial>(std::min<long long>(last, kLastEventDate));
+            return true;
+        }
+        stop = rule.start - 1;
+        int found = 0;
+        const bool weekly = rule.kind == EventRule::Kind::Week;
+        const YMD first = DecodeDate(rule.start);
+        for (long long p = 0; found < count; ++p) {
+            if (!step(problem)) return false;
+            DaySerial date = 0;
+            if (weekly) {
+                if (rule.start + p > kLastEventDate) break;
+                date = static_cast<DaySerial>(rule.start + p);
+            } else {
+                const long long monthIndex = first.year * 12LL + first.month - 1 +
+                                             (rule.kind == EventRule::Kind::Year ? 12 * p : p);
+                const int year = static_cast<int>(monthIndex / 12);
+                const int month = rule.kind == EventRule::Kind::Year
+                                      ? rule.month
+                                      : static_cast<int>(monthIndex % 12) + 1;
+                if (year > 3999) break;
+                const int day = RuleDayInMonth(rule, year, month);
+                if (!IsValidDate(year, month, day)) continue;
+                date = EncodeDate(year, month, day);
+            }
+            if (TestOccurrence(rule, date, 0, astronomy_).occurs) {
+                stop = date;
+                ++found;
+            }
+        }
+        return true;
     }
 
     static bool Matches(const icaltimetype& instance, const std::vector<icaltimetype>& list) {
@@ -775,6 +808,7 @@ class VEventReader {
     DaySerial from_, to_;
     ICalendarImport& result_;
     qsizetype& steps_;
+    AstronomyCache astronomy_;  // unused by the calendar rules it tests
     icalcomponent* e_ = nullptr;
     icaltimetype start_{};
     Timing timing_ = Timing::Date;
