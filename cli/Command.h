@@ -52,6 +52,16 @@ class Options {
 // Reads YYYY-MM-DD into a day serial; false when it is no valid date from
 // 0001-01-01 to 9999-12-31.
 bool parseIsoDate(const QString& text, int& serial);
+// Reads the optional --from and --to dates of `opts`, each defaulting to
+// the given serial. False, with a usage error in `error`, for a date
+// parseIsoDate refuses or --from after --to.
+bool parseDateRange(const Options& opts, int& from, int& to, QString& error);
+// Checks, before a command reads anything, that `output` can be written and
+// is not `input` itself; otherwise says why on stderr ("command: the event
+// file OUT is the export IN itself; nothing written" with the kinds of file
+// given, or "Error creating " + output) and answers false.
+bool outputUsable(const QString& command, const QString& input, const QString& inputKind,
+                  const QString& output, const QString& outputKind);
 // What parseIsoDate takes, for usage errors.
 inline const QString kIsoDateRange =
     QStringLiteral("a date from 0001-01-01 to 9999-12-31 written YYYY-MM-DD");

@@ -32,18 +32,10 @@ int runImportCsv(const QStringList& args) {
     }
     const QString& input = opts.positional()[0];
     const QString& output = opts.positional()[1];
-    if (SameFile(input, output)) {
-        err(QStringLiteral("import-csv: the event file %1 is the export %2 itself; nothing "
-                           "written\n")
-                .arg(output, input));
+    if (!outputUsable(QStringLiteral("import-csv"), input, QStringLiteral("export"), output,
+                      QStringLiteral("event file")))
         return 1;
-    }
     StderrMessageSink sink;
-    const QString refused = OutputFileProblem(output);
-    if (!refused.isEmpty()) {
-        sink.errorWithDetail(QStringLiteral("Error creating ") + output, refused);
-        return 1;
-    }
 
     const AppointmentReading reading = ImportAppointmentsToEventFile(
         input, output, formats, Today(), EventCaptionCollator(locale), sink);

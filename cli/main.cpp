@@ -7,6 +7,8 @@
 
 #include "Command.h"
 #include "Dates.h"
+#include "FileAccess.h"
+#include "MessageSink.h"
 
 namespace dw::cli {
 
@@ -81,6 +83,34 @@ bool parseIsoDate(const QString& text, int& serial) {
     if (y < 1 || !IsValidDate(y, m, d)) return false;
     serial = EncodeDate(y, m, d);
     return true;
+}
+
+bool parseDateRange(const Options& opts, int& from, int& to, QString& error) {
+    const QString fromName = QStringLiteral("--from"), toName = QStringLiteral("--to");
+    if ((opts.has(fromName) && !parseIsoDate(opts.value(fromName), from)) ||
+        (opts.has(toName) && !parseIsoDate(opts.value(toName), to))) {
+        error = QStringLiteral("--from and --to take %1").arg(kIsoDateRange);
+        return false;
+    }
+    if (from > to) {
+        error = QStringLiteral("--from is after --to");
+        return false;
+    }
+    return true;
+}
+
+bool outputUsable(const QString& command, const QString& input, const QString& inputKind,
+                  const QString& output, const QString& outputKind) {
+    if (SameFile(input, output)) {
+        err(QStringLiteral("%1: the %2 %3 is the %4 %5 itself; nothing written\n")
+                .arg(command, outputKind, output, inputKind, input));
+        return false;
+    }
+    const QString refused = OutputFileProblem(output);
+    if (refused.isEmpty()) return true;
+    StderrMessageSink sink;
+    sink.errorWithDetail(QStringLiteral("Error creating ") + output, refused);
+    return false;
 }
 
 }  // namespace dw::cli

@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libcups2-dev
+  libical-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-liberation fonts-dejavu-core poppler-utils
