@@ -22,10 +22,12 @@
 
 #include "AppSettings.h"
 #include "AppointmentImport.h"
+#include "BackgroundWork.h"
 #include "CommonDialogs.h"
 #include "EventEditing.h"
 #include "EventFile.h"
 #include "EventListModel.h"
+#include "ICalendar.h"
 #include "MessageSink.h"
 #include "ParamEditing.h"
 #include "SettingsStore.h"
@@ -164,10 +166,13 @@ void TEventForm::buildMenus() {
     QMenu* insert = file->addMenu(QStringLiteral("&Insert"));
     add(insert, QStringLiteral("&Event file..."), [this] { insertEventFile(); });
     add(insert, QStringLiteral("Outlook CSV file..."), [this] { importOutlookCsv(); });
+    add(insert, QStringLiteral("&iCalendar file..."), [this] { importICalendar(); });
     add(
         file, QStringLiteral("&Save"), [this] { fileSave(); },
         QKeySequence(QStringLiteral("Ctrl+S")));
     add(file, QStringLiteral("Save &as..."), [this] { fileSaveAs(); });
+    QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
+    add(exports, QStringLiteral("&iCalendar file..."), [this] { exportICalendar(); });
     file->addSeparator();
     add(file, QStringLiteral("E&xit"), [this] { close(); });
 
@@ -431,9 +436,14 @@ void TEventForm::importOutlookCsv() {
                {}});
     if (file.isEmpty()) return;
     importFolder_ = FolderOfFile(file);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    AppointmentImport import = ImportAppointmentFile(file, QLocale(), Today());
-    QApplication::restoreOverrideCursor();
+    // Long exports are read off the window's thread.
+    AppointmentImport import;
+    const QLocale locale;
+    const DaySerial today = Today();
+    RunInBackground(this, QStringLiteral("Importing appointments..."), [&] {
+        import = ImportAppointmentFile(file, locale, today);
+        return import.ok;
+    });
     if (!import.ok) {
         ctx_.sink.errorWithDetail(import.message, import.detail);
         return;
@@ -443,6 +453,55 @@ void TEventForm::importOutlookCsv() {
     model_->sortRows();
     setModified(true);
     ctx_.sink.information(ImportedMessage(count, import.unreadableDates));
+}
+
+void TEventForm::importICalendar() {
+    const QString file = ctx_.dialogs.openFile(
+        this, {QStringLiteral("Import iCalendar file"),
+               importFolder_,
+               QStringLiteral("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"),
+               {}});
+    if (file.isEmpty()) return;
+    importFolder_ = FolderOfFile(file);
+    const DateRange range = DefaultICalendarRange(Today());
+    ICalendarImport import;
+    RunInBackground(this, QStringLiteral("Importing events..."), [&] {
+        import = ImportICalendarFile(file, range.from, range.to);
+        return import.ok;
+    });
+    if (!import.ok) {
+        ctx_.sink.errorWithDetail(import.message, import.detail);
+        return;
+    }
+    const QString message = ICalendarImportedMessage(import);
+    if (!import.rows.empty()) {
+        model_->appendRows(std::move(import.rows));
+        model_->sortRows();
+        setModified(true);
+    }
+    ctx_.sink.information(message);
+}
+
+void TEventForm::exportICalendar() {
+    const QString start =
+        QDir(lastEventFolderStart())
+            .filePath(QFileInfo(fileName_).completeBaseName() + QStringLiteral(".ics"));
+    const QString file = ctx_.dialogs.saveFile(
+        this, {QStringLiteral("Export iCalendar file"), start,
+               QStringLiteral("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"),
+               QStringLiteral("ics")});
+    if (file.isEmpty()) return;
+    const DateRange range = DefaultICalendarRange(Today());
+    const std::vector<TEventRec> events = model_->rows();
+    const int timezone = ctx_.prefs.timezone;
+    // Written off the window's thread; its messages are shown afterwards.
+    RecordingMessageSink messages;
+    const bool written = RunInBackground(this, QStringLiteral("Exporting events..."), [&] {
+        return ExportICalendarFile(file, events, range.from, range.to, timezone, messages);
+    });
+    for (const RecordedMessage& m : messages.messages) ctx_.sink.error(m.text);
+    if (written)
+        ctx_.sink.information(QStringLiteral("Events exported: ") + QString::number(events.size()));
 }
 
 bool TEventForm::fileSave() {

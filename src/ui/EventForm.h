@@ -57,6 +57,10 @@ class TEventForm : public QDialog {
     void fileOpen();
     void insertEventFile();
     void importOutlookCsv();
+    // iCalendar files of other calendar programs, for the current year and
+    // the nine after it.
+    void importICalendar();
+    void exportICalendar();
     bool fileSave();
     bool fileSaveAs();
     // Event commands.

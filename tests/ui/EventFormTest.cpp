@@ -391,6 +391,61 @@ TEST_F(EventEditor, ImportsOutlookCsv) {
     EXPECT_EQ(ReadSettingText(*store, "EventImportFolder", {}), folder + "import/");
 }
 
+TEST_F(EventEditor, ICalendarExportAndImport) {
+    TEventRec weekly = Event("Gym");
+    weekly.StartDate = "2020-01-06";
+    weekly.Recur = "Yes";
+    weekly.Every = "1";
+    weekly.Interval = "Week";
+    weekly.Day = "Mon Thu ";
+    TEventRec once = Event("Trip");
+    once.StartDate = once.StopDate = StoredDateText(Today());
+    ASSERT_TRUE(form->openFile(writeEvents("mine.ev2", {weekly, once})));
+
+    dialogs.files = {folder + "out/mine.ics"};
+    form->exportICalendar();
+    EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Export iCalendar file"));
+    EXPECT_EQ(dialogs.asked.back().start, folder + "mine.ics");
+    // A folder that does not exist: the message names the file.
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("Error creating " + folder + "out/mine.ics"));
+    EXPECT_FALSE(QFile::exists(folder + "out/mine.ics"));
+
+    sink.clear();
+    dialogs.files = {folder + "mine.ics"};
+    form->exportICalendar();
+    EXPECT_EQ(sink.texts(), QStringList({"Events exported: 2"}));
+    EXPECT_FALSE(form->isModified());
+
+    // Imported into a new list, both rules come back as they were.
+    form->fileNew();
+    sink.clear();
+    dialogs.files = {folder + "mine.ics"};
+    form->importICalendar();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.startsWith("Events imported: 2"))
+        << sink.messages[0].text.toStdString();
+    ASSERT_EQ(form->model().rowCount(), 2);
+    EXPECT_TRUE(form->isModified());
+    TEventRec back = form->model().row(0);
+    EXPECT_TRUE(back.modified);
+    EXPECT_EQ(back.Event, QStringLiteral("Gym"));
+    EXPECT_EQ(back.Interval, QStringLiteral("Week"));
+    EXPECT_EQ(back.Day, QStringLiteral("Mon Thu "));
+    EXPECT_EQ(back.StartDate, QStringLiteral("2020-01-06"));
+    EXPECT_EQ(form->model().row(1).Event, QStringLiteral("Trip"));
+
+    // Not iCalendar: the message, and nothing added.
+    sink.clear();
+    ASSERT_TRUE(test::writeBytes(folder + "bad.ics", "hello, world\n"));
+    dialogs.files = {folder + "bad.ics"};
+    form->importICalendar();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
+    EXPECT_TRUE(sink.messages[0].text.contains(folder + "bad.ics"));
+    EXPECT_EQ(form->model().rowCount(), 2);
+}
+
 TEST_F(EventEditor, SettingsComeBack) {
     const QString path = writeEvents("kept.ev2", {Event("x")});
     ASSERT_TRUE(form->openFile(path));
