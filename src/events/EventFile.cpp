@@ -14,35 +14,75 @@ const QString kVersionPath = QStringLiteral("<Datewright_Events><Version>");
 const QString kEventPath = QStringLiteral("<Datewright_Events><Event>");
 const QString kVersion = QStringLiteral("2.00");
 
-// Makes one event of the lines read under an <Event> element. A field is the
-// first line whose path names it, letter case ignored; missing ones are empty.
-void closeEvent(const QStringList& buffer, std::vector<TEventRec>& events) {
-    if (buffer.isEmpty()) return;
-    static const std::array<QString, 15> paths = [] {
-        std::array<QString, 15> p;
-        for (size_t i = 0; i < p.size(); ++i)
-            p[i] = kEventPath + QLatin1Char('<') + QLatin1String(EventFields()[i].element) +
-                   QLatin1Char('>');
-        return p;
-    }();
-    // One pass over the event's lines: each field takes the first line of
-    // its path (letter case ignored).
-    TEventRec e;
-    std::array<bool, 15> taken{};
-    for (const QString& line : buffer) {
+// Reads the lines of an event file one at a time. An <Event> element's
+// lines make one event: each field is the first line whose path names it,
+// letter case ignored; missing ones are empty. An element without field
+// lines makes none. The version is the first line of its path.
+class EventLineReader {
+  public:
+    explicit EventLineReader(std::vector<TEventRec>& events) : events_(events) {}
+
+    void feed(QStringView line) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        const QStringView name = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
-        for (size_t i = 0; i < paths.size(); ++i) {
-            if (taken[i] || name.size() != paths[i].size() ||
-                name.compare(paths[i], Qt::CaseInsensitive) != 0)
+        const QStringView name = eq < 0 ? line : line.left(eq);
+        if (!versionFound_ && name.compare(kVersionPath, Qt::CaseSensitive) == 0) {
+            versionFound_ = true;
+            version_ = eq < 0 ? QString() : line.mid(eq + 1).toString();
+        }
+        if (!line.startsWith(kEventPath)) return;
+        if (eq == kEventPath.size()) {
+            close();
+            return;
+        }
+        open_ = true;
+        for (size_t i = 0; i < fieldPaths().size(); ++i) {
+            const QString& path = fieldPaths()[i];
+            if (taken_[i] || name.size() != path.size() ||
+                name.compare(path, Qt::CaseInsensitive) != 0)
                 continue;
-            e.*EventFields()[i].field = eq < 0 ? QString() : line.mid(eq + 1);
-            taken[i] = true;
+            current_.*EventFields()[i].field = eq < 0 ? QString() : line.mid(eq + 1).toString();
+            taken_[i] = true;
             break;
         }
     }
-    events.push_back(std::move(e));
-}
+
+    // Ends the file: the last event is made, and the events are dropped
+    // again when the file is of another version.
+    EventFileStatus finish() {
+        close();
+        if (!versionFound_ || version_ != kVersion) {
+            events_.clear();
+            return EventFileStatus::WrongVersion;
+        }
+        return EventFileStatus::Ok;
+    }
+
+  private:
+    static const std::array<QString, 15>& fieldPaths() {
+        static const std::array<QString, 15> paths = [] {
+            std::array<QString, 15> p;
+            for (size_t i = 0; i < p.size(); ++i)
+                p[i] = kEventPath + QLatin1Char('<') + QLatin1String(EventFields()[i].element) +
+                       QLatin1Char('>');
+            return p;
+        }();
+        return paths;
+    }
+
+    void close() {
+        if (open_) events_.push_back(std::move(current_));
+        current_ = TEventRec();
+        taken_ = {};
+        open_ = false;
+    }
+
+    std::vector<TEventRec>& events_;
+    TEventRec current_;
+    std::array<bool, 15> taken_{};
+    bool open_ = false;
+    bool versionFound_ = false;
+    QString version_;
+};
 
 }  // namespace
 
@@ -136,30 +176,20 @@ bool WriteEventFile(const QString& path, size_t count,
 
 EventFileStatus ParseEventFileLines(const QStringList& lines, std::vector<TEventRec>& events) {
     events.clear();
-    bool found = false;
-    if (FlatXml::lookup(lines, kVersionPath, Qt::CaseSensitive, &found) != kVersion || !found)
-        return EventFileStatus::WrongVersion;
-    QStringList buffer;
-    for (const QString& line : lines) {
-        if (!line.startsWith(kEventPath)) continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq == kEventPath.size()) {
-            closeEvent(buffer, events);
-            buffer.clear();
-        } else {
-            buffer << line;
-        }
-    }
-    closeEvent(buffer, events);
-    return EventFileStatus::Ok;
+    EventLineReader reader(events);
+    for (const QString& line : lines) reader.feed(line);
+    return reader.finish();
 }
 
 EventFileStatus ReadEventFile(const QString& path, std::vector<TEventRec>& events,
                               QString* problem) {
     events.clear();
-    QStringList lines;
-    if (!FlatXml::read(path, lines, problem)) return EventFileStatus::Unreadable;
-    return ParseEventFileLines(lines, events);
+    QString text;
+    if (!FlatXml::readText(path, text, problem)) return EventFileStatus::Unreadable;
+    // The lines go straight into events, never held as a list.
+    EventLineReader reader(events);
+    FlatXml::parse(text, [&](QStringView line) { reader.feed(line); });
+    return reader.finish();
 }
 
 QString EventFileMessage(EventFileStatus status, const QString& path, EventFileReader reader) {

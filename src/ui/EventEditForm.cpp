@@ -28,23 +28,6 @@ const QString kDateMask = QStringLiteral("9999-99-99; ");
 // Two digits, a colon, two digits, a letter made lower case, and "m".
 const QString kTimeMask = QStringLiteral("99:99<am; ");
 
-const QStringList& englishMonths() {
-    static const QStringList months = {
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-    return months;
-}
-
-const QStringList& weekdayNames() {
-    static const QStringList days = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
-                                     QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-                                     QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                                     QStringLiteral("Saturday")};
-    return days;
-}
-
 // Selects the entry equal to `text`, none when the list lacks it, without
 // running the list's change rule.
 void Choose(QComboBox* list, const QString& text) {
@@ -125,7 +108,7 @@ TEventEditForm::TEventEditForm(EventDialogContext& context, EventDialogMode mode
     every_->setRange(1, 999999);
     interval_ = MakeList(QStringLiteral("Interval"), EventIntervalNames(), false);
     interval_->setMaxVisibleItems(13);
-    month_ = MakeList(QStringLiteral("EventMonth"), englishMonths(), false);
+    month_ = MakeList(QStringLiteral("EventMonth"), NameTables::englishMonths(), false);
     month_->setMaxVisibleItems(12);
     dayList_ = MakeList(QStringLiteral("EventDay"), MonthDayValues(), false);
     dayText_ = MakeEdit(QStringLiteral("EventDayText"));
@@ -146,7 +129,7 @@ TEventEditForm::TEventEditForm(EventDialogContext& context, EventDialogMode mode
     weekdays_ = new QListWidget(this);
     weekdays_->setObjectName(QStringLiteral("DowList"));
     weekdays_->setAccessibleName(QStringLiteral("Weekdays"));
-    for (const QString& day : weekdayNames()) {
+    for (const QString& day : NameTables::englishDays()) {
         auto* item = new QListWidgetItem(day, weekdays_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);

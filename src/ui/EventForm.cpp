@@ -538,6 +538,12 @@ void TEventForm::rowTaken(int row) {
     updateColorStrip();
 }
 
+int TEventForm::selectedRow() {
+    const int row = focusedRow();
+    if (row < 0) ctx_.sink.error(QStringLiteral("No event selected"));
+    return row;
+}
+
 void TEventForm::addEvent() {
     TEventRec event = NewEvent();
     if (!editDialog(EventDialogMode::Add, event, 0)) return;
@@ -546,11 +552,8 @@ void TEventForm::addEvent() {
 }
 
 void TEventForm::copyEvent() {
-    const int row = focusedRow();
-    if (row < 0) {
-        ctx_.sink.error(QStringLiteral("No event selected"));
-        return;
-    }
+    const int row = selectedRow();
+    if (row < 0) return;
     TEventRec event = model_->row(row);
     if (!editDialog(EventDialogMode::Copy, event, 0)) return;
     event.modified = true;
@@ -558,11 +561,8 @@ void TEventForm::copyEvent() {
 }
 
 void TEventForm::editEvent() {
-    const int row = focusedRow();
-    if (row < 0) {
-        ctx_.sink.error(QStringLiteral("No event selected"));
-        return;
-    }
+    const int row = selectedRow();
+    if (row < 0) return;
     TEventRec event = model_->row(row);
     if (!editDialog(EventDialogMode::Edit, event, view_->currentIndex().column())) return;
     event.modified = true;
@@ -571,11 +571,8 @@ void TEventForm::editEvent() {
 }
 
 void TEventForm::deleteEvent() {
-    const int row = focusedRow();
-    if (row < 0) {
-        ctx_.sink.error(QStringLiteral("No event selected"));
-        return;
-    }
+    const int row = selectedRow();
+    if (row < 0) return;
     const MsgButton answer = ctx_.sink.confirm(
         model_->row(row).Event + QStringLiteral("\r\r") + QStringLiteral("Delete selected event?"),
         {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);

@@ -102,6 +102,8 @@ class TEventForm : public QDialog {
     void readSettings();
     void setModified(bool modified);
     int focusedRow() const;
+    // The focused row, or -1 after saying that no event is selected.
+    int selectedRow();
     // After a dialog's Ok: the row marked, focused and selected, the list
     // sorted with the row in view, the list modified.
     void rowTaken(int row);
