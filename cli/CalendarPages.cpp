@@ -7,7 +7,7 @@
 namespace dw::cli {
 
 CalendarPages::CalendarPages()
-    : settings(AppSettings::defaults()), dateControls(Today()), events(settings, sink) {
+    : settings(AppSettings::defaults()), dateControls(Today()), events(settings, pageMessages) {
     RegisterDrawingRenderers(renderers, images);
     RegisterCalendarRenderers(renderers, images);
 }
@@ -20,7 +20,8 @@ bool CalendarPages::open(const QString& path) {
 }
 
 ScriptEnvironment CalendarPages::environment(CurrentDate date) {
-    return PageEnvironment(session, PageServices{settings, names, events, sink, &renderers}, date);
+    return PageEnvironment(session, PageServices{settings, names, events, pageMessages, &renderers},
+                           date);
 }
 
 }  // namespace dw::cli

@@ -32,6 +32,9 @@ class CalendarPages {
 
     AppSettings settings;
     StderrMessageSink sink;
+    // The sink of the pages and the event cache: it keeps a page's messages
+    // while later pages are drawn ahead of writing earlier ones.
+    RelayMessageSink pageMessages{sink};
     CalendarSession session;
     ExportSettings exportSettings;
     DateControls dateControls;

@@ -49,6 +49,12 @@ class Options {
     QString error_;
 };
 
+// "--jobs N": how many pages a command works on at once, 1 ... kMaxJobs.
+// Without the option, the number of processor cores (at most kMaxJobs).
+// False when N is no such number.
+constexpr int kMaxJobs = 64;
+bool ReadJobs(const Options& opts, int& jobs);
+
 // Reads YYYY-MM-DD into a day serial; false when it is no valid date from
 // 0001-01-01 to 9999-12-31.
 bool parseIsoDate(const QString& text, int& serial);

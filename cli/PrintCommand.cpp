@@ -18,7 +18,8 @@ namespace {
 const QString kUsage = QStringLiteral(
     "Usage: datewright-cli print CAL.dw2 (--printer NAME | --pdf OUT.pdf) [--date YYYY-MM-DD]\n"
     "         [--pages N] [--step year|month|day] [--by S] [--copies C]\n"
-    "         [--collate|--no-collate] [--paper NAME] [--orientation portrait|landscape]\n");
+    "         [--collate|--no-collate] [--paper NAME] [--orientation portrait|landscape]\n"
+    "         [--jobs N]\n");
 
 const QString kHelp =
     kUsage + kPreferenceHelp +
@@ -40,7 +41,11 @@ const QString kHelp =
         "  --collate         print the copies as whole sets: 1, 2, 3, 1, 2, 3 (the default)\n"
         "  --no-collate      print the copies of each page together: 1, 1, 2, 2, 3, 3\n"
         "  --paper NAME      the paper, by one of the printer's paper names\n"
-        "  --orientation O   portrait or landscape\n\n"
+        "  --orientation O   portrait or landscape\n"
+        "  --jobs N          taken as render takes it, 1 ... 64 (default: the number of\n"
+        "                    processor cores), so one command line suits both; a print job\n"
+        "                    draws its sheets one after the other into the one job, so N\n"
+        "                    changes nothing here\n\n"
         "The options given override the calendar's Printer item. The margins are the paper's\n"
         "unprintable edges, the widest of them on every side. Each sheet's status,\n"
         "\"printer - paper - orientation  [Page p, Copy c]\", goes to stderr. The exit status is "
@@ -70,12 +75,12 @@ int PrintPages(const QStringList& args) {
                   kCopies = QStringLiteral("--copies"), kPaper = QStringLiteral("--paper"),
                   kOrientation = QStringLiteral("--orientation"),
                   kCollate = QStringLiteral("--collate"),
-                  kNoCollate = QStringLiteral("--no-collate");
-    const Options opts(
-        args,
-        QStringList{kPrinter, kPdf, kDate, kPages, kStep, kBy, kCopies, kPaper, kOrientation} +
-            PreferenceValueOptions(),
-        QStringList{kCollate, kNoCollate} + PreferenceFlagOptions());
+                  kNoCollate = QStringLiteral("--no-collate"), kJobs = QStringLiteral("--jobs");
+    const Options opts(args,
+                       QStringList{kPrinter, kPdf, kDate, kPages, kStep, kBy, kCopies, kPaper,
+                                   kOrientation, kJobs} +
+                           PreferenceValueOptions(),
+                       QStringList{kCollate, kNoCollate} + PreferenceFlagOptions());
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
     if (opts.has(kPrinter) == opts.has(kPdf))
@@ -91,6 +96,9 @@ int PrintPages(const QStringList& args) {
         return UsageError(QStringLiteral("--by takes 1 ... 99999"));
     if (opts.has(kCopies) && !ParseCount(opts.value(kCopies), request.copies))
         return UsageError(QStringLiteral("--copies takes 1 ... 99999"));
+    int jobs = 1;
+    if (!ReadJobs(opts, jobs))
+        return UsageError(QStringLiteral("--jobs takes 1 ... %1").arg(kMaxJobs));
     const auto unit = DateUnitFromName(opts.value(kStep, QStringLiteral("month")));
     if (!unit) return UsageError(QStringLiteral("--step takes year, month or day"));
     request.unit = *unit;

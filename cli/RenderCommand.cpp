@@ -5,6 +5,7 @@
 
 #include "CalendarPages.h"
 #include "Command.h"
+#include "ExportRun.h"
 #include "FileAccess.h"
 #include "ImageExport.h"
 #include "PageDates.h"
@@ -17,7 +18,7 @@ const QString kUsage = QStringLiteral(
     "Usage: datewright-cli render CAL.dw2 -o OUT [--date YYYY-MM-DD] [--pages N]\n"
     "         [--step year|month|day] [--by S] [--format bmp|gif|jpg|png]\n"
     "         [--depth true|256|16|bw|grayscale] [--quality Q] [--thumbnail WxH]\n"
-    "         [--size WxH] [--margins L,R,T,B] [--background R.G.B]\n");
+    "         [--size WxH] [--margins L,R,T,B] [--background R.G.B] [--jobs N]\n");
 
 const QString kHelp =
     kUsage + kPreferenceHelp +
@@ -41,7 +42,10 @@ const QString kHelp =
         "  --thumbnail WxH   write the page resampled to W x H pixels (1 ... 32000)\n"
         "  --size WxH        the export image's size in pixels\n"
         "  --margins L,R,T,B the export image's margins in pixels\n"
-        "  --background C    the export image's background colour, red.green.blue (0-255 each)\n\n"
+        "  --background C    the export image's background colour, red.green.blue (0-255 each)\n"
+        "  --jobs N          pages encoded and written at once while the next page is drawn,\n"
+        "                    1 ... 64 (default: the number of processor cores); the files and\n"
+        "                    messages are the same for every N\n\n"
         "The export image is 640 x 480 with 10-pixel margins on white unless the calendar's\n"
         "ExportImage item or the options above say otherwise. Messages go to stderr; the exit\n"
         "status is 1 when a file could not be written, 2 after script errors, else 0.\n");
@@ -109,7 +113,8 @@ int RenderPages(const QStringList& rawArgs) {
                     QStringLiteral("--step"), QStringLiteral("--by"), QStringLiteral("--format"),
                     QStringLiteral("--depth"), QStringLiteral("--quality"),
                     QStringLiteral("--thumbnail"), QStringLiteral("--size"),
-                    QStringLiteral("--margins"), QStringLiteral("--background")} +
+                    QStringLiteral("--margins"), QStringLiteral("--background"),
+                    QStringLiteral("--jobs")} +
             PreferenceValueOptions(),
         PreferenceFlagOptions());
     if (!opts.ok()) return UsageError(opts.error());
@@ -148,6 +153,10 @@ int RenderPages(const QStringList& rawArgs) {
                       request.thumbnailHeight))
             return UsageError(QStringLiteral("--thumbnail takes WxH, 1 ... 32000 each"));
     }
+
+    int jobs = 1;
+    if (!ReadJobs(opts, jobs))
+        return UsageError(QStringLiteral("--jobs takes 1 ... %1").arg(kMaxJobs));
 
     int pages = 1, by = 1;
     if (opts.has(QStringLiteral("--pages")) &&
@@ -244,16 +253,16 @@ int RenderPages(const QStringList& rawArgs) {
                            "%2 pages drawn\n")
                 .arg(pages)
                 .arg(pagesAsked));
-    bool allWritten = true;
     const int errorsBefore = calendar.sink.errorCount;
+    // The first page that cannot be written ends the run.
+    ExportRun run(calendar.exportSettings, request, calendar.pageMessages, jobs);
     for (int p = 1; p <= pages; ++p) {
         QString file;
         PageFileName(output, p, file, conversions);
-        allWritten &=
-            ExportPage(calendar.environment(pageDate), calendar.exportSettings, request, file);
+        if (!run.page(calendar.environment(pageDate), file)) break;
         pageDate = MovePageDateOn(pageDate, *unit, by);
     }
-    if (!allWritten) return 1;
+    if (!run.finish()) return 1;
     return calendar.sink.errorCount > errorsBefore ? 2 : 0;
 }
 

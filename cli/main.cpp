@@ -2,6 +2,8 @@
 // subcommand uses the same libraries as the desktop program.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -69,6 +71,17 @@ QString Options::value(const QString& name, const QString& fallback) const {
     // The last occurrence wins, as on most command lines.
     const qsizetype i = names_.lastIndexOf(name);
     return i < 0 ? fallback : values_[i];
+}
+
+bool ReadJobs(const Options& opts, int& jobs) {
+    const QString kJobs = QStringLiteral("--jobs");
+    if (!opts.has(kJobs)) {
+        jobs = std::clamp(QThread::idealThreadCount(), 1, kMaxJobs);
+        return true;
+    }
+    bool ok = false;
+    jobs = opts.value(kJobs).toInt(&ok);
+    return ok && jobs >= 1 && jobs <= kMaxJobs;
 }
 
 bool parseIsoDate(const QString& text, int& serial) {

@@ -1,7 +1,9 @@
 // Export speed: an A4 page at 300 dots per inch (2480 x 3508) with 50 texts
 // and shapes and a 12-megapixel photo (cached after the first page), drawn
-// and written as PNG and JPEG; the writers alone; the thumbnail resampling.
-// Drawing alone is measured with the renderers.
+// and written as PNG and JPEG; a year of such pages, written one after the
+// other and pipelined (pages encoded on worker threads while the next is
+// drawn); the writers alone; the thumbnail resampling. Drawing alone is
+// measured with the renderers.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include "CalendarSession.h"
 #include "ColorReduction.h"
 #include "EventCache.h"
+#include "ExportRun.h"
 #include "ImageCache.h"
 #include "ImageExport.h"
 #include "MessageSink.h"
@@ -98,7 +101,7 @@ QString PageScript(const QString& photo) {
 
 // One calendar with its services, the photo decoded once into the cache.
 struct A4Page {
-    A4Page() : settings(dw::AppSettings::defaults()), events(settings, sink) {
+    A4Page() : settings(dw::AppSettings::defaults()), events(settings, relay) {
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QByteArray jpeg;
         dw::EncodeJpeg(Photo(4000, 3000), 90, false, jpeg);
@@ -119,7 +122,7 @@ struct A4Page {
 
     dw::ScriptEnvironment environment() {
         return dw::PageEnvironment(session,
-                                   dw::PageServices{settings, names, events, sink, &renderers},
+                                   dw::PageServices{settings, names, events, relay, &renderers},
                                    dw::CurrentDate::fromSerial(dw::EncodeDate(2025, 6, 1)));
     }
     QImage draw() {
@@ -130,6 +133,7 @@ struct A4Page {
     QTemporaryDir dir;
     dw::AppSettings settings;
     dw::RecordingMessageSink sink;  // keeps the "saved" messages off the screen
+    dw::RelayMessageSink relay{sink};
     dw::CalendarSession session;
     dw::NameTables names;
     dw::EventCache events;
@@ -162,6 +166,34 @@ BENCHMARK(BM_A4Export)
     ->Arg(int(dw::ImageFileFormat::Png))
     ->Arg(int(dw::ImageFileFormat::Jpg))
     ->Unit(benchmark::kMillisecond);
+
+// Twelve pages, as PNG (format 3) and as JPEG of quality 90 (format 2),
+// one after the other (jobs 1) and pipelined on two worker threads (jobs 2).
+// On two cores the pipelined year should take under 0.6 of the time.
+void BM_A4YearExport(benchmark::State& state) {
+    A4Page& a4 = Page();
+    dw::ExportRequest request{dw::ImageFileFormat(state.range(0))};
+    request.quality = 90;
+    const int jobs = int(state.range(1));
+    const QString pattern =
+        a4.dir.filePath(QStringLiteral("year-%1.") + dw::ImageFormatName(request.format));
+    for (auto _ : state) {
+        a4.sink.clear();
+        dw::ExportRun run(a4.exportSettings, request, a4.relay, jobs);
+        for (int page = 1; page <= 12; ++page) run.page(a4.environment(), pattern.arg(page));
+        if (!run.finish()) state.SkipWithError("a page was not written");
+    }
+    state.counters["pages/s"] =
+        benchmark::Counter(12.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_A4YearExport)
+    ->ArgNames({"format", "jobs"})
+    ->Args({int(dw::ImageFileFormat::Png), 1})
+    ->Args({int(dw::ImageFileFormat::Png), 2})
+    ->Args({int(dw::ImageFileFormat::Jpg), 1})
+    ->Args({int(dw::ImageFileFormat::Jpg), 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Writing alone, by format and depth, of the drawn page.
 void BM_A4Write(benchmark::State& state) {

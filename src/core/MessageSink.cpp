@@ -1,6 +1,7 @@
 #include "MessageSink.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace dw {
 
@@ -66,6 +67,62 @@ MsgButton StderrMessageSink::confirm(const QString& text, const std::vector<MsgB
     printLine("", text);
     std::fprintf(stderr, "  -> %s\n", buttonName(defaultButton));
     return defaultButton;
+}
+
+void RelayMessageSink::error(const QString& text) {
+    if (keeping_)
+        kept_.push_back({MsgKind::Error, text, {}, false, {}, MsgButton::Ok});
+    else
+        target_.error(text);
+}
+
+void RelayMessageSink::errorWithDetail(const QString& text, const QString& detail) {
+    if (keeping_)
+        kept_.push_back({MsgKind::Error, text, detail, true, {}, MsgButton::Ok});
+    else
+        target_.errorWithDetail(text, detail);
+}
+
+void RelayMessageSink::information(const QString& text) {
+    if (keeping_)
+        kept_.push_back({MsgKind::Information, text, {}, false, {}, MsgButton::Ok});
+    else
+        target_.information(text);
+}
+
+MsgButton RelayMessageSink::confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                                    MsgButton defaultButton) {
+    if (!keeping_) return target_.confirm(text, buttons, defaultButton);
+    kept_.push_back({MsgKind::Confirmation, text, {}, false, buttons, defaultButton});
+    return defaultButton;
+}
+
+void RelayMessageSink::keep() {
+    keeping_ = true;
+}
+
+std::vector<RelayMessageSink::Kept> RelayMessageSink::takeKept() {
+    keeping_ = false;
+    return std::exchange(kept_, {});
+}
+
+void RelayMessageSink::pass(const std::vector<Kept>& messages) {
+    for (const Kept& m : messages) {
+        switch (m.kind) {
+            case MsgKind::Error:
+                if (m.withDetail)
+                    target_.errorWithDetail(m.text, m.detail);
+                else
+                    target_.error(m.text);
+                break;
+            case MsgKind::Information:
+                target_.information(m.text);
+                break;
+            case MsgKind::Confirmation:
+                target_.confirm(m.text, m.buttons, m.defaultButton);
+                break;
+        }
+    }
 }
 
 }  // namespace dw

@@ -68,4 +68,41 @@ class StderrMessageSink : public MessageSink {
     int errorCount = 0;
 };
 
+// Passes every message on to `target`, except between keep() and
+// takeKept(): then messages are kept in order (confirmations take their
+// default answer), to be passed on later with pass() or dropped. A run that
+// draws a page while earlier pages are still being written keeps the page's
+// messages until the pages before it are done, so they appear in page order
+// and not at all for a page after a failed one.
+class RelayMessageSink : public MessageSink {
+  public:
+    struct Kept {
+        MsgKind kind;
+        QString text;
+        QString detail;
+        bool withDetail = false;         // came through errorWithDetail()
+        std::vector<MsgButton> buttons;  // a confirmation's
+        MsgButton defaultButton = MsgButton::Ok;
+    };
+
+    explicit RelayMessageSink(MessageSink& target) : target_(target) {}
+
+    void error(const QString& text) override;
+    void errorWithDetail(const QString& text, const QString& detail) override;
+    void information(const QString& text) override;
+    MsgButton confirm(const QString& text, const std::vector<MsgButton>& buttons,
+                      MsgButton defaultButton) override;
+
+    void keep();
+    // The messages kept since keep(); messages pass on again afterwards.
+    std::vector<Kept> takeKept();
+    // Passes kept messages on to the target, in their order.
+    void pass(const std::vector<Kept>& messages);
+
+  private:
+    MessageSink& target_;
+    bool keeping_ = false;
+    std::vector<Kept> kept_;
+};
+
 }  // namespace dw

@@ -83,29 +83,60 @@ QString WithFormatExtension(const QString& fileName, ImageFileFormat format) {
     return fileName + QLatin1Char('.') + ImageFormatName(format);
 }
 
-bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
-                     QSize* written, QString* problem) {
+EncodedExport EncodeExportFile(const QImage& page, const ExportRequest& request) {
+    EncodedExport out;
     QImage bitmap = page;
     if (request.thumbnail) {
         bitmap = ResampleLanczos3(page, request.thumbnailWidth, request.thumbnailHeight);
         if (bitmap.isNull()) {
-            if (problem) {
-                *problem = BitmapSizeProblem(request.thumbnailWidth, request.thumbnailHeight);
-                if (problem->isEmpty())
-                    *problem = QStringLiteral("The page cannot be resampled to %1 x %2 pixels.")
-                                   .arg(request.thumbnailWidth)
-                                   .arg(request.thumbnailHeight);
-            }
-            return false;
+            out.problem = BitmapSizeProblem(request.thumbnailWidth, request.thumbnailHeight);
+            if (out.problem.isEmpty())
+                out.problem = QStringLiteral("The page cannot be resampled to %1 x %2 pixels.")
+                                  .arg(request.thumbnailWidth)
+                                  .arg(request.thumbnailHeight);
+            return out;
         }
     }
     const int bits = ExportBitsPerPixel(request.format, request.depthIndex);
     if (bits < 24) bitmap = ReduceColorDepth(bitmap, bits);
     const ImageWriteOptions options{request.format, request.quality,
                                     ExportGrayscale(request.format, request.depthIndex)};
-    if (!WriteImageFile(file, bitmap, options, problem)) return false;
-    if (written) *written = bitmap.size();
+    if (!EncodeImage(bitmap, options, out.bytes, &out.problem)) return out;
+    out.size = bitmap.size();
+    return out;
+}
+
+bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
+                     QSize* written, QString* problem) {
+    EncodedExport encoded = EncodeExportFile(page, request);
+    if (encoded.size.isEmpty() || !WriteFileAtomically(file, encoded.bytes, &encoded.problem)) {
+        if (problem) *problem = encoded.problem;
+        return false;
+    }
+    if (written) *written = encoded.size;
     return true;
+}
+
+QString ExportPageProblem(const PageGeometry& geometry, const QString& file) {
+    const QString problem = BitmapSizeProblem(geometry.width, geometry.height);
+    return problem.isEmpty() ? OutputFileProblem(file) : problem;
+}
+
+QString PageMemoryProblem(const PageGeometry& geometry) {
+    return QStringLiteral("There is not enough memory for the %1 x %2 page.")
+        .arg(geometry.width)
+        .arg(geometry.height);
+}
+
+void ReportExport(MessageSink& sink, const QString& file, QSize written, const QString& problem) {
+    if (!problem.isEmpty() || written.isEmpty()) {
+        sink.errorWithDetail(QStringLiteral("Error saving image to ") + file, problem);
+        return;
+    }
+    sink.information(QStringLiteral("%1 x %2 image saved to %3")
+                         .arg(written.width())
+                         .arg(written.height())
+                         .arg(file));
 }
 
 bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
@@ -114,16 +145,13 @@ bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
     // The export page's items start with its background colour as brush,
     // as they do in the preview of the export page.
     const PageGeometry& geometry = settings.geometry;
-    QString problem = BitmapSizeProblem(geometry.width, geometry.height);
-    if (problem.isEmpty()) problem = OutputFileProblem(file);
+    QString problem = ExportPageProblem(geometry, file);
     QSize written;
     if (problem.isEmpty()) {
         const QImage page =
             RenderPageBitmap(env, geometry, settings.imageColor, settings.imageColor);
         if (page.isNull()) {
-            problem = QStringLiteral("There is not enough memory for the %1 x %2 page.")
-                          .arg(geometry.width)
-                          .arg(geometry.height);
+            problem = PageMemoryProblem(geometry);
         } else {
             // The writing may run off the window's thread (runWrite).
             const auto write = [&] {
@@ -136,15 +164,8 @@ bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
             }
         }
     }
-    if (!problem.isEmpty() || written.isEmpty()) {
-        env.sink.errorWithDetail(QStringLiteral("Error saving image to ") + file, problem);
-        return false;
-    }
-    env.sink.information(QStringLiteral("%1 x %2 image saved to %3")
-                             .arg(written.width())
-                             .arg(written.height())
-                             .arg(file));
-    return true;
+    ReportExport(env.sink, file, written, problem);
+    return problem.isEmpty() && !written.isEmpty();
 }
 
 }  // namespace dw

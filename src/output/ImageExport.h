@@ -49,12 +49,36 @@ QString ExportFileFilter(ImageFileFormat format);
 // A chosen file name without an extension gets "." and the format's name.
 QString WithFormatExtension(const QString& fileName, ImageFileFormat format);
 
+// A drawn page turned into the bytes of the file the request asks for:
+// resampled to the thumbnail size when asked, reduced to the depth and
+// encoded. `size` is the encoded image's size, empty when `problem` says why
+// nothing could be encoded. Touches nothing but its arguments, so several
+// pages may be encoded at once on different threads.
+struct EncodedExport {
+    QByteArray bytes;
+    QSize size;
+    QString problem;
+};
+EncodedExport EncodeExportFile(const QImage& page, const ExportRequest& request);
+
 // Turns a drawn page into the file the request asks for: resampled to the
 // thumbnail size when asked, reduced to the depth, written atomically. On
 // success `written` (when given) is the written image's size, otherwise
 // `problem` (when given) says why nothing was written.
 bool WriteExportFile(const QImage& page, const ExportRequest& request, const QString& file,
                      QSize* written = nullptr, QString* problem = nullptr);
+
+// Why the page of `geometry` cannot be exported to `file`, found before it
+// is drawn: a geometry that is no bitmap size (zero, negative, beyond the
+// limits) or a file that cannot be written (its folder missing, a folder in
+// its place). Empty when nothing is in the way.
+QString ExportPageProblem(const PageGeometry& geometry, const QString& file);
+// The problem of a page whose bitmap could not be had.
+QString PageMemoryProblem(const PageGeometry& geometry);
+// Says how the export to `file` went: "<w> x <h> image saved to <file>"
+// when `written` is the size written, else "Error saving image to <file>"
+// with `problem` as detail.
+void ReportExport(MessageSink& sink, const QString& file, QSize written, const QString& problem);
 
 // The export run: draws the page of the export geometry on its background
 // (each item's brush starting in the background colour), writes it and

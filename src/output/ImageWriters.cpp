@@ -28,9 +28,8 @@ std::optional<ImageFileFormat> ImageFormatFromName(const QString& name) {
     return std::nullopt;
 }
 
-bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options,
-                    QString* problem) {
-    QByteArray bytes;
+bool EncodeImage(const QImage& bitmap, const ImageWriteOptions& options, QByteArray& bytes,
+                 QString* problem) {
     bool encoded = false;
     switch (options.format) {
         case ImageFileFormat::Bmp:
@@ -46,15 +45,19 @@ bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteO
             encoded = EncodePng(bitmap, bytes);
             break;
     }
-    if (!encoded) {
-        if (problem)
-            *problem = QStringLiteral("The %1 x %2 image cannot be written as %3.")
-                           .arg(bitmap.width())
-                           .arg(bitmap.height())
-                           .arg(ImageFormatName(options.format));
-        return false;
-    }
-    return WriteFileAtomically(path, bytes, problem);
+    if (!encoded && problem)
+        *problem = QStringLiteral("The %1 x %2 image cannot be written as %3.")
+                       .arg(bitmap.width())
+                       .arg(bitmap.height())
+                       .arg(ImageFormatName(options.format));
+    return encoded;
+}
+
+bool WriteImageFile(const QString& path, const QImage& bitmap, const ImageWriteOptions& options,
+                    QString* problem) {
+    QByteArray bytes;
+    return EncodeImage(bitmap, options, bytes, problem) &&
+           WriteFileAtomically(path, bytes, problem);
 }
 
 }  // namespace dw

@@ -42,6 +42,11 @@ struct ImageWriteOptions {
     bool grayscale = false;  // jpg only
 };
 
+// Encodes `bitmap` as `options` say into `bytes`; false, with the reason in
+// `problem` (when given), when the encoder refuses it.
+bool EncodeImage(const QImage& bitmap, const ImageWriteOptions& options, QByteArray& bytes,
+                 QString* problem = nullptr);
+
 // Encodes `bitmap` and replaces `path` with it through a temporary file, so
 // that a failure leaves no file or the old one untouched (a device or pipe
 // is written directly). Answers success; `problem` (when given) says why not.

@@ -20,11 +20,14 @@ ScriptEnvironment PageEnvironment(CalendarSession& session, const PageServices& 
 
 namespace {
 
-// A new 24-bit bitmap filled with `background` (none counts as white); null
-// when no bitmap of that size can be made.
-QImage NewPageBitmap(int width, int height, ColorValue background) {
+// A 24-bit bitmap filled with `background` (none counts as white): `spare`
+// when it has the size, else a new one; null when no bitmap of that size
+// can be made.
+QImage NewPageBitmap(int width, int height, ColorValue background, QImage spare = {}) {
     if (!BitmapSizeAllowed(width, height)) return {};
-    QImage bitmap(width, height, QImage::Format_RGB32);
+    QImage bitmap = spare.size() == QSize(width, height) && spare.format() == QImage::Format_RGB32
+                        ? std::move(spare)
+                        : QImage(width, height, QImage::Format_RGB32);
     if (bitmap.isNull()) return {};
     bitmap.fill(background == kNoColor
                     ? QColor(Qt::white)
@@ -44,8 +47,8 @@ void RunOnBitmap(const ScriptEnvironment& env, QImage& bitmap, const DrawingArea
 }  // namespace
 
 QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
-                        ColorValue background, ColorValue itemBrushColor) {
-    QImage bitmap = NewPageBitmap(page.width, page.height, background);
+                        ColorValue background, ColorValue itemBrushColor, QImage spare) {
+    QImage bitmap = NewPageBitmap(page.width, page.height, background, std::move(spare));
     if (!bitmap.isNull()) RunOnBitmap(env, bitmap, BitmapDrawingArea(page), itemBrushColor);
     return bitmap;
 }

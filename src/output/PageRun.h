@@ -29,8 +29,11 @@ ScriptEnvironment PageEnvironment(CalendarSession& session, const PageServices& 
 // item starts with. A null image, with nothing run, when the page is no
 // bitmap size the program makes (BitmapSizeAllowed) or the memory cannot be
 // had. Script errors are reported by the run and leave what was drawn.
+// `spare`, a bitmap of an earlier page of the same size that nothing else
+// shares, is drawn over instead of a new one: a run of large pages then
+// does not ask the system for fresh memory for every page.
 QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
-                        ColorValue background, ColorValue itemBrushColor);
+                        ColorValue background, ColorValue itemBrushColor, QImage spare = {});
 
 // Draws the preview page: a bitmap of the box's size filled with
 // `background` (none counts as white), with the dotted margin frame one

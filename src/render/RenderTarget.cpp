@@ -490,8 +490,14 @@ void RenderTarget::drawBitmap(Coord left, Coord top, Coord right, Coord bottom,
                                  std::max(left, right), std::max(top, bottom));
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (isPrinter_ && bitmap.format() != QImage::Format_RGB888)
-        painter_.drawImage(dest, bitmap.convertToFormat(QImage::Format_RGB888));
+    // A printer gets opaque 24-bit pixels. The bitmap itself is handed over
+    // whenever it already is such, never a copy: the PDF engine writes each
+    // image it has not seen before (by QImage::cacheKey()) as a new image
+    // object, so a picture that the image cache hands out for every page is
+    // embedded once.
+    if (isPrinter_ && bitmap.format() != QImage::Format_RGB32 &&
+        bitmap.format() != QImage::Format_RGB888)
+        painter_.drawImage(dest, bitmap.convertToFormat(QImage::Format_RGB32));
     else
         painter_.drawImage(dest, bitmap);
     painter_.restore();

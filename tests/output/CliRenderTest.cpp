@@ -110,6 +110,96 @@ TEST_F(CliRenderTest, MultiPageRunsMoveTheDateOnAsPrintingDoes) {
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("m*.png")}).size(), 12);
 }
 
+// Pages are drawn in order while earlier ones are encoded and written: every
+// --jobs gives the same files, byte for byte, and the same messages in the
+// same order. The first page that cannot be written ends the run with the
+// pages before it written and none after it, whether it fails before it is
+// drawn (a folder in its place) or only when written (a device that is
+// full).
+TEST_F(CliRenderTest, JobsChangeNeitherFilesNorMessages) {
+    // Each page reports a script error after drawing its date marks.
+    const QString cal = calendar(
+        {}, DateMarks() +
+                QStringLiteral("<Jump><Target>Nowhere</Target><Enabled>Yes</Enabled></Jump>"));
+    enum class Obstacle { None, Folder, FullDevice };
+    struct Case {
+        QStringList options;
+        QString pattern;
+        Obstacle fifthPage;
+    };
+    const Case cases[] = {
+        {{}, "p-%02d.png", Obstacle::None},
+        {{"--quality", "80"}, "j-%02d.jpg", Obstacle::None},
+        {{"--depth", "256", "--thumbnail", "64x48"}, "t-%02d.bmp", Obstacle::None},
+        {{"--depth", "16"}, "g-%02d.gif", Obstacle::FullDevice},
+        {{}, "f-%02d.png", Obstacle::Folder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        struct Outcome {
+            int status;
+            QString messages;
+            QStringList files;
+            std::vector<QByteArray> bytes;
+        };
+        std::vector<Outcome> outcomes;
+        for (const char* jobs : {"1", "4"}) {
+            SCOPED_TRACE(jobs);
+            const QString folder = c.pattern.left(1) + jobs;
+            ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+            const QString fifth = path(folder + "/" + c.pattern).replace("%02d", "05");
+            if (c.fifthPage == Obstacle::Folder) ASSERT_TRUE(QDir().mkdir(fifth));
+            if (c.fifthPage == Obstacle::FullDevice)
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fifth));
+            const CliResult run = RunCli(QStringList{"render", cal, "--date", "2025-01-29",
+                                                     "--pages", "12", "--size", "320x240", "--jobs",
+                                                     jobs, "-o", path(folder + "/" + c.pattern)} +
+                                         c.options);
+            Outcome outcome{run.status, QString(run.err).replace(path(folder), "OUT"), {}, {}};
+            QDir written(path(folder));
+            outcome.files = written.entryList(QDir::Files | QDir::System, QDir::Name);
+            for (const QString& file : outcome.files)
+                if (QFileInfo(written.filePath(file)).isFile() &&
+                    !QFileInfo(written.filePath(file)).isSymLink())
+                    outcome.bytes.push_back(dw::test::readBytes(written.filePath(file)));
+            outcomes.push_back(outcome);
+        }
+        const Outcome& one = outcomes[0];
+        const Outcome& four = outcomes[1];
+        EXPECT_EQ(four.status, one.status);
+        EXPECT_EQ(four.messages, one.messages);
+        EXPECT_EQ(four.files, one.files);
+        EXPECT_TRUE(four.bytes == one.bytes);
+
+        const QString saved = QStringLiteral(" image saved to OUT/");
+        if (c.fifthPage == Obstacle::None) {
+            EXPECT_EQ(one.status, 2) << one.messages.toStdString();
+            EXPECT_EQ(one.messages.count(saved), 12);
+            EXPECT_EQ(one.messages.count("Error in Script item"), 12);
+            EXPECT_EQ(one.bytes.size(), 12u);
+            EXPECT_NE(one.bytes.front(), one.bytes.back()) << "January and December differ";
+            continue;
+        }
+        EXPECT_EQ(one.status, 1);
+        const QString name = c.pattern.left(1) + "-%1." + c.pattern.section('.', 1);
+        QStringList expected;
+        for (int page = 1; page <= 5; ++page) expected << name.arg(page, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(one.files, c.fifthPage == Obstacle::FullDevice ? expected : expected.mid(0, 4));
+        EXPECT_EQ(one.bytes.size(), 4u);
+        EXPECT_EQ(one.messages.count(saved), 4);
+        // The failed page is drawn only when its file could be written.
+        EXPECT_EQ(one.messages.count("Error in Script item"),
+                  c.fifthPage == Obstacle::FullDevice ? 5 : 4);
+        const QString failure =
+            "Error saving image to OUT/" + name.arg(5, 2, 10, QLatin1Char('0')) + "\n" +
+            (c.fifthPage == Obstacle::FullDevice
+                 ? QStringLiteral("No space left on device")
+                 : "OUT/" + name.arg(5, 2, 10, QLatin1Char('0')) + " is a folder, not a file.") +
+            "\n";
+        EXPECT_TRUE(one.messages.endsWith(failure)) << one.messages.toStdString();
+    }
+}
+
 TEST_F(CliRenderTest, GeometryFromTheCalendarThenTheOptions) {
     const QString cal =
         calendar(dw::test::ExportImageItem("300", "200", "0", "0", "0", "0", "0.0.255"),
@@ -282,6 +372,9 @@ TEST_F(CliRenderTest, RefusesBadOptionsBeforeDrawing) {
         {"render", cal, "-o", path("a-%d.png"), "--by", "100000"},
         {"render", cal, "-o", path("a.png"), "--date", "2024-02-30"},
         {"render", cal, "-o", path("a.png"), "--colour", "red"},
+        {"render", cal, "-o", path("a.png"), "--jobs", "0"},
+        {"render", cal, "-o", path("a.png"), "--jobs", "65"},
+        {"render", cal, "-o", path("a.png"), "--jobs", "two"},
     };
     for (const QStringList& args : bad) {
         SCOPED_TRACE(args.mid(2).join(' ').toStdString());
@@ -330,6 +423,7 @@ TEST_F(CliRenderTest, HelpDescribesBothCommands) {
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: datewright-cli ") + command));
     }
+    EXPECT_TRUE(RunCli({"render", "--help"}).out.contains("--jobs N "));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -303,6 +304,37 @@ TEST_F(CliPrintTest, PageRangesStopAtTheLastDate) {
         run.err.contains("print: the pages stop at the last date there is, 9999-12-31: 2 "
                          "of 3 pages printed\n"));
     EXPECT_EQ(PageTexts(out), (QStringList{"9999 11 30", "9999 12 30"}));
+}
+
+// The photo of the wall calendar, drawn on every page from one decoded
+// picture, is one image object that all twelve pages of the year show.
+TEST_F(CliPrintTest, AYearCarriesItsPhotoOnce) {
+    REQUIRE_POPPLER();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdfimages (poppler-utils) is missing";
+    const QString out = dir.filePath("year.pdf");
+    // The example names its picture and event files from the source folder.
+    const auto run =
+        dw::test::RunProgram(QStringLiteral(DW_CLI_PATH),
+                             {"print", QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"), "--pdf",
+                              out, "--date", "2025-01-01", "--pages", "12"},
+                             QStringLiteral(DW_EXAMPLES_DIR "/.."));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(ReadPdfInfo(out).pages, 12);
+    // pdfimages -list: two heading lines, then per use of an image its page,
+    // number, type, size, colour, ..., and object number in the 11th column.
+    const auto list = dw::test::RunProgram(QStringLiteral("pdfimages"), {"-list", out});
+    ASSERT_EQ(list.status, 0);
+    QStringList pages;
+    QSet<QString> objects;
+    for (const QString& line : list.out.split('\n').mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() < 11 || columns[2] != QLatin1String("image")) continue;
+        pages << columns[0];
+        objects.insert(columns[10]);
+    }
+    EXPECT_EQ(pages, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    EXPECT_EQ(objects.size(), 1) << list.out.toStdString();
 }
 
 TEST_F(CliPrintTest, HelpDescribesBothCommands) {
