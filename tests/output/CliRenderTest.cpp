@@ -148,9 +148,12 @@ TEST_F(CliRenderTest, JobsChangeNeitherFilesNorMessages) {
             const QString folder = c.pattern.left(1) + jobs;
             ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
             const QString fifth = path(folder + "/" + c.pattern).replace("%02d", "05");
-            if (c.fifthPage == Obstacle::Folder) ASSERT_TRUE(QDir().mkdir(fifth));
-            if (c.fifthPage == Obstacle::FullDevice)
+            if (c.fifthPage == Obstacle::Folder) {
+                ASSERT_TRUE(QDir().mkdir(fifth));
+            }
+            if (c.fifthPage == Obstacle::FullDevice) {
                 ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), fifth));
+            }
             const CliResult run = RunCli(QStringList{"render", cal, "--date", "2025-01-29",
                                                      "--pages", "12", "--size", "320x240", "--jobs",
                                                      jobs, "-o", path(folder + "/" + c.pattern)} +
