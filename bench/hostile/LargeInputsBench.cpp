@@ -15,6 +15,7 @@
 #include "EventCache.h"
 #include "ImageCache.h"
 #include "MessageSink.h"
+#include "PageContext.h"
 #include "PageRun.h"
 #include "Renderers.h"
 #include "TextCodec.h"
@@ -61,19 +62,12 @@ void BM_DrawHundredThousandItems(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("items.dw2"));
     WriteFileAtomically(path, RectangleCalendar(100000));
-    AppSettings settings = AppSettings::defaults();
-    NameTables names;
     RecordingMessageSink sink;
-    EventCache events(settings, sink);
-    ImageCache images;
-    RendererRegistry renderers;
-    RegisterDrawingRenderers(renderers, images);
+    PageContext context(sink);
     const PageGeometry page{640, 480, 10, 10, 10, 10};
-    CalendarSession session;
-    if (!session.load(path, sink)) state.SkipWithError("the calendar did not load");
+    if (!context.load(path)) state.SkipWithError("the calendar did not load");
     const ScriptEnvironment env =
-        PageEnvironment(session, PageServices{settings, names, events, sink, &renderers},
-                        CurrentDate::fromSerial(EncodeDate(2024, 1, 1)));
+        context.environment(CurrentDate::fromSerial(EncodeDate(2024, 1, 1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(RenderPageBitmap(env, page, kNoColor, RGBColor(255, 255, 255)));
     if (!sink.messages.empty()) state.SkipWithError("the run reported errors");

@@ -19,6 +19,7 @@
 #include "ImageCache.h"
 #include "ImageExport.h"
 #include "MessageSink.h"
+#include "PageContext.h"
 #include "PageRun.h"
 #include "Renderers.h"
 #include "Resample.h"
@@ -99,9 +100,17 @@ QString PageScript(const QString& photo) {
     return script;
 }
 
+// The bench's folder and messages, made before the page context that
+// reports to them.
+struct A4PageBase {
+    QTemporaryDir dir;
+    dw::RecordingMessageSink sink;  // keeps the "saved" messages off the screen
+    dw::RelayMessageSink relay{sink};
+};
+
 // One calendar with its services, the photo decoded once into the cache.
-struct A4Page {
-    A4Page() : settings(dw::AppSettings::defaults()), events(settings, relay) {
+struct A4Page : A4PageBase, dw::PageContext {
+    A4Page() : dw::PageContext(relay) {
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QByteArray jpeg;
         dw::EncodeJpeg(Photo(4000, 3000), 90, false, jpeg);
@@ -114,32 +123,19 @@ struct A4Page {
                            "</Datewright>\r\n")
                 .arg(PageScript(photo))
                 .toUtf8());
-        session.load(calendar, sink);
-        dw::RegisterDrawingRenderers(renderers, images);
+        load(calendar);
         exportSettings.geometry = {2480, 3508, 118, 118, 118, 118};
         page = draw();
     }
 
     dw::ScriptEnvironment environment() {
-        return dw::PageEnvironment(session,
-                                   dw::PageServices{settings, names, events, relay, &renderers},
-                                   dw::CurrentDate::fromSerial(dw::EncodeDate(2025, 6, 1)));
+        return PageContext::environment(dw::CurrentDate::fromSerial(dw::EncodeDate(2025, 6, 1)));
     }
     QImage draw() {
         return dw::RenderPageBitmap(environment(), exportSettings.geometry,
                                     exportSettings.imageColor, exportSettings.imageColor);
     }
 
-    QTemporaryDir dir;
-    dw::AppSettings settings;
-    dw::RecordingMessageSink sink;  // keeps the "saved" messages off the screen
-    dw::RelayMessageSink relay{sink};
-    dw::CalendarSession session;
-    dw::NameTables names;
-    dw::EventCache events;
-    dw::ImageCache images;
-    dw::RendererRegistry renderers;
-    dw::ExportSettings exportSettings;
     QImage page;
 };
 

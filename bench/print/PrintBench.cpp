@@ -11,6 +11,7 @@
 #include "EventCache.h"
 #include "ImageCache.h"
 #include "MessageSink.h"
+#include "PageContext.h"
 #include "PageRun.h"
 #include "PrintRun.h"
 #include "QtPrinter.h"
@@ -20,21 +21,14 @@ namespace {
 
 void BM_MonthlyWallYearToPdf(benchmark::State& state) {
     using namespace dw;
-    AppSettings settings = AppSettings::defaults();
-    NameTables names;
     RecordingMessageSink sink;
-    CalendarSession session;
-    EventCache events(settings, sink);
-    ImageCache images;
-    RendererRegistry renderers;
-    RegisterDrawingRenderers(renderers, images);
-    RegisterCalendarRenderers(renderers, images);
-    if (!session.load(QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"), sink)) {
+    PageContext page(sink);
+    if (!page.load(QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"))) {
         state.SkipWithError("cannot load the calendar");
         return;
     }
     // The example names its event files from the source folder's parent.
-    for (auto& u : session.users)
+    for (auto& u : page.session.users)
         if (u.vartype == QLatin1String("Events"))
             u.varcurrent =
                 QStringLiteral(DW_EXAMPLES_DIR "/events/uk-bank-holidays.ev2|" DW_EXAMPLES_DIR
@@ -44,10 +38,9 @@ void BM_MonthlyWallYearToPdf(benchmark::State& state) {
     for (auto _ : state) {
         auto printer = QtPrinter::pdfFile(dir.filePath(QStringLiteral("year.pdf")), 300);
         PrinterGeometry geometry;
-        update_printer_geometry(*printer, settings.balancemargins, geometry);
+        update_printer_geometry(*printer, page.settings.balancemargins, geometry);
         CurrentDate date = CurrentDate::fromSerial(EncodeDate(2025, 1, 1));
-        const ScriptEnvironment env =
-            PageEnvironment(session, PageServices{settings, names, events, sink, &renderers}, date);
+        const ScriptEnvironment env = page.environment(date);
         if (PrintCalendar(env, *printer, geometry.page, year, date, {}) != PrintOutcome::Printed)
             state.SkipWithError("the PDF was not written");
     }

@@ -37,17 +37,9 @@ QString ExportImageItem(const QString& width, const QString& height, const QStri
         .arg(width, height, left, right, top, bottom, color);
 }
 
-PageFixture::PageFixture() : settings(AppSettings::defaults()), events(settings, sink) {
-    RegisterDrawingRenderers(renderers, images);
-}
-
 bool PageFixture::load(const QByteArray& calendarText, const QString& name) {
     const QString file = path(name);
-    return writeBytes(file, calendarText) && session.load(file, sink);
-}
-
-ScriptEnvironment PageFixture::environment(CurrentDate date) {
-    return PageEnvironment(session, PageServices{settings, names, events, sink, &renderers}, date);
+    return writeBytes(file, calendarText) && PageContext::load(file);
 }
 
 }  // namespace dw::test

@@ -10,6 +10,7 @@
 #include "EventCache.h"
 #include "ImageCache.h"
 #include "MessageSink.h"
+#include "PageContext.h"
 #include "PageRun.h"
 #include "ScriptContext.h"
 
@@ -28,25 +29,25 @@ QString ExportImageItem(const QString& width, const QString& height, const QStri
                         const QString& right, const QString& top, const QString& bottom,
                         const QString& color);
 
+// The fixture's folder and messages, made before the page context that
+// reports to them.
+struct FixtureBase {
+    QTemporaryDir dir;
+    RecordingMessageSink sink;
+};
+
 // A calendar loaded from text with everything a page run needs and a
 // recording message sink.
-class PageFixture {
+class PageFixture : public FixtureBase, public PageContext {
   public:
-    PageFixture();
+    PageFixture() : PageContext(sink) {}
     // Writes the text to `name` in the fixture's folder and loads it.
     bool load(const QByteArray& calendarText, const QString& name = QStringLiteral("page.dw2"));
     ScriptEnvironment environment(CurrentDate date = CurrentDate::fromSerial(EncodeDate(2024, 1,
-                                                                                        15)));
+                                                                                        15))) {
+        return PageContext::environment(date);
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-    AppSettings settings;
-    RecordingMessageSink sink;
-    CalendarSession session;
-    NameTables names;
-    EventCache events;
-    ImageCache images;
-    RendererRegistry renderers;
 };
 
 }  // namespace dw::test
