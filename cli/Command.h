@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "PageDates.h"
+#include "PrintRun.h"
 
 namespace dw::cli {
 
@@ -68,6 +72,21 @@ bool parseDateRange(const Options& opts, int& from, int& to, QString& error);
 // given, or "Error creating " + output) and answers false.
 bool outputUsable(const QString& command, const QString& input, const QString& inputKind,
                   const QString& output, const QString& outputKind);
+// The page range render and print share: --date D, --pages N, --step UNIT
+// and --by S.
+struct PageRangeOptions {
+    std::optional<int> date;  // --date as a day serial; none when not given
+    int pages = 1;            // 1 ... kMaxPrintCount
+    DateUnit unit = DateUnit::Month;
+    int by = 1;  // 1 ... kMaxPrintCount
+};
+// Reads them from `opts`; false with a usage error in `error`.
+bool parsePageRange(const Options& opts, PageRangeOptions& range, QString& error);
+// The options parsePageRange reads, for the commands' option lists.
+QStringList pageRangeOptionNames();
+// Reads a whole number from `minimum` to `maximum`.
+bool parseIntInRange(const QString& text, int minimum, int maximum, int& value);
+
 // What parseIsoDate takes, for usage errors.
 inline const QString kIsoDateRange =
     QStringLiteral("a date from 0001-01-01 to 9999-12-31 written YYYY-MM-DD");

@@ -62,24 +62,15 @@ int Fail(const QString& text) {
     return 1;
 }
 
-bool ParseCount(const QString& text, int& value) {
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok && value >= 1 && value <= kMaxPrintCount;
-}
-
 int PrintPages(const QStringList& args) {
     const QString kPrinter = QStringLiteral("--printer"), kPdf = QStringLiteral("--pdf"),
-                  kDate = QStringLiteral("--date"), kPages = QStringLiteral("--pages"),
-                  kStep = QStringLiteral("--step"), kBy = QStringLiteral("--by"),
                   kCopies = QStringLiteral("--copies"), kPaper = QStringLiteral("--paper"),
                   kOrientation = QStringLiteral("--orientation"),
                   kCollate = QStringLiteral("--collate"),
                   kNoCollate = QStringLiteral("--no-collate"), kJobs = QStringLiteral("--jobs");
     const Options opts(args,
-                       QStringList{kPrinter, kPdf, kDate, kPages, kStep, kBy, kCopies, kPaper,
-                                   kOrientation, kJobs} +
-                           PreferenceValueOptions(),
+                       QStringList{kPrinter, kPdf, kCopies, kPaper, kOrientation, kJobs} +
+                           pageRangeOptionNames() + PreferenceValueOptions(),
                        QStringList{kCollate, kNoCollate} + PreferenceFlagOptions());
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
@@ -90,21 +81,18 @@ int PrintPages(const QStringList& args) {
 
     PrintRequest request;
     request.collate = !opts.has(kNoCollate);
-    if (opts.has(kPages) && !ParseCount(opts.value(kPages), request.pages))
-        return UsageError(QStringLiteral("--pages takes 1 ... 99999"));
-    if (opts.has(kBy) && !ParseCount(opts.value(kBy), request.step))
-        return UsageError(QStringLiteral("--by takes 1 ... 99999"));
-    if (opts.has(kCopies) && !ParseCount(opts.value(kCopies), request.copies))
+    PageRangeOptions range;
+    QString rangeError;
+    if (!parsePageRange(opts, range, rangeError)) return UsageError(rangeError);
+    request.pages = range.pages;
+    request.step = range.by;
+    request.unit = range.unit;
+    if (opts.has(kCopies) &&
+        !parseIntInRange(opts.value(kCopies), 1, kMaxPrintCount, request.copies))
         return UsageError(QStringLiteral("--copies takes 1 ... 99999"));
     int jobs = 1;
     if (!ReadJobs(opts, jobs))
         return UsageError(QStringLiteral("--jobs takes 1 ... %1").arg(kMaxJobs));
-    const auto unit = DateUnitFromName(opts.value(kStep, QStringLiteral("month")));
-    if (!unit) return UsageError(QStringLiteral("--step takes year, month or day"));
-    request.unit = *unit;
-    DaySerial date = 0;
-    if (opts.has(kDate) && !parseIsoDate(opts.value(kDate), date))
-        return UsageError(QStringLiteral("--date takes %1").arg(kIsoDateRange));
     std::optional<PageOrientation> orientation;
     if (opts.has(kOrientation)) {
         const QString o = opts.value(kOrientation).toLower();
@@ -164,7 +152,7 @@ int PrintPages(const QStringList& args) {
     if (!refused.isEmpty()) return Fail(refused);
 
     CurrentDate pageDate =
-        opts.has(kDate) ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
+        range.date ? CurrentDate::fromSerial(*range.date) : calendar.dateControls.current();
     const int pagesAsked = request.pages;
     request.pages = PagesWithinLastDate(pageDate, request.unit, request.step, request.pages);
     if (request.pages < pagesAsked)

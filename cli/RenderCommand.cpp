@@ -64,12 +64,6 @@ bool ParseWxH(const QString& text, int minimum, int maximum, int& width, int& he
     return width >= minimum && width <= maximum && height >= minimum && height <= maximum;
 }
 
-bool ParseIntInRange(const QString& text, int minimum, int maximum, int& value) {
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok && value >= minimum && value <= maximum;
-}
-
 // The page's file name from OUT: "%d" or "%0Nd" (N up to 9) becomes the page
 // number, "%%" a percent sign; nothing else may follow a percent sign.
 // `conversions` counts the page numbers OUT holds.
@@ -107,16 +101,14 @@ int RenderPages(const QStringList& rawArgs) {
     QStringList args = rawArgs;
     for (QString& a : args)
         if (a == QLatin1String("-o")) a = QStringLiteral("--output");
-    const Options opts(
-        args,
-        QStringList{QStringLiteral("--output"), QStringLiteral("--date"), QStringLiteral("--pages"),
-                    QStringLiteral("--step"), QStringLiteral("--by"), QStringLiteral("--format"),
-                    QStringLiteral("--depth"), QStringLiteral("--quality"),
-                    QStringLiteral("--thumbnail"), QStringLiteral("--size"),
-                    QStringLiteral("--margins"), QStringLiteral("--background"),
-                    QStringLiteral("--jobs")} +
-            PreferenceValueOptions(),
-        PreferenceFlagOptions());
+    const Options opts(args,
+                       QStringList{QStringLiteral("--output"), QStringLiteral("--format"),
+                                   QStringLiteral("--depth"), QStringLiteral("--quality"),
+                                   QStringLiteral("--thumbnail"), QStringLiteral("--size"),
+                                   QStringLiteral("--margins"), QStringLiteral("--background"),
+                                   QStringLiteral("--jobs")} +
+                           pageRangeOptionNames() + PreferenceValueOptions(),
+                       PreferenceFlagOptions());
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
     QString output = opts.value(QStringLiteral("--output"));
@@ -145,7 +137,7 @@ int RenderPages(const QStringList& rawArgs) {
                     .arg(opts.value(QStringLiteral("--depth")), ImageFormatName(request.format)));
     }
     if (opts.has(QStringLiteral("--quality")) &&
-        !ParseIntInRange(opts.value(QStringLiteral("--quality")), 1, 100, request.quality))
+        !parseIntInRange(opts.value(QStringLiteral("--quality")), 1, 100, request.quality))
         return UsageError(QStringLiteral("--quality takes 1 ... 100"));
     if (opts.has(QStringLiteral("--thumbnail"))) {
         request.thumbnail = true;
@@ -158,16 +150,10 @@ int RenderPages(const QStringList& rawArgs) {
     if (!ReadJobs(opts, jobs))
         return UsageError(QStringLiteral("--jobs takes 1 ... %1").arg(kMaxJobs));
 
-    int pages = 1, by = 1;
-    if (opts.has(QStringLiteral("--pages")) &&
-        !ParseIntInRange(opts.value(QStringLiteral("--pages")), 1, 99999, pages))
-        return UsageError(QStringLiteral("--pages takes 1 ... 99999"));
-    if (opts.has(QStringLiteral("--by")) &&
-        !ParseIntInRange(opts.value(QStringLiteral("--by")), 1, 99999, by))
-        return UsageError(QStringLiteral("--by takes 1 ... 99999"));
-    const auto unit =
-        DateUnitFromName(opts.value(QStringLiteral("--step"), QStringLiteral("month")));
-    if (!unit) return UsageError(QStringLiteral("--step takes year, month or day"));
+    PageRangeOptions range;
+    QString rangeError;
+    if (!parsePageRange(opts, range, rangeError)) return UsageError(rangeError);
+    int pages = range.pages;
     QString firstName;
     int conversions = 0;
     if (!PageFileName(output, 1, firstName, conversions) || conversions > 1)
@@ -177,11 +163,6 @@ int RenderPages(const QStringList& rawArgs) {
     if (pages > 1 && conversions == 0)
         return UsageError(
             QStringLiteral("with several pages OUT needs a page number such as %02d"));
-
-    DaySerial date = 0;
-    const bool dateGiven = opts.has(QStringLiteral("--date"));
-    if (dateGiven && !parseIsoDate(opts.value(QStringLiteral("--date")), date))
-        return UsageError(QStringLiteral("--date takes %1").arg(kIsoDateRange));
 
     // The sizes given replace what the preferences and the calendar set.
     int width = 0, height = 0;
@@ -194,7 +175,7 @@ int RenderPages(const QStringList& rawArgs) {
         const QStringList parts = opts.value(QStringLiteral("--margins")).split(QLatin1Char(','));
         for (const QString& part : parts) {
             int value = 0;
-            if (!ParseIntInRange(part.trimmed(), 0, kMaxBitmapSide, value)) break;
+            if (!parseIntInRange(part.trimmed(), 0, kMaxBitmapSide, value)) break;
             margins << value;
         }
         if (parts.size() != 4 || margins.size() != 4)
@@ -245,9 +226,9 @@ int RenderPages(const QStringList& rawArgs) {
     if (background != kNoColor) calendar.exportSettings.imageColor = background;
 
     CurrentDate pageDate =
-        dateGiven ? CurrentDate::fromSerial(date) : calendar.dateControls.current();
+        range.date ? CurrentDate::fromSerial(*range.date) : calendar.dateControls.current();
     const int pagesAsked = pages;
-    pages = PagesWithinLastDate(pageDate, *unit, by, pages);
+    pages = PagesWithinLastDate(pageDate, range.unit, range.by, pages);
     if (pages < pagesAsked)
         err(QStringLiteral("render: the pages stop at the last date there is, 9999-12-31: %1 of "
                            "%2 pages drawn\n")
@@ -260,7 +241,7 @@ int RenderPages(const QStringList& rawArgs) {
         QString file;
         PageFileName(output, p, file, conversions);
         if (!run.page(calendar.environment(pageDate), file)) break;
-        pageDate = MovePageDateOn(pageDate, *unit, by);
+        pageDate = MovePageDateOn(pageDate, range.unit, range.by);
     }
     if (!run.finish()) return 1;
     return calendar.sink.errorCount > errorsBefore ? 2 : 0;

@@ -84,6 +84,47 @@ bool ReadJobs(const Options& opts, int& jobs) {
     return ok && jobs >= 1 && jobs <= kMaxJobs;
 }
 
+bool parseIntInRange(const QString& text, int minimum, int maximum, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= minimum && value <= maximum;
+}
+
+QStringList pageRangeOptionNames() {
+    return {QStringLiteral("--date"), QStringLiteral("--pages"), QStringLiteral("--step"),
+            QStringLiteral("--by")};
+}
+
+bool parsePageRange(const Options& opts, PageRangeOptions& range, QString& error) {
+    const QString count = QString::number(kMaxPrintCount);
+    if (opts.has(QStringLiteral("--pages")) &&
+        !parseIntInRange(opts.value(QStringLiteral("--pages")), 1, kMaxPrintCount, range.pages)) {
+        error = QStringLiteral("--pages takes 1 ... ") + count;
+        return false;
+    }
+    if (opts.has(QStringLiteral("--by")) &&
+        !parseIntInRange(opts.value(QStringLiteral("--by")), 1, kMaxPrintCount, range.by)) {
+        error = QStringLiteral("--by takes 1 ... ") + count;
+        return false;
+    }
+    const auto unit =
+        DateUnitFromName(opts.value(QStringLiteral("--step"), QStringLiteral("month")));
+    if (!unit) {
+        error = QStringLiteral("--step takes year, month or day");
+        return false;
+    }
+    range.unit = *unit;
+    if (opts.has(QStringLiteral("--date"))) {
+        int date = 0;
+        if (!parseIsoDate(opts.value(QStringLiteral("--date")), date)) {
+            error = QStringLiteral("--date takes %1").arg(kIsoDateRange);
+            return false;
+        }
+        range.date = date;
+    }
+    return true;
+}
+
 bool parseIsoDate(const QString& text, int& serial) {
     const QStringList parts = text.split(QLatin1Char('-'));
     if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2)
