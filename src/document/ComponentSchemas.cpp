@@ -1,5 +1,6 @@
 #include "ComponentSchemas.h"
 
+#include <QHash>
 #include <algorithm>
 #include <span>
 
@@ -394,58 +395,85 @@ struct Argument {
 };
 
 struct FunctionSchema {
+    ScriptFunction id;
     const char* name;
     std::vector<Argument> arguments;
 };
 
 const std::vector<FunctionSchema>& FunctionSchemas() {
     static const std::vector<FunctionSchema> functions = {
-        {"Assign", {{ParamKind::Param, "Source", ""}}},
-        {"DateCreate",
+        {ScriptFunction::Assign, "Assign", {{ParamKind::Param, "Source", ""}}},
+        {ScriptFunction::DateCreate,
+         "DateCreate",
          {{ParamKind::Param, "Year", "[$current_year]"},
           {ParamKind::Param, "Month", "[$current_month]"},
           {ParamKind::Param, "Day", "[$current_day]"}}},
-        {"DateFormat",
+        {ScriptFunction::DateFormat,
+         "DateFormat",
          {{ParamKind::Param, "Date", "[$current_date]"},
           {ParamKind::Param, "Format", "mm dd, yy"}}},
-        {"DateIncrement",
+        {ScriptFunction::DateIncrement,
+         "DateIncrement",
          {{ParamKind::Param, "Date", "[$current_date]"},
           {ParamKind::Param, "Increment", "0"},
           {ParamKind::DateType, "Type", "Year"}}},
-        {"DateMonthDays",
+        {ScriptFunction::DateMonthDays,
+         "DateMonthDays",
          {{ParamKind::Param, "Year", "[$current_year]"},
           {ParamKind::Param, "Month", "[$current_month]"}}},
-        {"DateYearDays", {{ParamKind::Param, "Year", "[$current_year]"}}},
-        {"EventCount", {{ParamKind::Param, "Date", "[$current_date]"}}},
-        {"EventExtract",
+        {ScriptFunction::DateYearDays,
+         "DateYearDays",
+         {{ParamKind::Param, "Year", "[$current_year]"}}},
+        {ScriptFunction::EventCount, "EventCount", {{ParamKind::Param, "Date", "[$current_date]"}}},
+        {ScriptFunction::EventExtract,
+         "EventExtract",
          {{ParamKind::Param, "Date", "[$current_date]"},
           {ParamKind::Events, "Item", "Caption"},
           {ParamKind::Param, "Index", ""}}},
-        {"EventLoad", {{ParamKind::Param, "EventFiles", ""}}},
-        {"NumAdd", {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
-        {"NumDivide", {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
-        {"NumModulo", {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
-        {"NumMultiply", {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
-        {"NumRound", {{ParamKind::Param, "Number", ""}, {ParamKind::Param, "Digits", ""}}},
-        {"NumSubtract", {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
-        {"StrAppend", {{ParamKind::Param, "String1", ""}, {ParamKind::Param, "String2", ""}}},
-        {"StrCapital", {{ParamKind::Param, "String", ""}}},
-        {"StrCopy",
+        {ScriptFunction::EventLoad, "EventLoad", {{ParamKind::Param, "EventFiles", ""}}},
+        {ScriptFunction::NumAdd,
+         "NumAdd",
+         {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
+        {ScriptFunction::NumDivide,
+         "NumDivide",
+         {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
+        {ScriptFunction::NumModulo,
+         "NumModulo",
+         {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
+        {ScriptFunction::NumMultiply,
+         "NumMultiply",
+         {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
+        {ScriptFunction::NumRound,
+         "NumRound",
+         {{ParamKind::Param, "Number", ""}, {ParamKind::Param, "Digits", ""}}},
+        {ScriptFunction::NumSubtract,
+         "NumSubtract",
+         {{ParamKind::Param, "Number1", ""}, {ParamKind::Param, "Number2", ""}}},
+        {ScriptFunction::StrAppend,
+         "StrAppend",
+         {{ParamKind::Param, "String1", ""}, {ParamKind::Param, "String2", ""}}},
+        {ScriptFunction::StrCapital, "StrCapital", {{ParamKind::Param, "String", ""}}},
+        {ScriptFunction::StrCopy,
+         "StrCopy",
          {{ParamKind::Param, "String", ""},
           {ParamKind::Param, "Start", ""},
           {ParamKind::Param, "Length", ""}}},
-        {"StrDelete",
+        {ScriptFunction::StrDelete,
+         "StrDelete",
          {{ParamKind::Param, "String", ""},
           {ParamKind::Param, "Start", ""},
           {ParamKind::Param, "Length", ""}}},
-        {"StrInsert",
+        {ScriptFunction::StrInsert,
+         "StrInsert",
          {{ParamKind::Param, "Source", ""},
           {ParamKind::Param, "Target", ""},
           {ParamKind::Param, "Start", ""}}},
-        {"StrLength", {{ParamKind::Param, "String", ""}}},
-        {"StrLower", {{ParamKind::Param, "String", ""}}},
-        {"StrPosition", {{ParamKind::Param, "String", ""}, {ParamKind::Param, "Match", ""}}},
-        {"StrUpper", {{ParamKind::Param, "String", ""}}},
+        {ScriptFunction::StrLength, "StrLength", {{ParamKind::Param, "String", ""}}},
+        {ScriptFunction::StrLower, "StrLower", {{ParamKind::Param, "String", ""}}},
+        {ScriptFunction::StrPosition,
+         "StrPosition",
+         {{ParamKind::Param, "String", ""}, {ParamKind::Param, "Match", ""}}},
+        {ScriptFunction::StrUpper, "StrUpper", {{ParamKind::Param, "String", ""}}},
     };
     return functions;
 }
@@ -520,6 +548,20 @@ const QStringList& FunctionNames() {
         return list;
     }();
     return names;
+}
+
+std::optional<ScriptFunction> FunctionOf(const QString& name) {
+    // Matched exactly; a hash keeps loops that call a function a million
+    // times from comparing two dozen names each time.
+    static const QHash<QString, ScriptFunction> table = [] {
+        QHash<QString, ScriptFunction> t;
+        for (const FunctionSchema& function : FunctionSchemas())
+            t.insert(QString::fromLatin1(function.name), function.id);
+        return t;
+    }();
+    const auto found = table.constFind(name);
+    if (found == table.constEnd()) return std::nullopt;
+    return *found;
 }
 
 std::optional<ItemRows> FunctionItemRows(QStringView function) {

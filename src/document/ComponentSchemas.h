@@ -33,9 +33,37 @@ std::optional<ItemRows> EditItemRows(const DocNode& item);
 QString UnknownComponentTypeMessage(const QString& type);
 void ReportUnknownComponentType(MessageSink& sink, const QString& type);
 
-// The functions a Function item can compute, in the order of the Function
-// dialog's list.
+// The functions a Function item can compute.
+enum class ScriptFunction {
+    Assign,
+    DateCreate,
+    DateFormat,
+    DateIncrement,
+    DateMonthDays,
+    DateYearDays,
+    EventCount,
+    EventExtract,
+    EventLoad,
+    NumAdd,
+    NumDivide,
+    NumModulo,
+    NumMultiply,
+    NumRound,
+    NumSubtract,
+    StrAppend,
+    StrCapital,
+    StrCopy,
+    StrDelete,
+    StrInsert,
+    StrLength,
+    StrLower,
+    StrPosition,
+    StrUpper,
+};
+// Their names, in the order of the Function dialog's list.
 const QStringList& FunctionNames();
+// The function of that name (exact match); none for other names.
+std::optional<ScriptFunction> FunctionOf(const QString& name);
 
 // The rows of a Function item computing `function` with the defaults of a new
 // one: Name, Result, the function's own arguments, Enabled, Label, Remark.

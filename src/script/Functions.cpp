@@ -1,11 +1,11 @@
 // The Function item: date, number, string and event functions whose result
 // goes into a variable.
-#include <QHash>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+#include "ComponentSchemas.h"
 #include "EventCache.h"
 #include "EventDisplay.h"
 #include "ScriptRun.h"
@@ -130,52 +130,6 @@ QString strInsert(const QString& source, const QString& target, long long start)
     return out;
 }
 
-enum class Fn {
-    Assign,
-    DateCreate,
-    DateFormat,
-    DateIncrement,
-    DateMonthDays,
-    DateYearDays,
-    EventCount,
-    EventExtract,
-    EventLoad,
-    NumAdd,
-    NumDivide,
-    NumModulo,
-    NumMultiply,
-    NumRound,
-    NumSubtract,
-    StrAppend,
-    StrCapital,
-    StrCopy,
-    StrDelete,
-    StrInsert,
-    StrLength,
-    StrLower,
-    StrPosition,
-    StrUpper,
-    Unknown
-};
-
-// Function names are matched exactly; a hash keeps loops that call a
-// function a million times from comparing two dozen names each time.
-Fn functionOf(const QString& name) {
-    static const QHash<QString, Fn> table = [] {
-        QHash<QString, Fn> t;
-        const char* names[] = {"Assign",        "DateCreate",   "DateFormat",  "DateIncrement",
-                               "DateMonthDays", "DateYearDays", "EventCount",  "EventExtract",
-                               "EventLoad",     "NumAdd",       "NumDivide",   "NumModulo",
-                               "NumMultiply",   "NumRound",     "NumSubtract", "StrAppend",
-                               "StrCapital",    "StrCopy",      "StrDelete",   "StrInsert",
-                               "StrLength",     "StrLower",     "StrPosition", "StrUpper"};
-        for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
-            t.insert(QString::fromLatin1(names[i]), static_cast<Fn>(i));
-        return t;
-    }();
-    return table.value(name, Fn::Unknown);
-}
-
 // The value of the function `name`; false for an unknown name.
 bool compute(ScriptRun& run, const QString& name, QString& v) {
     auto text = [&](const char16_t* p) { return run.ParamText(QStringView(p)); };
@@ -183,82 +137,133 @@ bool compute(ScriptRun& run, const QString& name, QString& v) {
     auto integer = [&](const char16_t* p) { return run.ParamInteger(QStringView(p)); };
     auto num = [](double d) { return NumberToText(d); };
     const ScriptEnvironment& env = run.env();
-    const Fn fn = functionOf(name);
+    const std::optional<ScriptFunction> found = FunctionOf(name);
+    if (!found) return false;
+    const ScriptFunction fn = *found;
 
-    if (fn == Fn::Assign) {
-        v = text(u"Source");
-    } else if (fn == Fn::DateCreate) {
-        const int y = integer(u"Year"), m = integer(u"Month"), d = integer(u"Day");
-        const bool possible = y >= 1 && y <= 9999 && IsValidDate(y, m, d);
-        v = integerText(possible ? EncodeDate(y, m, d) : env.date.date);
-    } else if (fn == Fn::DateFormat) {
-        v = FormatDate(text(u"Format"), dayOf(number(u"Date")), env.dateNames());
-    } else if (fn == Fn::DateIncrement) {
-        const double moved = dateIncrement(number(u"Date"), integer(u"Increment"), text(u"Type"));
-        v = integerText(RoundHalfEven(moved));
-    } else if (fn == Fn::DateMonthDays) {
-        v = integerText(DaysInMonth(integer(u"Month"), integer(u"Year")));
-    } else if (fn == Fn::DateYearDays) {
-        v = integerText(IsLeapYear(integer(u"Year")) ? 366 : 365);
-    } else if (fn == Fn::EventCount) {
-        v = integerText(static_cast<long long>(env.events.EventsOn(dayOf(number(u"Date"))).size()));
-    } else if (fn == Fn::EventExtract) {
-        const DaySerial date = dayOf(number(u"Date"));
-        const auto list = env.events.EventsOn(date);
-        const long long index = integer(u"Index");
-        const QString item = text(u"Item");
-        v.clear();
-        if (index >= 1 && index <= static_cast<long long>(list.size())) {
-            const TEventRec& event = *list[static_cast<size_t>(index - 1)];
-            if (item == QLatin1String("Caption"))
-                v = EventDisplayTexts(event, date).caption;
-            else if (item == QLatin1String("Time"))
-                v = EventDisplayTexts(event, date).time;
-            else if (item == QLatin1String("Image"))
-                v = event.Image;
+    switch (fn) {
+        case ScriptFunction::Assign: {
+            v = text(u"Source");
+            break;
         }
-    } else if (fn == Fn::EventLoad) {
-        v = BoolToText(env.events.SelectEventFiles(text(u"EventFiles")));
-    } else if (fn == Fn::NumAdd) {
-        v = num(number(u"Number1") + number(u"Number2"));
-    } else if (fn == Fn::NumSubtract) {
-        v = num(number(u"Number1") - number(u"Number2"));
-    } else if (fn == Fn::NumMultiply) {
-        v = num(number(u"Number1") * number(u"Number2"));
-    } else if (fn == Fn::NumDivide) {
-        const double b = number(u"Number2");
-        v = num(b == 0 ? 0 : number(u"Number1") / b);
-    } else if (fn == Fn::NumModulo) {
-        const long long a = integer(u"Number1"), b = integer(u"Number2");
-        v = integerText(b == 0 ? 0 : a % b);  // C++ remainder truncates toward zero
-    } else if (fn == Fn::NumRound) {
-        v = roundFixed(number(u"Number"), std::max(0, static_cast<int>(integer(u"Digits"))));
-    } else if (fn == Fn::StrAppend) {
-        // Only as much of String2 as fits, so a text that appends itself in a
-        // loop costs no more than the limit once it has reached it.
-        v = text(u"String1");
-        if (v.size() < kMaxScriptTextLength)
-            v += QStringView(text(u"String2")).left(kMaxScriptTextLength - v.size());
-    } else if (fn == Fn::StrCapital) {
-        v = text(u"String");
-        if (!v.isEmpty()) v[0] = v[0].toUpper();
-    } else if (fn == Fn::StrCopy) {
-        v = strCopy(text(u"String"), integer(u"Start"), integer(u"Length"));
-    } else if (fn == Fn::StrDelete) {
-        v = strDelete(text(u"String"), integer(u"Start"), integer(u"Length"));
-    } else if (fn == Fn::StrInsert) {
-        v = strInsert(text(u"Source"), text(u"Target"), integer(u"Start"));
-    } else if (fn == Fn::StrLength) {
-        v = integerText(text(u"String").size());
-    } else if (fn == Fn::StrLower) {
-        v = text(u"String").toLower();
-    } else if (fn == Fn::StrPosition) {
-        const QString match = text(u"Match");
-        v = integerText(match.isEmpty() ? 0 : text(u"String").indexOf(match) + 1);
-    } else if (fn == Fn::StrUpper) {
-        v = text(u"String").toUpper();
-    } else {
-        return false;
+        case ScriptFunction::DateCreate: {
+            const int y = integer(u"Year"), m = integer(u"Month"), d = integer(u"Day");
+            const bool possible = y >= 1 && y <= 9999 && IsValidDate(y, m, d);
+            v = integerText(possible ? EncodeDate(y, m, d) : env.date.date);
+            break;
+        }
+        case ScriptFunction::DateFormat: {
+            v = FormatDate(text(u"Format"), dayOf(number(u"Date")), env.dateNames());
+            break;
+        }
+        case ScriptFunction::DateIncrement: {
+            const double moved =
+                dateIncrement(number(u"Date"), integer(u"Increment"), text(u"Type"));
+            v = integerText(RoundHalfEven(moved));
+            break;
+        }
+        case ScriptFunction::DateMonthDays: {
+            v = integerText(DaysInMonth(integer(u"Month"), integer(u"Year")));
+            break;
+        }
+        case ScriptFunction::DateYearDays: {
+            v = integerText(IsLeapYear(integer(u"Year")) ? 366 : 365);
+            break;
+        }
+        case ScriptFunction::EventCount: {
+            v = integerText(
+                static_cast<long long>(env.events.EventsOn(dayOf(number(u"Date"))).size()));
+            break;
+        }
+        case ScriptFunction::EventExtract: {
+            const DaySerial date = dayOf(number(u"Date"));
+            const auto list = env.events.EventsOn(date);
+            const long long index = integer(u"Index");
+            const QString item = text(u"Item");
+            v.clear();
+            if (index >= 1 && index <= static_cast<long long>(list.size())) {
+                const TEventRec& event = *list[static_cast<size_t>(index - 1)];
+                if (item == QLatin1String("Caption"))
+                    v = EventDisplayTexts(event, date).caption;
+                else if (item == QLatin1String("Time"))
+                    v = EventDisplayTexts(event, date).time;
+                else if (item == QLatin1String("Image"))
+                    v = event.Image;
+            }
+            break;
+        }
+        case ScriptFunction::EventLoad: {
+            v = BoolToText(env.events.SelectEventFiles(text(u"EventFiles")));
+            break;
+        }
+        case ScriptFunction::NumAdd: {
+            v = num(number(u"Number1") + number(u"Number2"));
+            break;
+        }
+        case ScriptFunction::NumSubtract: {
+            v = num(number(u"Number1") - number(u"Number2"));
+            break;
+        }
+        case ScriptFunction::NumMultiply: {
+            v = num(number(u"Number1") * number(u"Number2"));
+            break;
+        }
+        case ScriptFunction::NumDivide: {
+            const double b = number(u"Number2");
+            v = num(b == 0 ? 0 : number(u"Number1") / b);
+            break;
+        }
+        case ScriptFunction::NumModulo: {
+            const long long a = integer(u"Number1"), b = integer(u"Number2");
+            v = integerText(b == 0 ? 0 : a % b);  // C++ remainder truncates toward zero
+            break;
+        }
+        case ScriptFunction::NumRound: {
+            v = roundFixed(number(u"Number"), std::max(0, static_cast<int>(integer(u"Digits"))));
+            break;
+        }
+        case ScriptFunction::StrAppend: {
+            // Only as much of String2 as fits, so a text that appends itself in a
+            // loop costs no more than the limit once it has reached it.
+            v = text(u"String1");
+            if (v.size() < kMaxScriptTextLength)
+                v += QStringView(text(u"String2")).left(kMaxScriptTextLength - v.size());
+            break;
+        }
+        case ScriptFunction::StrCapital: {
+            v = text(u"String");
+            if (!v.isEmpty()) v[0] = v[0].toUpper();
+            break;
+        }
+        case ScriptFunction::StrCopy: {
+            v = strCopy(text(u"String"), integer(u"Start"), integer(u"Length"));
+            break;
+        }
+        case ScriptFunction::StrDelete: {
+            v = strDelete(text(u"String"), integer(u"Start"), integer(u"Length"));
+            break;
+        }
+        case ScriptFunction::StrInsert: {
+            v = strInsert(text(u"Source"), text(u"Target"), integer(u"Start"));
+            break;
+        }
+        case ScriptFunction::StrLength: {
+            v = integerText(text(u"String").size());
+            break;
+        }
+        case ScriptFunction::StrLower: {
+            v = text(u"String").toLower();
+            break;
+        }
+        case ScriptFunction::StrPosition: {
+            const QString match = text(u"Match");
+            v = integerText(match.isEmpty() ? 0 : text(u"String").indexOf(match) + 1);
+            break;
+        }
+        case ScriptFunction::StrUpper: {
+            v = text(u"String").toUpper();
+            break;
+        }
     }
     return true;
 }

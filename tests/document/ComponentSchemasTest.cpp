@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CalendarFile.h"
 #include "ComponentSchemas.h"
 #include "DocumentTestSupport.h"
@@ -187,6 +189,19 @@ TEST(ComponentSchemas, FunctionRowsFollowTheChosenFunction) {
     EXPECT_EQ(RowNamed(*FunctionItemRows(u"EventExtract"), "Item")->ptype, ParamKind::Events);
     EXPECT_FALSE(FunctionItemRows(u"dateincrement"));
     EXPECT_FALSE(FunctionItemRows(u"Nothing"));
+}
+
+TEST(ComponentSchemas, EveryFunctionHasOneName) {
+    // Each name leads to its own function, and every function has a name:
+    // one the script could not reach would be missing from the table.
+    std::set<ScriptFunction> reached;
+    for (const QString& name : FunctionNames()) {
+        const auto function = FunctionOf(name);
+        ASSERT_TRUE(function) << name.toStdString();
+        EXPECT_TRUE(reached.insert(*function).second) << name.toStdString();
+    }
+    EXPECT_EQ(reached.size(), size_t(ScriptFunction::StrUpper) + 1);
+    EXPECT_FALSE(FunctionOf(QStringLiteral("assign")));
 }
 
 TEST(ComponentSchemas, UnknownTypes) {
