@@ -85,14 +85,9 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     const AppSettings& settings = run.env().settings;
     const int ws = std::clamp(settings.weekstart, 0, 6);
 
-    Coord x = u.x(run.ParamNumber(u"Left", 0));
-    Coord y = u.y(run.ParamNumber(u"Top", 0));
-    const Coord w = u.px(run.ParamNumber(u"Width", 0));
-    const Coord h = u.py(run.ParamNumber(u"Height", 0));
+    const GridBox box = ReadGridBox(run, u);
+    const Coord x = box.x, y = box.y, w = box.w, h = box.h;
     const Coord hh = u.py(run.ParamNumber(u"HeaderHeight", 0));
-    const AnchoredPoint at = anchor(run.ParamText(u"Origin"), x, y, w, h);
-    x = at.x;
-    y = at.y;
 
     // The month shown: (Year, Month), or the page date's month when that is
     // no date, moved by MonthOffset months.

@@ -31,11 +31,8 @@ void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Ima
     const AreaUnits u{area};
     const AppSettings& settings = run.env().settings;
 
-    Coord x = u.x(run.ParamNumber(u"Left", 0)), y = u.y(run.ParamNumber(u"Top", 0));
-    const Coord w = u.px(run.ParamNumber(u"Width", 0)), h = u.py(run.ParamNumber(u"Height", 0));
-    const AnchoredPoint at = anchor(run.ParamText(u"Origin"), x, y, w, h);
-    x = at.x;
-    y = at.y;
+    const GridBox box = ReadGridBox(run, u);
+    const Coord x = box.x, y = box.y, w = box.w, h = box.h;
     const Coord hh = u.py(run.ParamNumber(u"HeaderHeight", 0));
     const Coord hw = u.px(run.ParamNumber(u"HeaderWidth", 0));
     const int D = std::clamp(run.ParamInteger(u"DaysPerWeek"), 1, kMaxColumns);
