@@ -13,4 +13,6 @@ cmake --build "$BUILD" --parallel 2
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$BUILD" --output-on-failure --parallel 2
+# Each test has its own time limit; --timeout is the one for a test that
+# was added without.
+ctest --test-dir "$BUILD" --output-on-failure --parallel 2 --timeout 300

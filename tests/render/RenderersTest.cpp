@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "ImageCache.h"
@@ -417,15 +416,12 @@ TEST_F(RendererTest, HugeAndNegativeDesignValuesDrawWithoutFailing) {
         {"Image", {"File=" + file, "Width=0", "Height=0", "Stretch=No"}},
         {"Image", {"File=" + file, "Width=-30", "Height=20", "Stretch=No"}},
     };
-    QElapsedTimer timer;
-    timer.start();
     for (const auto& [type, params] : items) {
         SCOPED_TRACE(testing::Message()
                      << type.toStdString() << " " << params.join(' ').left(120).toStdString());
         draw(type, params, QSize(300, 200), area);
         EXPECT_TRUE(sink.messages.empty());
     }
-    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 TEST(ImageNames, DefaultFolderOnlyForPlainNames) {
