@@ -101,7 +101,7 @@ class NumberTexts : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, GetParam()))
-            GTEST_SKIP() << "locale " << GetParam() << " missing";
+            DW_SKIP_OR_FAIL_IN_CI("locale " << GetParam() << " missing");
         previousQt_ = QLocale();
         QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()).section('.', 0, 0)));
     }
