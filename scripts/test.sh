@@ -14,8 +14,12 @@ if ! bash scripts/cups-setup.sh; then
   fi
   echo "test: no CUPS queue here; the printing tests will skip"
 fi
+# Every tracked C++ file formatted as .clang-format says.
+bash scripts/check-format.sh
+# Everything (tests, benchmarks, the desktop program) with warnings as errors.
 BUILD=${BUILD_DIR:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON -DDW_BUILD_BENCH=ON
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON -DDW_BUILD_BENCH=ON \
+  -DDW_WERROR=ON
 cmake --build "$BUILD" --parallel 2
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -133,7 +133,9 @@ TEST_P(NumberTexts, ReadingUsesPointWhateverTheLocale) {
         SCOPED_TRACE(c.text);
         double v = -123;
         EXPECT_EQ(TryTextToNumber(c.text, v), c.ok);
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value);
+        }
         EXPECT_DOUBLE_EQ(TextToNumber(c.text, 7.25), c.ok ? c.value : 7.25);
     }
 }
