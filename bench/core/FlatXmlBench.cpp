@@ -26,27 +26,57 @@ QString calendarText(qsizetype targetSize) {
     return text;
 }
 
+// The bytes the reader goes through: a QString holds two per character.
+qsizetype ByteSize(const QString& text) {
+    return text.size() * qsizetype(sizeof(QChar));
+}
+
 void BM_FlatXmlCalendar1MiB(benchmark::State& state) {
     const QString text = calendarText(1024 * 1024);
+    QStringList lines;
     for (auto _ : state) {
-        QStringList lines = dw::FlatXml::parse(text);
+        lines = dw::FlatXml::parse(text);
         benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(state.iterations() * text.size());
+    state.SetBytesProcessed(state.iterations() * ByteSize(text));
+    // Every item's label read and decoded, the last one included.
+    const QString items = QString::number(text.count(QStringLiteral("<MonthCal>")));
+    if (lines.filter(QStringLiteral("<Label>=month ")).size() != items.toInt() ||
+        !lines.contains(QStringLiteral("<Datewright><Script><MonthCal><Label>=month ") + items) ||
+        !lines.contains(QStringLiteral("<Datewright><Script><MonthCal><Remark>=a <remark> & more")))
+        state.SkipWithError("the file was not read as written");
 }
 
 // One huge value and one run of many tiny elements: both stay linear.
 void BM_FlatXmlLongValue(benchmark::State& state) {
     const QString text = QStringLiteral("<A><B>") + QString(1024 * 1024, QLatin1Char('v')) +
                          QStringLiteral("</B></A>\r\n");
-    for (auto _ : state) benchmark::DoNotOptimize(dw::FlatXml::parse(text));
+    QStringList lines;
+    for (auto _ : state) {
+        lines = dw::FlatXml::parse(text);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * ByteSize(text));
+    if (lines != QStringList{QStringLiteral("<A>="),
+                             QStringLiteral("<A><B>=") + QString(1024 * 1024, QLatin1Char('v'))})
+        state.SkipWithError("the value was not read whole");
 }
 
 void BM_FlatXmlManyEntities(benchmark::State& state) {
-    QString body;
-    while (body.size() < 1024 * 1024) body += QStringLiteral("&AMP;&lt;x&gt;");
+    QString body, decoded;
+    while (body.size() < 1024 * 1024) {
+        body += QStringLiteral("&AMP;&lt;x&gt;");
+        decoded += QStringLiteral("&<x>");
+    }
     const QString text = QStringLiteral("<A>") + body + QStringLiteral("</A>\r\n");
-    for (auto _ : state) benchmark::DoNotOptimize(dw::FlatXml::parse(text));
+    QStringList lines;
+    for (auto _ : state) {
+        lines = dw::FlatXml::parse(text);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * ByteSize(text));
+    if (lines != QStringList{QStringLiteral("<A>=") + decoded})
+        state.SkipWithError("the entities were not decoded");
 }
 
 }  // namespace

@@ -91,12 +91,15 @@ struct Fixture {
 void BM_YearOfDailyQueries(benchmark::State& state) {
     Fixture f(mixedEvents());
     const DaySerial first = EncodeDate(2024, 1, 1);
+    size_t listed = 0;
     for (auto _ : state) {
-        size_t listed = 0;
+        listed = 0;
         for (DaySerial day = first; day < first + 366; ++day)
             listed += f.cache.EventsOn(day).size();
         benchmark::DoNotOptimize(listed);
     }
+    state.counters["listed"] = double(listed);
+    if (listed < 366 || !f.sink.messages.empty()) state.SkipWithError("too few events listed");
 }
 BENCHMARK(BM_YearOfDailyQueries)->Unit(benchmark::kMillisecond);
 
@@ -111,12 +114,20 @@ void BM_AstronomicalIntervals1600To3999(benchmark::State& state) {
         events.push_back(e);
     }
     Fixture f(events);
+    qsizetype lines = 0;
     for (auto _ : state) {
         qsizetype characters = 0;
+        lines = 0;
         ListEvents(f.cache, EncodeDate(1600, 1, 1), EncodeDate(3999, 12, 31),
-                   [&](const QString& line) { characters += line.size() + 1; });
+                   [&](const QString& line) {
+                       characters += line.size() + 1;
+                       ++lines;
+                   });
         benchmark::DoNotOptimize(characters);
     }
+    state.counters["lines"] = double(lines);
+    // Four seasons and twelve or thirteen new and full moons a year.
+    if (lines < 2400 * 4 + 2400 * 24) state.SkipWithError("too few occurrences listed");
 }
 BENCHMARK(BM_AstronomicalIntervals1600To3999)->Unit(benchmark::kMillisecond)->Iterations(1);
 

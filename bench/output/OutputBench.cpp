@@ -152,10 +152,11 @@ void BM_A4Export(benchmark::State& state) {
     request.quality = 90;
     const QString file =
         a4.dir.filePath(QStringLiteral("page.") + dw::ImageFormatName(request.format));
+    bool written = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            dw::ExportPage(a4.environment(), a4.exportSettings, request, file));
+        written = dw::ExportPage(a4.environment(), a4.exportSettings, request, file) && written;
     state.counters["bytes"] = double(QFileInfo(file).size());
+    if (!written || QFileInfo(file).size() == 0) state.SkipWithError("the page was not written");
 }
 BENCHMARK(BM_A4Export)
     ->ArgName("format")
@@ -216,6 +217,7 @@ void BM_A4Write(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["bytes"] = double(bytes.size());
+    if (bytes.isEmpty()) state.SkipWithError("nothing was encoded");
 }
 BENCHMARK(BM_A4Write)
     ->ArgNames({"format", "bits"})
@@ -229,13 +231,24 @@ BENCHMARK(BM_A4Write)
 
 void BM_A4ReduceTo256Colours(benchmark::State& state) {
     A4Page& a4 = Page();
-    for (auto _ : state) benchmark::DoNotOptimize(dw::ReduceColorDepth(a4.page, 8));
+    QImage reduced;
+    for (auto _ : state) {
+        reduced = dw::ReduceColorDepth(a4.page, 8);
+        benchmark::DoNotOptimize(reduced.constBits());
+    }
+    if (reduced.size() != a4.page.size() || reduced.colorCount() == 0 || reduced.colorCount() > 256)
+        state.SkipWithError("the page was not reduced to 256 colours");
 }
 BENCHMARK(BM_A4ReduceTo256Colours)->Unit(benchmark::kMillisecond);
 
 void BM_ThumbnailResampling(benchmark::State& state) {
     const QImage page = Photo(1024, 768);
-    for (auto _ : state) benchmark::DoNotOptimize(dw::ResampleLanczos3(page, 128, 96));
+    QImage thumbnail;
+    for (auto _ : state) {
+        thumbnail = dw::ResampleLanczos3(page, 128, 96);
+        benchmark::DoNotOptimize(thumbnail.constBits());
+    }
+    if (thumbnail.size() != QSize(128, 96)) state.SkipWithError("no thumbnail");
 }
 BENCHMARK(BM_ThumbnailResampling)->Unit(benchmark::kMillisecond);
 

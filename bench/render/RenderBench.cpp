@@ -163,13 +163,20 @@ void BM_PageDecodingThePhoto(benchmark::State& state) {
         page.images.clear();
         page.run();
     }
+    if (!page.sink.messages.empty() || page.images.size() != 1)
+        state.SkipWithError("the page did not draw cleanly");
 }
 BENCHMARK(BM_PageDecodingThePhoto)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeJpeg12Megapixels(benchmark::State& state) {
     const QByteArray photo = MakePhoto();
-    for (auto _ : state) benchmark::DoNotOptimize(DecodeJpeg(photo));
+    QImage decoded;
+    for (auto _ : state) {
+        decoded = DecodeJpeg(photo);
+        benchmark::DoNotOptimize(decoded.constBits());
+    }
     state.SetBytesProcessed(state.iterations() * photo.size());
+    if (decoded.size() != QSize(4000, 3000)) state.SkipWithError("the photo did not decode");
 }
 BENCHMARK(BM_DecodeJpeg12Megapixels)->Unit(benchmark::kMillisecond);
 

@@ -131,6 +131,11 @@ void BM_TwoHundredFunctions(benchmark::State& state) {
     }
     d.rebuild();
     for (auto _ : state) d.run();
+    // S ends as the title and the month's holiday, D as where "none" starts
+    // in it.
+    if (!d.sink.messages.empty() || d.locals.back().varcurrent != QLatin1String("Yearnone") ||
+        d.locals[13].varcurrent != QLatin1String("5"))
+        state.SkipWithError("the functions did not compute what they should");
 }
 
 // The accessors on plain values: no allocation, a few nanoseconds each.
@@ -148,6 +153,9 @@ void BM_PlainParamAccess(benchmark::State& state) {
         benchmark::DoNotOptimize(run.ParamColor(u"Color"));
         benchmark::DoNotOptimize(run.ParamBoolean(u"Enabled"));
     }
+    if (run.ParamNumber(u"Width", 0) != 90 || run.ParamText(u"Caption") != QLatin1String("Hello") ||
+        run.ParamColor(u"Color") != RGBColor(255, 0, 0) || !run.ParamBoolean(u"Enabled"))
+        state.SkipWithError("the parameters did not read as written");
 }
 
 }  // namespace

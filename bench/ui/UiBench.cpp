@@ -41,10 +41,11 @@ namespace {
 
 using namespace dw;
 
+// Not wall-calendar.dw2: it shows the tree and names a photo and event files
+// that the examples do not ship, so its page reports errors.
 const char* const kExamples[] = {
-    "Welcome.dw2",          "monthly-wall.dw2",    "year-at-a-glance.dw2",
-    "ten-week-planner.dw2", "seven-day-diary.dw2", "appointment-book.dw2",
-    "picture-page.dw2",     "script-demo.dw2",     "wall-calendar.dw2"};
+    "Welcome.dw2",         "monthly-wall.dw2",     "year-at-a-glance.dw2", "ten-week-planner.dw2",
+    "seven-day-diary.dw2", "appointment-book.dw2", "picture-page.dw2",     "script-demo.dw2"};
 
 // One program over the Documents folder in `base`, messages recorded.
 struct Program {

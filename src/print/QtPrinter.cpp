@@ -1,7 +1,5 @@
 #include "QtPrinter.h"
 
-#include "FileAccess.h"
-
 #include <cups/cups.h>
 
 #include <QDir>
@@ -16,6 +14,8 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include "FileAccess.h"
 
 namespace dw {
 
@@ -243,7 +243,8 @@ void QtPrinter::discardJobFile() {
 bool QtPrinter::endJob() {
     if (jobFile_.isEmpty()) return false;
     if (printer_->printerState() == QPrinter::Error || !QFile::exists(jobFile_)) {
-        if (pdf_ && problem_.isEmpty()) problem_ = QStringLiteral("Qt could not write the PDF file.");
+        if (pdf_ && problem_.isEmpty())
+            problem_ = QStringLiteral("Qt could not write the PDF file.");
         discardJobFile();
         return false;
     }

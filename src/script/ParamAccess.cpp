@@ -99,6 +99,7 @@ int ScriptRun::lookup(const ParamList& list, QStringView name) const {
 
 const QString& ScriptRun::rawParam(QStringView name) const {
     static const QString empty;
+    if (askedNames) askedNames->push_back(name.toString());
     const int index = lookup(*current_, name);
     return index < 0 ? empty : current_->params[static_cast<size_t>(index)].value;
 }

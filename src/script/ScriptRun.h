@@ -40,6 +40,10 @@ class ScriptRun {
     // Set by an error; no further item of this run is executed.
     bool stopped = false;
     int jumpCount = 0;
+    // When set, every parameter name asked for through rawParam and the
+    // accessors is appended here, as it was asked: lets a test compare the
+    // names each renderer reads with those its schema offers.
+    std::vector<QString>* askedNames = nullptr;
 
     // The stored text of a parameter, unresolved; the empty text when the
     // item lacks it. Names are compared ignoring letter case, first match.

@@ -645,62 +645,122 @@ TEST_F(GridTest, TimedEventsInTheirSlots) {
 
 // ---------------------------------------------------------------- bounds
 
-TEST_F(GridTest, HugeWeekCountsDrawWithoutHanging) {
-    const QString file = eventFile({event("Party", "255.0.0", "2024-09-03", "2024-09-03")});
-    const QByteArray files = file.toUtf8();
-    const std::vector<Overrides> weeks = {{{"Weeks", "1000000000"}, {"DaysPerWeek", "1000000000"}},
-                                          {{"Weeks", "-3"}, {"DaysPerWeek", "0"}},
-                                          {{"Date", "1e300"}, {"DateOffset", "-2000000000"}}};
-    for (const auto& o : weeks) {
-        Overrides all = o;
-        all.insert(all.end(), {{"EventFiles", files.constData()},
-                               {"LineColor", "0.0.0"},
-                               {"DayTextColor", "0.0.0"},
-                               {"FillColor1", "255.0.0"},
-                               {"FillByMonth", "Yes"}});
-        week(all, 300, 200);
+// A count beyond what a page can show draws the largest grid there is, a
+// count below one the smallest; a first day beyond the years 1 to 9999 moves
+// to the first or last weeks there are (the week grid) or draws nothing (the
+// day and hour grids). Each case draws exactly what the in-range values draw.
+struct SameDrawing {
+    const char* name;
+    Overrides given;
+    Overrides drawnAs;
+};
+
+// Each case's `given` values draw what its `drawnAs` values draw, which is
+// not nothing.
+template <typename Draw>
+void ExpectSameDrawings(const std::vector<SameDrawing>& cases, Draw drawn) {
+    for (const SameDrawing& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage expected = drawn(c.drawnAs);
+        EXPECT_FALSE(anyInk(expected, expected.rect()).isEmpty());
+        EXPECT_TRUE(drawn(c.given) == expected);
     }
 }
 
-TEST_F(GridTest, HugeDayCountsDrawWithoutHanging) {
+TEST_F(GridTest, HugeWeekCountsDrawTheLargestGrid) {
     const QString file = eventFile({event("Party", "255.0.0", "2024-09-03", "2024-09-03")});
     const QByteArray files = file.toUtf8();
-    const std::vector<Overrides> days = {{{"TotalDays", "2000000000"}},
-                                         {{"Date", "99999999"}},
-                                         {{"DateOffset", "-99999999"}},
-                                         {{"Height", "1e12"}, {"TotalDays", "50"}}};
-    for (const auto& o : days) {
-        Overrides all = o;
-        all.insert(all.end(), {{"EventFiles", files.constData()},
+    const QByteArray firstDay = QByteArray::number(EncodeDate(1, 1, 1));
+    const QByteArray lastDay = QByteArray::number(EncodeDate(9999, 12, 31));
+    const std::vector<SameDrawing> cases = {
+        // At most 1000 columns and 20,000 cells.
+        {"huge counts",
+         {{"Weeks", "1000000000"}, {"DaysPerWeek", "1000000000"}},
+         {{"Weeks", "20"}, {"DaysPerWeek", "1000"}}},
+        {"counts below one",
+         {{"Weeks", "-3"}, {"DaysPerWeek", "0"}},
+         {{"Weeks", "1"}, {"DaysPerWeek", "1"}}},
+        {"a date past 9999",
+         {{"Date", "1e300"}, {"DateOffset", "-2000000000"}},
+         {{"Date", lastDay.constData()}}},
+        {"an offset before year 1",
+         {{"DateOffset", "-2000000000"}},
+         {{"Date", firstDay.constData()}}},
+    };
+    ExpectSameDrawings(cases, [&](Overrides o) {
+        o.insert(o.end(), {{"EventFiles", files.constData()},
+                           {"LineColor", "0.0.0"},
+                           {"DayTextColor", "0.0.0"},
+                           {"FillColor1", "255.0.0"},
+                           {"FillByMonth", "Yes"}});
+        return week(o, 300, 200);
+    });
+    // One cell of one day: the fill covers the whole box.
+    const QImage one =
+        week({{"Weeks", "-3"}, {"DaysPerWeek", "0"}, {"FillColor1", "255.0.0"}}, 300, 200);
+    EXPECT_EQ(inkBounds(one, one.rect(), kRed), QRect(0, 0, 300, 200));
+    EXPECT_EQ(inkBounds(one, one.rect(), 0), QRect(0, 0, 300, 200));
+}
+
+TEST_F(GridTest, HugeDayCountsDrawTheLargestGrid) {
+    const QString file = eventFile({event("Party", "255.0.0", "2024-09-03", "2024-09-03")});
+    const QByteArray files = file.toUtf8();
+    const Overrides colours = {{"EventFiles", files.constData()},
                                {"LineColor", "0.0.0"},
                                {"DayColWidth", "10"},
                                {"DayColor1", "0.0.0"},
-                               {"FillColor1", "255.0.0"}});
-        day(all, 300, 200);
-    }
+                               {"FillColor1", "255.0.0"}};
+    auto drawn = [&](Overrides o) {
+        o.insert(o.end(), colours.begin(), colours.end());
+        return day(o, 300, 200);
+    };
+    // At most 4000 rows.
+    ExpectSameDrawings({{"huge day count", {{"TotalDays", "2000000000"}}, {{"TotalDays", "4000"}}}},
+                       drawn);
     // Days beyond the years 1 to 9999 draw nothing.
-    const QImage far = day({{"Date", "99999999"}, {"LineColor", "0.0.0"}});
-    EXPECT_TRUE(anyInk(far, far.rect()).isEmpty());
+    for (const Overrides& beyond :
+         {Overrides{{"Date", "99999999"}}, Overrides{{"DateOffset", "-99999999"}},
+          Overrides{{"TotalDays", "2000000000"}, {"Date", "3000000"}}}) {
+        const QImage far = drawn(beyond);
+        EXPECT_TRUE(anyInk(far, far.rect()).isEmpty());
+    }
+    // Rows taller than the page: the first row's fill covers the canvas
+    // right of the day column and its edge.
+    const QImage tall = drawn({{"Height", "1e12"}, {"TotalDays", "50"}});
+    const QRect rest(31, 0, 270, 201);
+    EXPECT_EQ(inkBounds(tall, rest, kRed), rest);
+    EXPECT_EQ(inkBounds(tall, rest, 0), rest);
 }
 
-TEST_F(GridTest, HugeHourCountsDrawWithoutHanging) {
+TEST_F(GridTest, HugeHourCountsDrawTheLargestGrid) {
     const QString file =
         eventFile({event("Party", "255.0.0", "2024-09-03", "2024-09-03", "10:00am")});
     const QByteArray files = file.toUtf8();
-    const std::vector<Overrides> hours = {
-        {{"TotalDays", "2000000000"}, {"MinuteInc", "1"}},
-        {{"TotalHours", "1000000"}, {"MinuteInc", "-5"}, {"StartHour", "-7"}},
-        {{"Height", "-50"}, {"DateRowHeight", "1e9"}},
-        {{"Date", "-1e9"}}};
-    for (const auto& o : hours) {
-        Overrides all = o;
-        all.insert(all.end(), {{"EventFiles", files.constData()},
-                               {"LineColor", "0.0.0"},
-                               {"HourColWidth", "10"},
-                               {"TextColor", "0.0.0"},
-                               {"FillColor1", "255.0.0"}});
-        hour(all, 300, 200);
-    }
+    const std::vector<SameDrawing> cases = {
+        // At most 4000 day columns.
+        {"huge day count",
+         {{"TotalDays", "2000000000"}, {"MinuteInc", "1"}},
+         {{"TotalDays", "4000"}, {"MinuteInc", "1"}}},
+        // Hours from 0 to 23, slots of 0 to 30 minutes.
+        {"hours and minutes out of range",
+         {{"TotalHours", "1000000"}, {"MinuteInc", "-5"}, {"StartHour", "-7"}},
+         {{"TotalHours", "24"}, {"MinuteInc", "0"}, {"StartHour", "0"}}},
+    };
+    auto drawn = [&](Overrides o) {
+        o.insert(o.end(), {{"EventFiles", files.constData()},
+                           {"LineColor", "0.0.0"},
+                           {"HourColWidth", "10"},
+                           {"TextColor", "0.0.0"},
+                           {"FillColor1", "255.0.0"}});
+        return hour(o, 300, 200);
+    };
+    ExpectSameDrawings(cases, drawn);
+    // Days beyond the years 1 to 9999 draw nothing.
+    const QImage far = drawn({{"Date", "-1e9"}});
+    EXPECT_TRUE(anyInk(far, far.rect()).isEmpty());
+    // A date row taller than a box of negative height leaves no slot to fill.
+    const QImage flat = drawn({{"Height", "-50"}, {"DateRowHeight", "1e9"}});
+    EXPECT_TRUE(inkBounds(flat, flat.rect(), kRed).isEmpty());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ class NumberTexts : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, GetParam()))
-            GTEST_SKIP() << "locale " << GetParam() << " missing";
+            DW_SKIP_OR_FAIL_IN_CI("locale " << GetParam() << " missing");
         previousQt_ = QLocale();
         QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()).section('.', 0, 0)));
     }
@@ -133,7 +133,9 @@ TEST_P(NumberTexts, ReadingUsesPointWhateverTheLocale) {
         SCOPED_TRACE(c.text);
         double v = -123;
         EXPECT_EQ(TryTextToNumber(c.text, v), c.ok);
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value);
+        }
         EXPECT_DOUBLE_EQ(TextToNumber(c.text, 7.25), c.ok ? c.value : 7.25);
     }
 }

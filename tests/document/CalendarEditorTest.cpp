@@ -67,7 +67,9 @@ class Editor : public ::testing::Test {
             EXPECT_EQ(ParameterName(user.varnode->data.item), "Current");
             EXPECT_EQ(user.varnode->sectionNode(), variables());
         }
-        if (session.focus.node) EXPECT_EQ(session.focus.node->parent() != nullptr, true);
+        if (session.focus.node) {
+            EXPECT_EQ(session.focus.node->parent() != nullptr, true);
+        }
     }
 
     CalendarSession session;

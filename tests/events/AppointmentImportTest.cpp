@@ -359,7 +359,9 @@ TEST(AppointmentImport, DateOrders) {
         DaySerial date = 0;
         const bool read = ReadRegionalDate(QString::fromLatin1(c.text), formats, today(), date);
         EXPECT_EQ(read, c.expected != nullptr);
-        if (read && c.expected) EXPECT_EQ(date, D(c.expected));
+        if (read && c.expected) {
+            EXPECT_EQ(date, D(c.expected));
+        }
     }
     EXPECT_EQ(LocaleDateOrder(c), DateOrder::MDY);
     EXPECT_EQ(LocaleDateOrder(kGerman), DateOrder::DMY);

@@ -13,5 +13,8 @@ foreach(format jpeg png gif bmp)
   target_compile_definitions(fuzz_image_${format} PRIVATE DW_FUZZ_DECODER=dw::${decoder})
 endforeach()
 # Checksums stop almost every mutated PNG before its pixels: skip them in
-# fuzz builds only.
-target_compile_definitions(dw_render PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+# fuzz builds only (a crasher found that way replays in the test build only
+# once its checksums are made right).
+if(DW_BUILD_FUZZ)
+  target_compile_definitions(dw_render PRIVATE FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+endif()

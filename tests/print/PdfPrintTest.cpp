@@ -31,10 +31,11 @@ bool HavePoppler() {
            !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-#define REQUIRE_POPPLER()                                                 \
-    if (!HavePoppler())                                                   \
-    GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are missing; " \
-                    "scripts/setup.sh installs them"
+#define REQUIRE_POPPLER()                                     \
+    if (!HavePoppler())                                       \
+    DW_SKIP_OR_FAIL_IN_CI(                                    \
+        "pdfinfo and pdftotext (poppler-utils) are missing; " \
+        "scripts/setup.sh installs them")
 
 struct PdfInfo {
     int pages = 0;
@@ -352,8 +353,9 @@ TEST_F(CliPrintTest, PrintsThroughACupsQueue) {
     const QString queue = QStringLiteral("DatewrightPDF");
     const auto list = cli({"printers"});
     if (list.status != 0 || !list.out.split('\n').filter(QRegularExpression("^" + queue)).size())
-        GTEST_SKIP() << "no CUPS queue " << queue.toStdString()
-                     << " on this machine; scripts/cups-setup.sh adds one";
+        DW_SKIP_OR_FAIL_IN_CI("no CUPS queue "
+                              << queue.toStdString()
+                              << " on this machine; scripts/cups-setup.sh adds one");
     const QStringList folders{QDir::homePath() + "/PDF",
                               QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);

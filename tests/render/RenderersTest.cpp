@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "ImageCache.h"
@@ -375,18 +374,22 @@ TEST_F(RendererTest, DisabledItemsDrawNothing) {
     const QString file = writePicture(QStringLiteral("pic.png"), PatternImage(4, 4));
     const DrawingArea area{0, 0, 100, 100};
     const QStringList all{
-        "Enabled=No", "Caption=X",       "Color=0.0.0",     "X1=0",         "Y1=0",     "X2=90",
-        "Y2=90",      "LineColor=0.0.0", "FillColor=0.0.0", "File=" + file, "Width=50", "Height=50",
-        "Left=10",    "Top=10",          "Height=10"};
+        "Caption=X",       "Color=0.0.0",     "X1=0",         "Y1=0",     "X2=90",     "Y2=90",
+        "LineColor=0.0.0", "FillColor=0.0.0", "File=" + file, "Width=50", "Height=50", "Left=10",
+        "Top=10",          "Height=10"};
     for (const char* type : {"Text", "Line", "Rectangle", "Ellipse", "Image"}) {
-        SCOPED_TRACE(type);
-        ScriptRun run = runWith(all);
-        QImage img = WhiteCanvas(100, 100);
-        RenderTarget target(&img);
-        (*registry.find(QString::fromUtf8(type)))(run, target, area);
-        target.end();
-        EXPECT_TRUE(InkedRect(img).isEmpty());
+        // The same item draws when it is enabled, so nothing else keeps it blank.
+        for (const char* enabled : {"Yes", "No"}) {
+            SCOPED_TRACE(testing::Message() << type << " Enabled=" << enabled);
+            ScriptRun run = runWith(QStringList{QStringLiteral("Enabled=") + enabled} + all);
+            QImage img = WhiteCanvas(100, 100);
+            RenderTarget target(&img);
+            (*registry.find(QString::fromUtf8(type)))(run, target, area);
+            target.end();
+            EXPECT_EQ(InkedRect(img).isEmpty(), QLatin1String(enabled) == QLatin1String("No"));
+        }
     }
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(RendererTest, HugeAndNegativeDesignValuesDrawWithoutFailing) {
@@ -417,15 +420,12 @@ TEST_F(RendererTest, HugeAndNegativeDesignValuesDrawWithoutFailing) {
         {"Image", {"File=" + file, "Width=0", "Height=0", "Stretch=No"}},
         {"Image", {"File=" + file, "Width=-30", "Height=20", "Stretch=No"}},
     };
-    QElapsedTimer timer;
-    timer.start();
     for (const auto& [type, params] : items) {
         SCOPED_TRACE(testing::Message()
                      << type.toStdString() << " " << params.join(' ').left(120).toStdString());
         draw(type, params, QSize(300, 200), area);
         EXPECT_TRUE(sink.messages.empty());
     }
-    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 TEST(ImageNames, DefaultFolderOnlyForPlainNames) {

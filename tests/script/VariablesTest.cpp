@@ -47,7 +47,6 @@ TEST_F(Variables, TablesFollowTheVariablesSection) {
     EXPECT_TRUE(IsVariableName("TITLE", users, locals));
     EXPECT_TRUE(IsVariableName("counter", users, locals));
     EXPECT_FALSE(IsVariableName("NotAVariable", users, locals));
-
 }
 
 TEST_F(Variables, Checks) {

@@ -43,4 +43,8 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, const QSt
     return run;
 }
 
+bool InCi() {
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
 }  // namespace dw::test

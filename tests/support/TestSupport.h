@@ -31,4 +31,21 @@ struct ProgramRun {
 ProgramRun RunProgram(const QString& program, const QStringList& args,
                       const QString& workingDir = {});
 
+// True on a CI run (the environment variable CI is "true"), where
+// scripts/setup.sh and scripts/cups-setup.sh have set up everything the tests
+// use.
+bool InCi();
+
 }  // namespace dw::test
+
+// Ends a test whose outside tool or service (a CUPS queue, poppler-utils, a
+// locale) is missing: skipped with `message` on a developer's machine, failed
+// on a CI run, where a missing piece means the set-up went wrong.
+#define DW_SKIP_OR_FAIL_IN_CI(message) \
+    do {                               \
+        if (::dw::test::InCi()) {      \
+            FAIL() << message;         \
+        } else {                       \
+            GTEST_SKIP() << message;   \
+        }                              \
+    } while (false)

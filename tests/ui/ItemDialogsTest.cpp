@@ -752,7 +752,9 @@ TEST_F(FunctionDialog, EditorsByKind) {
         auto* v = combo->parentWidget()->findChild<QPushButton*>("VButton");
         EXPECT_EQ(v != nullptr, c.vButton);
         // Without a variable picker the "v" button is off.
-        if (v) EXPECT_FALSE(v->isEnabled());
+        if (v) {
+            EXPECT_FALSE(v->isEnabled());
+        }
     }
     // DateIncrement's Type offers the date steps.
     Child<QComboBox>(&form, "CalcFunction")->setCurrentText("DateIncrement");

@@ -115,7 +115,7 @@ class OutputWindow : public ::testing::Test {
 };
 
 TEST_F(OutputWindow, PrintsARangeIntoAPdfFile) {
-    if (!HavePdfInfo()) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+    if (!HavePdfInfo()) DW_SKIP_OR_FAIL_IN_CI("pdfinfo (poppler-utils) is missing");
     window->setPreviewMode(PreviewMode::ExportFile);
     QStringList statuses;
     QObject::connect(window->statusWindow(), &TStatusForm::sheetShown,
@@ -260,7 +260,7 @@ TEST_F(OutputWindow, PrintsThroughTheCupsTestQueue) {
     auto choice =
         std::make_unique<PrinterChoice>(std::make_unique<QtPrinter>(), QtPrinter::pdfFile({}));
     if (!choice->printerNames().contains(queue) || !HavePdfInfo())
-        GTEST_SKIP() << "no CUPS queue " << queue.toStdString() << " or no pdfinfo here";
+        DW_SKIP_OR_FAIL_IN_CI("no CUPS queue " << queue.toStdString() << " or no pdfinfo here");
     ASSERT_TRUE(choice->selectPrinter(queue));
     window.reset();
     open(std::move(choice));
