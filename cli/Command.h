@@ -30,6 +30,10 @@ struct CommandRegistration {
     explicit CommandRegistration(Command command) { commands().push_back(std::move(command)); }
 };
 
+// Prints the --help text of the command `name` on stdout; answers 0, the
+// exit status of a help request.
+int ShowUsage(const QString& name);
+
 // Prints to stdout / stderr in the local encoding.
 void out(const QString& text);
 void err(const QString& text);

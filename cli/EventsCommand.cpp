@@ -27,6 +27,7 @@ int fail(const QString& text) {
 int runEvents(const QStringList& args) {
     const QString from = QStringLiteral("--from"), to = QStringLiteral("--to");
     Options opts(args, QStringList{from, to} + PreferenceValueOptions(), PreferenceFlagOptions());
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("events"));
     if (!opts.ok()) return fail(opts.error());
     if (opts.positional().size() != 1) return fail(QStringLiteral("needs one event file list"));
     if (!opts.has(from) || !opts.has(to)) return fail(QStringLiteral("needs --from and --to"));

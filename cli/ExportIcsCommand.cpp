@@ -24,6 +24,7 @@ int runExportIcs(const QStringList& args) {
         args,
         QStringList{QStringLiteral("--from"), QStringLiteral("--to")} + PreferenceValueOptions(),
         PreferenceFlagOptions());
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("export-ics"));
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 2)
         return UsageError(QStringLiteral("needs an event file and an iCalendar file"));

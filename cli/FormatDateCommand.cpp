@@ -7,6 +7,7 @@ namespace {
 
 int runFormatDate(const QStringList& args) {
     Options opts(args, {QStringLiteral("--weekstart"), QStringLiteral("--language")}, {});
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("format-date"));
     if (!opts.ok() || opts.positional().size() != 2) {
         err(QStringLiteral("format-date: %1\nUsage: datewright-cli format-date FORMAT YYYY-MM-DD "
                            "[--weekstart N] [--language english|local]\n")

@@ -20,6 +20,7 @@ int UsageError(const QString& text) {
 int runImportCsv(const QStringList& args) {
     const QString kDateOrder = QStringLiteral("--date-order");
     Options opts(args, {kDateOrder}, {});
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("import-csv"));
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 2)
         return UsageError(QStringLiteral("needs an export and an event file"));

@@ -18,6 +18,7 @@ int UsageError(const QString& text) {
 
 int runImportIcs(const QStringList& args) {
     Options opts(args, {QStringLiteral("--from"), QStringLiteral("--to")}, {});
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("import-ics"));
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 2)
         return UsageError(QStringLiteral("needs an iCalendar file and an event file"));

@@ -72,6 +72,7 @@ int PrintPages(const QStringList& args) {
                        QStringList{kPrinter, kPdf, kCopies, kPaper, kOrientation, kJobs} +
                            pageRangeOptionNames() + PreferenceValueOptions(),
                        QStringList{kCollate, kNoCollate} + PreferenceFlagOptions());
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("print"));
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
     if (opts.has(kPrinter) == opts.has(kPdf))

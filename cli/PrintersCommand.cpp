@@ -13,6 +13,8 @@ const QString kHelp = QStringLiteral(
     "A PDF file (print --pdf) is always available besides these.\n");
 
 int ListPrinters(const QStringList& args) {
+    const Options opts(args, {}, {});
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("printers"));
     if (!args.isEmpty()) {
         err(QStringLiteral("printers: takes no arguments\n") + kHelp);
         return 1;

@@ -109,6 +109,7 @@ int RenderPages(const QStringList& rawArgs) {
                                    QStringLiteral("--jobs")} +
                            pageRangeOptionNames() + PreferenceValueOptions(),
                        PreferenceFlagOptions());
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("render"));
     if (!opts.ok()) return UsageError(opts.error());
     if (opts.positional().size() != 1) return UsageError(QStringLiteral("needs one calendar file"));
     QString output = opts.value(QStringLiteral("--output"));

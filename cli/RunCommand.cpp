@@ -11,6 +11,7 @@ namespace {
 int runScript(const QStringList& args) {
     Options opts(args, QStringList{QStringLiteral("--date")} + PreferenceValueOptions(),
                  PreferenceFlagOptions());
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("run"));
     if (!opts.ok() || opts.positional().size() != 1) {
         err(QStringLiteral(
                 "run: %1\nUsage: datewright-cli run CAL.dw2 [--date YYYY-MM-DD] [--tz HOURS] "

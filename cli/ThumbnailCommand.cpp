@@ -49,6 +49,7 @@ int MakeThumbnail(const QStringList& args) {
                            PreferenceValueOptions(),
                        QStringList{QStringLiteral("--portrait"), QStringLiteral("--landscape")} +
                            PreferenceFlagOptions());
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("thumbnail"));
     if (!opts.ok() || opts.positional().size() != 1) {
         err(QStringLiteral("thumbnail: %1\n")
                 .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()) +

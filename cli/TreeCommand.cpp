@@ -44,6 +44,7 @@ void PrintTree(const DocNode& node, int level, QString& pending) {
 
 int runTree(const QStringList& args) {
     Options opts(args, {}, {});
+    if (opts.helpRequested()) return ShowUsage(QStringLiteral("tree"));
     if (!opts.ok() || opts.positional().size() != 1) {
         err(QStringLiteral("tree: %1\nUsage: datewright-cli tree FILE.dw2\n")
                 .arg(opts.ok() ? QStringLiteral("needs one calendar file") : opts.error()));

@@ -73,6 +73,15 @@ QString Options::value(const QString& name, const QString& fallback) const {
     return i < 0 ? fallback : values_[i];
 }
 
+int ShowUsage(const QString& name) {
+    for (const auto& c : commands()) {
+        if (c.name != name) continue;
+        out(c.usage);
+        if (!c.usage.endsWith(QLatin1Char('\n'))) out(QStringLiteral("\n"));
+    }
+    return 0;
+}
+
 bool ReadJobs(const Options& opts, int& jobs) {
     const QString kJobs = QStringLiteral("--jobs");
     if (!opts.has(kJobs)) {
@@ -181,7 +190,6 @@ void printCommandList() {
     out(QStringLiteral("\n`datewright-cli COMMAND --help` describes one command.\n"));
 }
 
-// True when the command named on the command line draws pages.
 // Qt's note that XDG_RUNTIME_DIR is unset (usual in containers and CI, and
 // harmless for a tool that opens no windows) would sit among the program's
 // own messages on stderr; everything else Qt says passes through.
@@ -190,6 +198,7 @@ void filterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// True when the command named on the command line draws pages.
 bool commandDrawsPages(int argc, char** argv) {
     if (argc < 2) return false;
     const QString name = QString::fromLocal8Bit(argv[1]);
@@ -223,13 +232,9 @@ int main(int argc, char** argv) {
     }
     const QString name = args.takeFirst();
     for (const auto& c : commands()) {
-        if (c.name != name) continue;
-        if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-            out(c.usage);
-            if (!c.usage.endsWith(QLatin1Char('\n'))) out(QStringLiteral("\n"));
-            return 0;
-        }
-        return c.run(args);
+        // Each command asks for --help among its own options, so that "-h" as
+        // an option's value (a file named -h) is no request for help.
+        if (c.name == name) return c.run(args);
     }
     err(QStringLiteral("datewright-cli: unknown command \"%1\"\n").arg(name));
     printCommandList();

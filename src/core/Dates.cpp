@@ -72,7 +72,8 @@ DaySerial Today() {
 
 YMD AddMonths(const YMD& date, long long months, bool* outside) {
     const long long index = static_cast<long long>(date.year) * 12 + (date.month - 1) + months;
-    const bool below = index<12, above = index> 9999LL * 12 + 11;
+    const bool below = index < 12;
+    const bool above = index > 9999LL * 12 + 11;
     if (outside) *outside = below || above;
     if (below) return YMD{1, 1, 1};
     if (above) return YMD{9999, 12, 31};

@@ -35,9 +35,6 @@ struct TEventRec {
     bool operator==(const TEventRec&) const = default;
 };
 
-// The events editor's name for its rows: the same record.
-using teventrec = TEventRec;
-
 // A new event as the event dialog first fills it in.
 TEventRec NewEvent();
 

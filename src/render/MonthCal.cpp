@@ -46,33 +46,34 @@ void drawMiniMonth(RenderTarget& t, const ScriptRun& run, DaySerial first, bool 
     const YMD ymd = DecodeDate(first);
     const int lead = mod7(DayOfWeek(first) - 1 - ws);
     const int n = DaysInMonth(ymd.month, ymd.year);
-    const int mrows = (lead + n > 35 || force6) ? 9 : 8;
-    const Coord mcw = (cw - 2 * padX) / 7;
-    const Coord mrh = (rh - 2 * padY) / mrows;
-    const Coord mx = cellLeft + cw / 2;
+    // Rows of text: the title, the weekday letters and five or six weeks.
+    const int textRows = (lead + n > 35 || force6) ? 9 : 8;
+    const Coord columnWidth = (cw - 2 * padX) / 7;
+    const Coord rowHeight = (rh - 2 * padY) / textRows;
+    const Coord centreX = cellLeft + cw / 2;
     const NameTables& names = run.env().names;
 
-    Coord top = cellTop + padY + mrh / 2;
+    Coord top = cellTop + padY + rowHeight / 2;
     const QString title = names.MonthName(ymd.month).toUpper();
-    t.textOut(mx - t.textExtent(title).width / 2, top, title);
+    t.textOut(centreX - t.textExtent(title).width / 2, top, title);
 
-    top += mrh;
+    top += rowHeight;
     for (int c = 0; c < 7; ++c) {
         const QString letter = names.DayName((ws + c) % 7 + 1).left(1);
-        t.textOut(mx + (c - 3) * mcw - t.textExtent(letter).width / 2, top, letter);
+        t.textOut(centreX + (c - 3) * columnWidth - t.textExtent(letter).width / 2, top, letter);
     }
 
-    top += mrh;
-    Coord column = mx - 3 * mcw;
+    top += rowHeight;
+    Coord column = centreX - 3 * columnWidth;
     for (int j = 1; j <= lead + n; ++j) {
         if (j > lead) {
             const QString day = QString::number(j - lead);
             t.textOut(column - t.textExtent(day).width / 2, top, day);
         }
-        column += mcw;
+        column += columnWidth;
         if (j % 7 == 0) {
-            column = mx - 3 * mcw;
-            top += mrh;
+            column = centreX - 3 * columnWidth;
+            top += rowHeight;
         }
     }
 }
@@ -119,12 +120,17 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
 
     const ColorValue preMonthColor = run.ParamColor(u"PreMonthColor");
     const ColorValue postMonthColor = run.ParamColor(u"PostMonthColor");
-    int pre = 0, post = 0;
-    if (preMonthColor != kNoColor) pre = lead >= 1 ? 1 : cells - 1;
+    // The cells (1 ... cells, 0 for none) that show the previous and the next
+    // month as small calendars. The previous month takes the first cell when
+    // the month does not start there, else the last but one (the last when
+    // no next month is shown); the next month takes the last cell when the
+    // month leaves it free, else the one after the previous month's.
+    int previousCell = 0, nextCell = 0;
+    if (preMonthColor != kNoColor) previousCell = lead >= 1 ? 1 : cells - 1;
     if (postMonthColor == kNoColor) {
-        if (pre == cells - 1) pre = cells;
+        if (previousCell == cells - 1) previousCell = cells;
     } else {
-        post = lead + n != cells ? cells : pre + 1;
+        nextCell = lead + n != cells ? cells : previousCell + 1;
     }
 
     auto cellLeft = [&](int k) { return x + ((k - 1) % 7) * cw; };
@@ -253,7 +259,7 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
             number = k - lead - n;
             color = postDay;
         }
-        if (color == kNoColor || k == pre || k == post) continue;
+        if (color == kNoColor || k == previousCell || k == nextCell) continue;
         const QString text = QString::number(number);
         const auto [left, top] = numberLeftTop(cellLeft(k), cellTop(k), t.textExtent(text).width);
         t.setTextColor(color);
@@ -329,15 +335,15 @@ void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, Im
     if (preMonthColor != kNoColor || postMonthColor != kNoColor) {
         t.setFont(fontOf(run.ParamText(u"MiniMonthFont"), GridInt((rh - 2 * padY) / 9),
                          GridInt((cw - lw - fw) / 28), FontStyle{}));
-        if (preMonthColor != kNoColor && pre >= 1 && hasPrev) {
+        if (preMonthColor != kNoColor && previousCell >= 1 && hasPrev) {
             t.setTextColor(preMonthColor);
-            drawMiniMonth(t, run, prevFirst, force6, ws, cellLeft(pre), cellTop(pre), cw, rh, padX,
-                          padY);
+            drawMiniMonth(t, run, prevFirst, force6, ws, cellLeft(previousCell),
+                          cellTop(previousCell), cw, rh, padX, padY);
         }
-        if (postMonthColor != kNoColor && post >= 1 && hasNext) {
+        if (postMonthColor != kNoColor && nextCell >= 1 && hasNext) {
             t.setTextColor(postMonthColor);
-            drawMiniMonth(t, run, nextFirst, force6, ws, cellLeft(post), cellTop(post), cw, rh,
-                          padX, padY);
+            drawMiniMonth(t, run, nextFirst, force6, ws, cellLeft(nextCell), cellTop(nextCell), cw,
+                          rh, padX, padY);
         }
     }
 }

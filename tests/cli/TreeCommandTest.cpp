@@ -93,4 +93,23 @@ TEST(TreeCommand, HelpSaysWhatItDoes) {
     EXPECT_TRUE(list.out.contains("  tree          print the tree of a calendar file\n"));
 }
 
+TEST(CommandLine, HelpIsAnOptionNotAnOptionsValue) {
+    const struct {
+        QStringList args;
+        bool help;
+    } cases[] = {
+        {{"tree", "-h"}, true},
+        {{"printers", "--help"}, true},
+        {{"events", "x.ev2", "--no-settings", "-h"}, true},
+        {{"format-date", "--language", "--help"}, false},  // the language asked for is "--help"
+        {{"events", "x.ev2", "--from", "-h"}, false},      // a date that does not read
+    };
+    for (const auto& c : cases) {
+        const CliResult run = RunCli(c.args);
+        EXPECT_EQ(run.out.startsWith("Usage: datewright-cli " + c.args[0]), c.help)
+            << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.help ? 0 : 1) << c.args.join(' ').toStdString();
+    }
+}
+
 }  // namespace
