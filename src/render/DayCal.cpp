@@ -22,7 +22,6 @@ constexpr int kMaxDayRows = 4000;
 }  // namespace
 
 void RenderDayCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, ImageCache& images) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits u{area};
     const AppSettings& settings = run.env().settings;
 

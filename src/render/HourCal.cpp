@@ -48,7 +48,6 @@ QString HourCalLabel(int hour, bool twentyFourHours) {
 }
 
 void RenderHourCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits u{area};
 
     const GridBox box = ReadGridBox(run, u);

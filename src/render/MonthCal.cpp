@@ -81,7 +81,6 @@ void drawMiniMonth(RenderTarget& t, const ScriptRun& run, DaySerial first, bool 
 }  // namespace
 
 void RenderMonthCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, ImageCache& images) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits u{area};
     const AppSettings& settings = run.env().settings;
     const int ws = std::clamp(settings.weekstart, 0, 6);

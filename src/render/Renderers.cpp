@@ -90,7 +90,6 @@ TextFontSize TextFontSizeForAngle(const DrawingArea& area, double height, double
 }
 
 void RenderText(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits units{area};
     const QString caption = run.ParamText(u"Caption");
     const Coord x = units.x(run.ParamNumber(u"Left", 0));
@@ -139,7 +138,6 @@ void RenderText(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
 }
 
 void RenderLine(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits units{area};
     const Coord x1 = units.x(run.ParamNumber(u"X1", 0));
     const Coord y1 = units.y(run.ParamNumber(u"Y1", 0));
@@ -156,7 +154,6 @@ void RenderLine(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
 }
 
 void RenderRectangle(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits units{area};
     const Figure f = PrepareFigure(run, target, area, u"Square");
     const Coord r = units.px(run.ParamNumber(u"CornerRadius", 0));
@@ -169,14 +166,12 @@ void RenderRectangle(ScriptRun& run, RenderTarget& target, const DrawingArea& ar
 }
 
 void RenderEllipse(ScriptRun& run, RenderTarget& target, const DrawingArea& area) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const Figure f = PrepareFigure(run, target, area, u"Circle");
     target.ellipse(f.x, f.y, f.x + f.w + 1, f.y + f.h + 1);
 }
 
 void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
                  ImageCache& images) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const QString file = run.ParamText(u"File");
     if (TrimBlanks(file).isEmpty()) return;
     const int fade = std::clamp(run.ParamInteger(u"Fade"), 0, 100);

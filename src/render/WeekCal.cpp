@@ -27,7 +27,6 @@ constexpr int kMaxCells = 20000;
 }  // namespace
 
 void RenderWeekCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area, ImageCache& images) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits u{area};
     const AppSettings& settings = run.env().settings;
 

@@ -28,7 +28,6 @@ FontSpec yearFont(const QString& face, Coord height, Coord charWidth, bool bold)
 }  // namespace
 
 void RenderYearCal(ScriptRun& run, RenderTarget& t, const DrawingArea& area) {
-    if (!run.ParamBoolean(u"Enabled")) return;
     const AreaUnits u{area};
     const AppSettings& settings = run.env().settings;
     const NameTables& names = run.env().names;

@@ -54,7 +54,10 @@ void RunScript(ScriptEnvironment& env, RenderTarget* target, const DrawingArea& 
         } else if (type == QLatin1String("Function")) {
             ExecuteFunction(run);
         } else if (registry) {
-            if (const Renderer* renderer = registry->find(type)) (*renderer)(run, *target, area);
+            // A component draws only when it is enabled; the runner asks for
+            // every one of them.
+            const Renderer* renderer = registry->find(type);
+            if (renderer && run.ParamBoolean(u"Enabled")) (*renderer)(run, *target, area);
         }
 
         if (jumpTarget) {

@@ -132,7 +132,8 @@ class ParameterNames : public ScriptFixture {
 };
 
 // Every component reads exactly the names its schema offers (letter case
-// included), except the editor's own Label and Remark.
+// included), except the editor's own Label and Remark and, for drawing
+// components, Enabled, which the runner reads.
 TEST_F(ParameterNames, EachComponentReadsTheNamesItsSchemaOffers) {
     struct Case {
         QString type;
@@ -156,7 +157,11 @@ TEST_F(ParameterNames, EachComponentReadsTheNamesItsSchemaOffers) {
         if (c.type == QLatin1String("HourCal")) schema.insert(QStringLiteral("EventAlign"));
         const Names asked = read(c.type, c.rows);
         EXPECT_EQ(minus(asked, schema), "") << "read, but not in the schema";
-        EXPECT_EQ(minus(schema, asked), "Label, Remark") << "in the schema, but never read";
+        // The runner asks whether a drawing component is enabled before it
+        // draws it; Jump and Function ask themselves.
+        const bool drawn = c.type != QLatin1String("Function") && c.type != QLatin1String("Jump");
+        EXPECT_EQ(minus(schema, asked), drawn ? "Enabled, Label, Remark" : "Label, Remark")
+            << "in the schema, but never read";
     }
 }
 

@@ -377,16 +377,22 @@ TEST_F(RendererTest, DisabledItemsDrawNothing) {
         "Caption=X",       "Color=0.0.0",     "X1=0",         "Y1=0",     "X2=90",     "Y2=90",
         "LineColor=0.0.0", "FillColor=0.0.0", "File=" + file, "Width=50", "Height=50", "Left=10",
         "Top=10",          "Height=10"};
+    DocNode* section = FindSection(doc, kScriptSection);
     for (const char* type : {"Text", "Line", "Rectangle", "Ellipse", "Image"}) {
         // The same item draws when it is enabled, so nothing else keeps it blank.
         for (const char* enabled : {"Yes", "No"}) {
             SCOPED_TRACE(testing::Message() << type << " Enabled=" << enabled);
-            ScriptRun run = runWith(QStringList{QStringLiteral("Enabled=") + enabled} + all);
-            QImage img = WhiteCanvas(100, 100);
-            RenderTarget target(&img);
-            (*registry.find(QString::fromUtf8(type)))(run, target, area);
-            target.end();
+            DocNode* item = section->appendChild(QString::fromUtf8(type));
+            ItemRows rows;
+            for (const QString& line : QStringList{QStringLiteral("Enabled=") + enabled} + all)
+                rows.push_back({false, ParamKind::Text, line.section(QLatin1Char('='), 0, 0),
+                                line.section(QLatin1Char('='), 1)});
+            SetItemParameters(*item, rows);
+            rebuild();
+            const QImage img = page(QSize(100, 100), area);
             EXPECT_EQ(InkedRect(img).isEmpty(), QLatin1String(enabled) == QLatin1String("No"));
+            section->takeChild(section->childCount() - 1);
+            rebuild();
         }
     }
     EXPECT_TRUE(sink.messages.empty());
