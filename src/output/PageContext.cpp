@@ -7,8 +7,21 @@
 namespace dw {
 
 PageContext::PageContext(MessageSink& sink)
+    : ownSettings_(std::make_unique<AppSettings>(AppSettings::defaults())),
+      ownNames_(std::make_unique<NameTables>()),
+      pageSink(sink),
+      settings(*ownSettings_),
+      names(*ownNames_),
+      dateControls(Today()),
+      events(settings, pageSink) {
+    RegisterDrawingRenderers(renderers, images);
+    RegisterCalendarRenderers(renderers, images);
+}
+
+PageContext::PageContext(AppSettings& programSettings, NameTables& programNames, MessageSink& sink)
     : pageSink(sink),
-      settings(AppSettings::defaults()),
+      settings(programSettings),
+      names(programNames),
       dateControls(Today()),
       events(settings, pageSink) {
     RegisterDrawingRenderers(renderers, images);
@@ -26,9 +39,12 @@ bool PageContext::load(const QString& path) {
     return session.load(path, pageSink);
 }
 
+PageServices PageContext::services() {
+    return PageServices{settings, names, events, pageSink, &renderers};
+}
+
 ScriptEnvironment PageContext::environment(CurrentDate date) {
-    return PageEnvironment(session, PageServices{settings, names, events, pageSink, &renderers},
-                           date);
+    return PageEnvironment(session, services(), date);
 }
 
 }  // namespace dw

@@ -27,7 +27,6 @@
 
 #include "AboutBox.h"
 #include "BackgroundWork.h"
-#include "CalendarRenderers.h"
 #include "CommonDialogs.h"
 #include "ComponentSchemas.h"
 #include "DateBar.h"
@@ -57,7 +56,6 @@
 #include "PrintRun.h"
 #include "PrintStatsForm.h"
 #include "ProductLinks.h"
-#include "Renderers.h"
 #include "ScriptRun.h"
 #include "StatusForm.h"
 #include "Thumbnail.h"
@@ -82,26 +80,23 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     : QMainWindow(parent),
       ctx_(std::move(context)),
       printer_(std::move(printer)),
-      editor_(session_),
-      dateControls_(Today()),
-      events_(ctx_.prefs, ctx_.sink),
+      page_(ctx_.prefs, ctx_.names, ctx_.sink),
+      editor_(page_.session),
       commands_(editor_, itemEditors_, ctx_.sink) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QString::fromLatin1(kBaseCaption));
-    RegisterDrawingRenderers(renderers_, images_);
-    RegisterCalendarRenderers(renderers_, images_);
 
     const MainWindowSettings& s = ctx_.settings;
-    exportSettings_.geometry =
+    page_.exportSettings.geometry =
         PageGeometry{s.imageWidth,       s.imageHeight,    s.imageLeftMargin,
                      s.imageRightMargin, s.imageTopMargin, s.imageBottomMargin};
-    exportSettings_.imageColor = s.imageColor;
+    page_.exportSettings.imageColor = s.imageColor;
     ctx_.dialogs.setCustomColors(s.customColors);
     refreshPrinterGeometry();
 
-    session_.makeThumbnail = ThumbnailMaker(
-        PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
-        [this] { return dateControls_.current(); }, [this] { return printer_->orientation(); });
+    page_.session.makeThumbnail = ThumbnailMaker(
+        page_.services(), [this] { return page_.dateControls.current(); },
+        [this] { return printer_->orientation(); });
 
     // Windows keep their own geometry beside the main window's settings;
     // without a store (some tests) a temporary one stands in.
@@ -122,8 +117,8 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     // event file selection and the help go into `itemDialogs` once they exist.
     {
         auto itemDialogs = std::make_shared<ItemDialogContext>(
-            ItemDialogContext{session_.labels, session_.users, session_.locals, ctx_.sink,
-                              ctx_.dialogs, ctx_.settings, nullptr, nullptr, nullptr});
+            ItemDialogContext{page_.session.labels, page_.session.users, page_.session.locals,
+                              ctx_.sink, ctx_.dialogs, ctx_.settings, nullptr, nullptr, nullptr});
         itemEditors_.defaults[QStringLiteral("DateSet")] = [this](ItemRows& rows, int focus) {
             return EditDefaultsRows<TDateSetForm>(rows, focus, this);
         };
@@ -149,7 +144,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
         varPicker_ = new TVarPickForm(ctx_.prefs, this);
         itemDialogs->pickVariable = [this](QWidget* parent, const QString& current) {
             (void)parent;
-            return varPicker_->pick(current, session_.users, session_.locals);
+            return varPicker_->pick(current, page_.session.users, page_.session.locals);
         };
         itemDialogs->showHelp = [this](const QString& topic) { showHelp(topic); };
         itemDialogs->pickEventFiles = [this](QWidget* parent, QString& value) {
@@ -157,7 +152,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
         };
         paramForm_ = new TParamForm(
             ParamFormContext{ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.dialogs, ctx_.sink,
-                             session_.users, session_.locals,
+                             page_.session.users, page_.session.locals,
                              [this](const QString& topic) { showHelp(topic); }, *varPicker_,
                              [this](const QString& value) {
                                  ScriptEnvironment env = pageEnvironment();
@@ -178,7 +173,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     createLongLivedDialogs();
     setDefaultsEditors();
     editor_.addObserver(this);
-    dateControls_.changed = [this] {
+    page_.dateControls.changed = [this] {
         dateBar_->refresh();
         emptyCaches();
         preview_->invalidate();
@@ -200,7 +195,7 @@ MainWindow::~MainWindow() {
     delete paramForm_;
     paramForm_ = nullptr;
     editor_.removeObserver(this);
-    dateControls_.changed = nullptr;
+    page_.dateControls.changed = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -236,7 +231,7 @@ void MainWindow::buildCentre() {
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
 
-    dateBar_ = new DateBar(dateControls_, previewPanel);
+    dateBar_ = new DateBar(page_.dateControls, previewPanel);
     auto* dateRow = new QHBoxLayout;
     dateRow->addStretch();
     dateRow->addWidget(dateBar_);
@@ -249,7 +244,7 @@ void MainWindow::buildCentre() {
     preview_->geometry = [this] { return previewGeometry(); };
     preview_->renderPage = [this](const PreviewBox& box) {
         const ColorValue fill = preview_->mode() == PreviewMode::ExportFile
-                                    ? exportSettings_.imageColor
+                                    ? page_.exportSettings.imageColor
                                     : RGBColor(255, 255, 255);
         return RenderPreviewBitmap(pageEnvironment(), box, fill, preview_->marginsShown());
     };
@@ -258,7 +253,7 @@ void MainWindow::buildCentre() {
             [this](const QString& text) { status1_->setText(text); });
     connect(preview_, &PreviewArea::pageDrawn, this, [this] {
         status2_->setText(PreviewGeometryText(preview_->mode(), PrinterHeaderText(*printer_),
-                                              exportSettings_.geometry));
+                                              page_.exportSettings.geometry));
         Q_EMIT previewDrawn();
     });
     viewRow->addWidget(preview_, 1);
@@ -613,14 +608,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     s.dataColWidth = editorPage_->tree()->header()->sectionSize(0);
     s.customColors = ctx_.dialogs.customColors();
     s.lastCalendar = calendarPath();
-    const PageGeometry& g = exportSettings_.geometry;
+    const PageGeometry& g = page_.exportSettings.geometry;
     s.imageWidth = g.width;
     s.imageHeight = g.height;
     s.imageLeftMargin = g.left;
     s.imageRightMargin = g.right;
     s.imageTopMargin = g.top;
     s.imageBottomMargin = g.bottom;
-    s.imageColor = exportSettings_.imageColor;
+    s.imageColor = page_.exportSettings.imageColor;
     if (ctx_.writeSettings) ctx_.writeSettings();
 
     if (!ConfirmDiscard()) {
@@ -639,23 +634,24 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // The calendar.
 
 QString MainWindow::calendarPath() const {
-    return session_.path.isEmpty() ? kUntitled : session_.path;
+    return page_.session.path.isEmpty() ? kUntitled : page_.session.path;
 }
 
 void MainWindow::UpdateCaption() {
     setWindowTitle(QString::fromLatin1(kBaseCaption) + QStringLiteral(" - ") +
-                   session_.captionName() + (session_.modified ? QStringLiteral(" *") : QString()));
+                   page_.session.captionName() +
+                   (page_.session.modified ? QStringLiteral(" *") : QString()));
 }
 
 bool MainWindow::ConfirmDiscard() {
-    if (!session_.modified) return true;
+    if (!page_.session.modified) return true;
     const MsgButton answer = ctx_.sink.confirm(
         QStringLiteral("The contents of ") + calendarPath() + QStringLiteral(" have changed.") +
             QStringLiteral("\r\r") + QStringLiteral("Save changes?"),
         {MsgButton::Yes, MsgButton::No, MsgButton::Cancel}, MsgButton::Yes);
     if (answer == MsgButton::Yes) {
         fileSave();
-        return !session_.modified;
+        return !page_.session.modified;
     }
     return answer == MsgButton::No;
 }
@@ -688,8 +684,8 @@ void MainWindow::fileOpen() {
 
 bool MainWindow::loadCalendar(const QString& path) {
     DefaultsTargets targets;
-    targets.exportSettings = &exportSettings_;
-    targets.dateControls = &dateControls_;
+    targets.exportSettings = &page_.exportSettings;
+    targets.dateControls = &page_.dateControls;
     targets.applyPrinter = [this](const DocNode& item) {
         ApplyPrinterPreset(ReadPrinterPreset(item), *printer_, ctx_.prefs.balancemargins,
                            printerGeometry_);
@@ -712,8 +708,8 @@ bool MainWindow::loadCalendar(const QString& path) {
 }
 
 bool MainWindow::fileSave() {
-    if (session_.path.isEmpty()) return fileSaveAs();
-    return editor_.save(session_.path, ctx_.sink);
+    if (page_.session.path.isEmpty()) return fileSaveAs();
+    return editor_.save(page_.session.path, ctx_.sink);
 }
 
 bool MainWindow::fileSaveAs() {
@@ -727,7 +723,7 @@ bool MainWindow::fileSaveAs() {
 }
 
 void MainWindow::updateThumbnail() {
-    CreateThumbnail(pageEnvironment(), session_.path, printer_->orientation());
+    CreateThumbnail(pageEnvironment(), page_.session.path, printer_->orientation());
 }
 
 void MainWindow::preferences() {
@@ -740,7 +736,7 @@ void MainWindow::preferences() {
 }
 
 void MainWindow::resetDefaultOptions() {
-    if (session_.users.empty()) {
+    if (page_.session.users.empty()) {
         ctx_.sink.error(QStringLiteral("No options are available for the current calendar"));
         return;
     }
@@ -767,14 +763,12 @@ void MainWindow::eventsEditor() {
 }
 
 void MainWindow::emptyCaches() {
-    images_.clear();
-    events_.ClearEventCache();
+    page_.images.clear();
+    page_.events.ClearEventCache();
 }
 
 ScriptEnvironment MainWindow::pageEnvironment() {
-    return PageEnvironment(session_,
-                           PageServices{ctx_.prefs, ctx_.names, events_, ctx_.sink, &renderers_},
-                           dateControls_.current());
+    return page_.environment(page_.dateControls.current());
 }
 
 // ---------------------------------------------------------------------------
@@ -782,7 +776,7 @@ ScriptEnvironment MainWindow::pageEnvironment() {
 
 PageGeometry MainWindow::previewGeometry() const {
     return preview_->mode() == PreviewMode::Printer ? printerGeometry_.page
-                                                    : exportSettings_.geometry;
+                                                    : page_.exportSettings.geometry;
 }
 
 void MainWindow::refreshPrinterGeometry() {
@@ -800,7 +794,7 @@ void MainWindow::setPreviewMode(PreviewMode mode) {
     action({"&Canvas", "Display &margins"})->setEnabled(margins);
     preview_->setMode(mode);
     status2_->setText(
-        PreviewGeometryText(mode, PrinterHeaderText(*printer_), exportSettings_.geometry));
+        PreviewGeometryText(mode, PrinterHeaderText(*printer_), page_.exportSettings.geometry));
 }
 
 void MainWindow::setOrientation(PageOrientation orientation) {
@@ -941,7 +935,7 @@ void MainWindow::createLongLivedDialogs() {
     status_ = new TStatusForm(this);
     imageSave_ = new TImageSaveForm(this);
     imageSave_->imageSize = [this] {
-        return QSize(exportSettings_.geometry.width, exportSettings_.geometry.height);
+        return QSize(page_.exportSettings.geometry.width, page_.exportSettings.geometry.height);
     };
     imageSave_->setupExportImage = [this] { setupExportImage(); };
     version_ = new TVersionForm(
@@ -975,7 +969,7 @@ void MainWindow::printerChanged() {
 
 void MainWindow::pageSettingsChanged() {
     status2_->setText(PreviewGeometryText(preview_->mode(), PrinterHeaderText(*printer_),
-                                          exportSettings_.geometry));
+                                          page_.exportSettings.geometry));
     preview_->relayout();
     preview_->invalidate();
 }
@@ -991,8 +985,9 @@ void MainWindow::setupExportImage() {
     if (preview_->mode() == PreviewMode::Printer) setPreviewMode(PreviewMode::ExportFile);
     TImageStatsForm dialog(ctx_.dialogs, ctx_.sink, this);
     dialog.setRemarkShown(false);
-    dialog.setValues(ImageStatsOf(exportSettings_));
-    if (dialog.exec() == QDialog::Accepted) exportSettings_ = ExportSettingsOf(dialog.values());
+    dialog.setValues(ImageStatsOf(page_.exportSettings));
+    if (dialog.exec() == QDialog::Accepted)
+        page_.exportSettings = ExportSettingsOf(dialog.values());
     pageSettingsChanged();
 }
 
@@ -1016,7 +1011,7 @@ void MainWindow::print() {
         lastPdfFile_ = file;
         printer_->setOutputFile(file);
     }
-    CurrentDate pageDate = dateControls_.current();
+    CurrentDate pageDate = page_.dateControls.current();
     status_->start(PrinterHeaderText(*printer_));
     const PrintOutcome outcome =
         PrintCalendar(pageEnvironment(), *printer_, printerGeometry_.page, request, pageDate,
@@ -1039,7 +1034,7 @@ void MainWindow::exportImage() {
     ctx_.settings.lastImageDir = FolderOfFile(file);
     file = WithFormatExtension(file, request.format);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ExportPage(pageEnvironment(), exportSettings_, request, file,
+    ExportPage(pageEnvironment(), page_.exportSettings, request, file,
                [this](const std::function<bool()>& write) {
                    return RunInBackground(this, QStringLiteral("Writing the image..."), write);
                });

@@ -14,6 +14,7 @@
 #include "Dates.h"
 #include "EventCache.h"
 #include "ImageCache.h"
+#include "PageContext.h"
 #include "PageGeometry.h"
 #include "PreviewLayout.h"
 #include "Printer.h"
@@ -125,9 +126,9 @@ class MainWindow : public QMainWindow, private EditObserver {
 
     // What other windows and tests reach.
     CalendarEditor& editor() { return editor_; }
-    CalendarSession& session() { return session_; }
-    DateControls& dateControls() { return dateControls_; }
-    ExportSettings& exportSettings() { return exportSettings_; }
+    CalendarSession& session() { return page_.session; }
+    DateControls& dateControls() { return page_.dateControls; }
+    ExportSettings& exportSettings() { return page_.exportSettings; }
     PrinterDevice& printer() { return *printer_; }
     const PrinterGeometry& printerGeometry() const { return printerGeometry_; }
     PreviewArea* preview() const { return preview_; }
@@ -207,13 +208,10 @@ class MainWindow : public QMainWindow, private EditObserver {
     MainWindowContext ctx_;
     std::unique_ptr<PrinterDevice> printer_;
     PrinterGeometry printerGeometry_;
-    ExportSettings exportSettings_;
-    CalendarSession session_;
+    // The open calendar, its export image and date bar, the caches and the
+    // renderers: what the preview, printing and export draw with.
+    PageContext page_;
     CalendarEditor editor_;
-    DateControls dateControls_;
-    ImageCache images_;
-    EventCache events_;
-    RendererRegistry renderers_;
     Editors itemEditors_;
     TreeCommands commands_;
 
