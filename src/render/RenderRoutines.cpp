@@ -54,18 +54,11 @@ QImage opaque_copy(const QImage& bitmap, ColorValue color, ColorValue transparen
 
 namespace {
 
-// The characters of a text one by one, a surrogate pair counting as one.
-QStringList Characters(const QString& text) {
-    QStringList chars;
-    chars.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n =
-            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
-                                                                                               : 1;
-        chars << text.mid(i, n);
-        i += n - 1;
-    }
-    return chars;
+// The length in UTF-16 units of the character at `i`: a surrogate pair
+// counts as one character.
+qsizetype CharacterLength(QStringView text, qsizetype i) {
+    return (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
+                                                                                              : 1;
 }
 
 }  // namespace
@@ -75,6 +68,16 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
     lines.clear();
     tags.clear();
     auto width = [&](const QString& s) { return target.textExtent(s).width; };
+    // The font advances glyph by glyph (no kerning, whole pixels), so the
+    // width of a growing line is the sum of its characters' widths: each
+    // character is measured once for all the lines.
+    QHash<char32_t, int> advances;
+    auto advance = [&](QStringView c) {
+        const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+        auto it = advances.constFind(code);
+        if (it != advances.constEnd()) return *it;
+        return *advances.insert(code, width(c.toString()));
+    };
     for (qsizetype i = 0; i < sourceLines.size(); ++i) {
         const QString& line = sourceLines[i];
         const QString tag = i < sourceTags.size() ? sourceTags[i] : QString();
@@ -84,20 +87,13 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
             tags << tag;
             continue;
         }
-        const QStringList chars = Characters(line);
-        // The font advances glyph by glyph (no kerning, whole pixels), so the
-        // width of a growing line is the sum of its characters' widths:
-        // measure each character once instead of every prefix again.
-        QHash<QString, int> advances;
-        auto advance = [&](const QString& c) {
-            auto it = advances.constFind(c);
-            if (it != advances.constEnd()) return *it;
-            return *advances.insert(c, width(c));
-        };
-        QString committed, word = chars[0];
-        int committedWidth = 0, wordWidth = advance(chars[0]);
-        for (qsizetype k = 1; k < chars.size(); ++k) {
-            const QString& c = chars[k];
+        const QStringView text(line);
+        qsizetype k = CharacterLength(text, 0);
+        QString committed, word = text.left(k).toString();
+        int committedWidth = 0, wordWidth = advance(text.left(k));
+        while (k < text.size()) {
+            const QStringView c = text.mid(k, CharacterLength(text, k));
+            k += c.size();
             const int cw = advance(c);
             if (committedWidth + wordWidth + cw < maxWidth) {
                 word += c;
@@ -118,7 +114,7 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
             } else {
                 lines << word;
                 tags << tag;
-                word = c;
+                word = c.toString();
                 wordWidth = cw;
             }
         }

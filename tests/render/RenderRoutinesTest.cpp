@@ -141,6 +141,13 @@ TEST_F(LineRoutines, WrapLines) {
          {"first ", "line", "x"},
          {"red", "red", "blue"}},
         {"maximum 0: one character a line", {"", "ab"}, {"t0", "t1"}, -1, {"a", "b"}, {"t1", "t1"}},
+        {"a surrogate pair is one character",
+         {QString::fromUtf8("a\xF0\x9F\x98\x80"
+                            "b")},
+         {"t"},
+         -1,
+         {"a", QString::fromUtf8("\xF0\x9F\x98\x80"), "b"},
+         {"t", "t", "t"}},
         {"exactly as wide is not narrower", {"abcd"}, {"t"}, -2, {"abc", "d"}, {"t", "t"}},
         {"missing tags are empty", {"ab", "cd"}, {"only"}, 5, {"ab", "cd"}, {"only", ""}},
     };
