@@ -168,6 +168,13 @@ TEventEditForm::TEventEditForm(EventDialogContext& context, EventDialogMode mode
     AddCaptioned(right, QStringLiteral("Month"), month_);
     AddCaptioned(right, QStringLiteral("Day"), WithButton(dayStack_, dayToggle_))
         ->setBuddy(dayList_);
+    // The controls inside a box with its "<" button carry the caption too.
+    dayList_->setAccessibleName(QStringLiteral("Day"));
+    dayText_->setAccessibleName(QStringLiteral("Day"));
+    color_->setAccessibleName(QStringLiteral("Color"));
+    startDate_->setAccessibleName(QStringLiteral("Start date"));
+    stopDate_->setAccessibleName(QStringLiteral("Stop date"));
+    image_->setAccessibleName(QStringLiteral("Image file"));
     AddCaptioned(right, QStringLiteral("Offset"), offset_);
     AddCaptioned(right, QStringLiteral("Image file"), WithButton(image_, imageButton))
         ->setBuddy(image_);
@@ -291,7 +298,6 @@ void TEventEditForm::intervalChanged() {
         ShowNumber(offset_, std::nullopt);
         offset_->setEnabled(false);
     }
-    updateNextDates();
 }
 
 bool TEventEditForm::dayIsText() const {
@@ -465,7 +471,7 @@ void TEventEditForm::updateNextDates() {
     const std::vector<DaySerial> dates =
         NextEventDates(e, ctx_.today, 5, ctx_.timezone, ctx_.astronomy);
     QString text;
-    if (!EventValidationMessage(e).isEmpty() && dates.empty()) {
+    if (dates.empty() && !EventValidationMessage(e).isEmpty()) {
         text = QStringLiteral("Next dates: none while the event is incomplete");
     } else if (dates.empty()) {
         text = QStringLiteral("Next dates: none from %1 on").arg(StoredDateText(ctx_.today));

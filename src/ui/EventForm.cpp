@@ -27,6 +27,7 @@
 #include "EventEditing.h"
 #include "EventFile.h"
 #include "EventListModel.h"
+#include "FormParts.h"
 #include "ICalendar.h"
 #include "MessageSink.h"
 #include "ParamEditing.h"
@@ -83,6 +84,7 @@ TEventForm::TEventForm(EventFormContext context, QWidget* parent)
     toolStrip->setWidgetResizable(true);
     toolStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     toolStrip->setFrameShape(QFrame::NoFrame);
+    toolStrip->setFocusPolicy(Qt::NoFocus);  // its buttons take the focus
     layout->addWidget(toolStrip);
 
     view_ = new QTableView(this);
@@ -199,18 +201,9 @@ void TEventForm::buildToolBar() {
     toolBar_->setObjectName(QStringLiteral("EventToolBar"));
     toolBar_->setIconSize(QSize(32, 32));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QStyle* st = style();
     auto button = [&](const QString& caption, const QString& hint, QStyle::StandardPixmap icon,
                       const char* themeIcon, const std::function<void()>& run) {
-        auto* b = new QToolButton(toolBar_);
-        b->setText(caption);
-        b->setToolTip(hint);
-        b->setAccessibleName(caption.trimmed());
-        b->setObjectName(caption.trimmed() + QStringLiteral("Btn"));
-        b->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), st->standardIcon(icon)));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIconSize(QSize(32, 32));
-        b->setMinimumSize(56, 52);
+        QToolButton* b = ToolBarButton(toolBar_, caption, hint, icon, themeIcon);
         connect(b, &QToolButton::clicked, this, run);
         toolBar_->addWidget(b);
     };
@@ -376,7 +369,6 @@ void TEventForm::fileNew() {
     model_->setRows({});
     fileName_ = QString::fromLatin1(kUntitled);
     setModified(false);
-    updateColorStrip();
 }
 
 QString TEventForm::lastEventFolderStart() const {
@@ -535,7 +527,6 @@ void TEventForm::rowTaken(int row) {
     model_->sortRows();
     view_->scrollTo(view_->currentIndex());
     setModified(true);
-    updateColorStrip();
 }
 
 int TEventForm::selectedRow() {
@@ -583,7 +574,6 @@ void TEventForm::deleteEvent() {
     model_->removeRow(row);
     if (model_->rowCount() == 0) view_->selectionModel()->clear();
     setModified(true);
-    updateColorStrip();
 }
 
 void TEventForm::sortColumn() {

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace dw {
@@ -13,6 +16,22 @@ QPushButton* FormButton(QWidget* parent, const QString& text, const QString& nam
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setDefault(false);
+    return button;
+}
+
+QToolButton* ToolBarButton(QWidget* parent, const QString& caption, const QString& hint,
+                           int fallback, const char* themeIcon) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAccessibleName(caption.trimmed());
+    button->setObjectName(caption.trimmed() + QStringLiteral("Btn"));
+    button->setIcon(QIcon::fromTheme(
+        QString::fromLatin1(themeIcon),
+        parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback))));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(32, 32));
+    button->setMinimumSize(57, 52);
     return button;
 }
 

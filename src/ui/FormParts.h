@@ -7,6 +7,7 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -17,6 +18,12 @@ namespace dw {
 // A push button with its object name. Buttons are never the dialog's
 // default, so Enter in a field only takes that field's value.
 QPushButton* FormButton(QWidget* parent, const QString& text, const QString& name);
+
+// A tool-bar button: its caption under a 32-pixel picture (the theme's
+// `themeIcon`, else the style's `fallback`), its hint, and the caption
+// (trimmed) as accessible name and, with "Btn", object name.
+QToolButton* ToolBarButton(QWidget* parent, const QString& caption, const QString& hint,
+                           int fallback, const char* themeIcon);
 
 // "Ok", the dialog's default button, accepting it; "Cancel" rejecting it.
 QPushButton* OkButton(QDialog* dialog);

@@ -35,6 +35,7 @@
 #include "EditorPage.h"
 #include "EventForm.h"
 #include "EventSelectForm.h"
+#include "FormParts.h"
 #include "FunctionForm.h"
 #include "HelpWindow.h"
 #include "ImageSaveForm.h"
@@ -459,15 +460,7 @@ void MainWindow::buildToolBar() {
     auto forward = [&](const QStringList& path, const QString& caption, const QString& hint,
                        QStyle::StandardPixmap icon, const char* themeIcon) {
         QAction* target = action(path);
-        auto* button = new QToolButton(bar);
-        button->setText(caption);
-        button->setToolTip(hint);
-        button->setAccessibleName(caption);
-        button->setObjectName(caption + QStringLiteral("Btn"));
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), st->standardIcon(icon)));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(QSize(32, 32));
-        button->setMinimumSize(57, 52);
+        auto* button = ToolBarButton(bar, caption, hint, icon, themeIcon);
         button->setEnabled(target->isEnabled());
         connect(target, &QAction::changed, button,
                 [button, target] { button->setEnabled(target->isEnabled()); });
@@ -479,15 +472,7 @@ void MainWindow::buildToolBar() {
     auto dropDown = [&](const QString& caption, const QString& hint, QStyle::StandardPixmap icon,
                         const char* themeIcon,
                         const std::vector<std::pair<QString, QStringList>>& items) {
-        auto* button = new QToolButton(bar);
-        button->setText(caption);
-        button->setToolTip(hint);
-        button->setAccessibleName(caption.trimmed());
-        button->setObjectName(caption.trimmed() + QStringLiteral("Btn"));
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), st->standardIcon(icon)));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(QSize(32, 32));
-        button->setMinimumSize(57, 52);
+        auto* button = ToolBarButton(bar, caption, hint, icon, themeIcon);
         button->setPopupMode(QToolButton::InstantPopup);
         auto* menu = new QMenu(button);
         for (const auto& [text, path] : items) {

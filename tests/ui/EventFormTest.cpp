@@ -745,6 +745,55 @@ TEST_F(EventDialog, ShowsTheNextDates) {
               QStringLiteral("Next dates: none while the event is incomplete"));
 }
 
+TEST_F(EventEditor, ControlsCarryNames) {
+    ASSERT_TRUE(form->openFile(writeEvents("n.ev2", {Event("a")})));
+    form->show();
+    int checked = 0;
+    QStringList unnamed = test::UnnamedControls(form.get(), checked);
+    EXPECT_GT(checked, 7);  // the tool bar and the list
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+
+    // The dialog in both shapes of its Day control.
+    TEventRec weekly = Event("w");
+    weekly.Recur = "Yes";
+    weekly.Every = "1";
+    weekly.Interval = "Week";
+    weekly.Day = "Mon ";
+    for (const TEventRec& e : {Event("plain"), weekly}) {
+        AstronomyCache astronomy;
+        EventDialogContext context{sink, dialogs, settings, astronomy, 0, Today(), {}};
+        TEventEditForm dialog(context, EventDialogMode::Edit);
+        dialog.fill(e, 0);
+        dialog.show();
+        unnamed = test::UnnamedControls(&dialog, checked);
+        EXPECT_GT(checked, 15) << e.Interval.toStdString();
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+    }
+}
+
+TEST_F(EventDialog, TabGoesDownEachColumn) {
+    TEventEditForm form(context, EventDialogMode::Edit);
+    TEventRec e = Recurring("Year", "1", "May", "0");
+    e.Timed = "Yes";
+    e.StartTime = e.StopTime = "10:00am";
+    form.fill(e, 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QStringList order;
+    for (int i = 0; i < 24 && order.size() < 24; ++i) {
+        order << form.focusWidget()->objectName();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    }
+    // Each "<" button comes right after its box.
+    EXPECT_EQ(order.mid(0, 21),
+              QStringList({"EventName", "EventColor", "ColorBtn",  "EventPriority", "TimedEvent",
+                           "StartDate", "TodayBtn",   "StartTime", "StopDate",      "StartDateBtn",
+                           "StopTime",  "RecurEvent", "Every",     "Interval",      "EventMonth",
+                           "EventDay",  "Offset",     "ImageFile", "ImageBtn",      "OkBtn",
+                           "CancelBtn"}))
+        << order.join(' ').toStdString();
+}
+
 TEST_F(EventDialog, ButtonsFillFields) {
     TEventEditForm form(context, EventDialogMode::Add);
     dialogs.colors = {QColor(0, 0, 255)};

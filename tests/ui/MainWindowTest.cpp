@@ -472,26 +472,8 @@ TEST_F(Window, PrinterAndExportDefaultsOpenTheirDialogs) {
 // Every control a screen reader reaches has a name: its own text, a label
 // that names it, or an accessible name.
 TEST_F(Window, ControlsCarryNames) {
-    QSet<const QWidget*> labelled;
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->buddy()) labelled.insert(label->buddy());
-    QStringList unnamed;
     int checked = 0;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window.get()) || w->focusPolicy() == Qt::NoFocus) continue;
-        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                             qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-                             qobject_cast<QAbstractSlider*>(w) ||
-                             qobject_cast<QAbstractScrollArea*>(w);
-        if (!control || qobject_cast<QScrollBar*>(w)) continue;
-        if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) continue;
-        ++checked;
-        const auto* button = qobject_cast<QAbstractButton*>(w);
-        if (!w->accessibleName().isEmpty() || (button && !button->text().isEmpty()) ||
-            labelled.contains(w))
-            continue;
-        unnamed << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
-    }
+    const QStringList unnamed = test::UnnamedControls(window.get(), checked);
     EXPECT_GT(checked, 12);  // the date bar, the tool bar, the options, the zoom bar...
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 }

@@ -3,9 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLatin1String>
+#include <QLineEdit>
 #include <QObject>
+#include <QScrollBar>
+#include <QSet>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -42,6 +52,36 @@ void WhenModalOpen(const std::function<void(T&)>& answer) {
             dialog->reject();
         });
     });
+}
+
+// The controls of `window` a screen reader reaches (visible, focusable)
+// that carry no name: no accessible name, no button text, no label whose
+// buddy they are. `checked` counts the controls looked at.
+inline QStringList UnnamedControls(const QWidget* window, int& checked) {
+    QSet<const QWidget*> labelled;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy()) labelled.insert(label->buddy());
+    QStringList unnamed;
+    checked = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->focusPolicy() == Qt::NoFocus) continue;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QAbstractSlider*>(w) ||
+                             qobject_cast<QAbstractScrollArea*>(w);
+        if (!control || qobject_cast<QScrollBar*>(w)) continue;
+        // A list's or number box's own editor is read as part of it.
+        if (w->parentWidget() && (qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                  qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        ++checked;
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!w->accessibleName().isEmpty() || (button && !button->text().isEmpty()) ||
+            labelled.contains(w))
+            continue;
+        unnamed << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
+    }
+    return unnamed;
 }
 
 }  // namespace dw::test
