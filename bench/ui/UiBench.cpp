@@ -17,25 +17,26 @@
 #include <QTreeView>
 #include <QUndoStack>
 
-#include "CalendarFile.h"
-#include "CalendarTreeModel.h"
-#include "CommonDialogs.h"
-#include "ComponentSchemas.h"
-#include "DateControls.h"
-#include "DesktopProgram.h"
-#include "EditorPage.h"
-#include "EventEditing.h"
-#include "EventFile.h"
-#include "EventForm.h"
-#include "EventListModel.h"
-#include "MainWindow.h"
-#include "MessageSink.h"
-#include "Occurrences.h"
-#include "OpenCalForm.h"
-#include "PreviewArea.h"
-#include "QtPrinter.h"
-#include "SettingsStore.h"
-#include "TreeCommands.h"
+#include "ScriptedDialogs.h"
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "document/CalendarFile.h"
+#include "document/ComponentSchemas.h"
+#include "document/DateControls.h"
+#include "document/TreeCommands.h"
+#include "events/EventEditing.h"
+#include "events/EventFile.h"
+#include "events/Occurrences.h"
+#include "print/QtPrinter.h"
+#include "ui/app/DesktopProgram.h"
+#include "ui/browser/CalendarBrowser.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/editor/CalendarTreeModel.h"
+#include "ui/editor/EditorPage.h"
+#include "ui/events/EventListModel.h"
+#include "ui/events/EventsEditor.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/PreviewArea.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void BM_OpenLargeCalendar(benchmark::State& state) {
     Program p(dir.path(), {QStringLiteral("datewright")});
     MainWindow& w = p.window();
     w.setPreviewMode(PreviewMode::Off);
-    w.pages()->setCurrentIndex(1);
+    w.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.editorPage());
     for (auto _ : state) {
         w.loadCalendar(file);
         w.editorPage()->tree()->expandAll();
@@ -152,40 +153,47 @@ void BM_TreeCommand(benchmark::State& state) {
     Program p(dir.path(), {QStringLiteral("datewright"), file});
     MainWindow& w = p.window();
     w.setPreviewMode(PreviewMode::Off);
-    w.pages()->setCurrentIndex(1);
-    int counter = 0;
-    w.itemEditors().component = [&counter](const QString&, ItemRows& rows, const QString&,
-                                           const QString&, const auto&) {
-        for (TParamRec& r : rows)
-            if (r.pname == QLatin1String("Remark")) r.pvalue = QString::number(++counter);
-        return true;
-    };
+    w.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(w.editorPage());
+    // The item's editor answers at once: it changes the Remark.
+    struct Editors : ItemEditors {
+        bool editScriptItem(const QString&, ItemRows& rows, const QString&, const QString&,
+                            const std::function<void(const ItemRows&)>&) override {
+            for (TParamRec& r : rows)
+                if (r.pname == QLatin1String("Remark")) r.pvalue = QString::number(++counter);
+            return true;
+        }
+        bool editDefaultsItem(const QString&, ItemRows&, int) override { return false; }
+        bool editVariable(VariableKind, VariableFields&, const QString&, int) override {
+            return false;
+        }
+        int counter = 0;
+    } editors;
+    RecordingMessageSink sink;
     DocNode* script = FindSection(w.session().document, kScriptSection);
-    TreeCommands& commands = w.commands();
+    TreeCommands commands(w.editor(), editors, sink);
     const int command = int(state.range(0));
     for (auto _ : state) {
-        w.session().focus.node = script->child(1000);
+        DocNode* item = script->child(1000);
         switch (command) {
             case 0:
-                commands.modify();
+                commands.modify(item);
                 break;
             case 1:
-                commands.moveDown();
+                commands.moveDown(item);
                 break;
             case 2:
-                commands.copy();
+                commands.copy(item);
                 break;
             case 3:
-                commands.remove();
+                commands.remove(item);
                 break;
             case 4:
                 state.PauseTiming();
-                commands.modify();
+                commands.modify(item);
                 state.ResumeTiming();
                 w.editor().undoStack().undo();
                 break;
         }
-        w.editorPage()->showFocus();
         QApplication::processEvents();
     }
     const char* names[] = {"Modify", "Move down", "Copy", "Delete", "Undo"};
@@ -227,7 +235,7 @@ void BM_BrowserFirstScreen(benchmark::State& state) {
     MainWindowSettings settings;
     QSettings store(dir.filePath(QStringLiteral("s.conf")), QSettings::IniFormat);
     RecordingMessageSink sink;
-    TOpenCalForm form(prefs, settings, store, sink);
+    CalendarBrowser form(prefs, settings, store, sink);
     form.resize(800, 600);
     form.show();
     QApplication::processEvents();
@@ -269,10 +277,10 @@ QString WriteBigEventFile(const QString& path) {
     return path;
 }
 
-struct EventsEditor {
-    explicit EventsEditor(const QString& folder)
+struct EditorOnFolder {
+    explicit EditorOnFolder(const QString& folder)
         : store(folder + QStringLiteral("/s.conf"), QSettings::IniFormat),
-          form(EventFormContext{prefs, settings, store, sink, dialogs, {}}) {
+          form(EventsEditorContext{prefs, settings, store, sink, dialogs, {}}) {
         form.resize(1000, 700);
         form.show();
         QApplication::processEvents();
@@ -282,13 +290,13 @@ struct EventsEditor {
     QSettings store;
     RecordingMessageSink sink;
     ScriptedDialogs dialogs;
-    TEventForm form;
+    EventsEditor form;
 };
 
 void BM_EventsEditorOpen(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = WriteBigEventFile(dir.filePath(QStringLiteral("big.ev2")));
-    EventsEditor editor(dir.path());
+    EditorOnFolder editor(dir.path());
     for (auto _ : state) {
         if (!editor.form.openFile(file)) state.SkipWithError("not read");
         editor.form.view()->viewport()->repaint();
@@ -300,7 +308,7 @@ BENCHMARK(BM_EventsEditorOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_EventsEditorSort(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = WriteBigEventFile(dir.filePath(QStringLiteral("big.ev2")));
-    EventsEditor editor(dir.path());
+    EditorOnFolder editor(dir.path());
     editor.form.openFile(file);
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -308,7 +316,7 @@ void BM_EventsEditorSort(benchmark::State& state) {
         editor.form.sortColumn();  // alternates between the two directions
         editor.form.view()->viewport()->repaint();
     }
-    const auto& rows = editor.form.model().rows();
+    const auto& rows = editor.form.model().list().rows();
     const QCollator collator = EventCaptionCollator(QLocale());
     for (size_t i = 1; i < rows.size(); ++i) {
         const int order = CompareEventColumn(rows[i - 1], rows[i], column, collator);

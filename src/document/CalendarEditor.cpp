@@ -181,6 +181,18 @@ void CalendarEditor::finishChange(const EditChange& change) {
 void CalendarEditor::stateChanged(bool content) {
     const auto observers = observers_;
     for (EditObserver* o : observers) o->stateChanged(content);
+    if (content) announceFocus();
+}
+
+void CalendarEditor::setFocus(DocNode* node) {
+    if (session_.focus.node == node) return;
+    session_.focus.node = node;
+    announceFocus();
+}
+
+void CalendarEditor::announceFocus() {
+    const auto observers = observers_;
+    for (EditObserver* o : observers) o->focusChanged();
 }
 
 void CalendarEditor::clearHistory() {

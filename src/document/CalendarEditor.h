@@ -64,6 +64,9 @@ class EditObserver {
     // `content` is false when only the path or the modified mark changed
     // (a save).
     virtual void stateChanged(bool content) {}
+    // The focused node changed (or may have: after every change of the
+    // content the views show the focus anew).
+    virtual void focusChanged() {}
 };
 
 // The one way the open calendar changes. Every change to the tree, to an
@@ -83,6 +86,13 @@ class CalendarEditor {
     CalendarDocument& document() { return session_.document; }
     QUndoStack& undoStack() { return stack_; }
     bool modified() const { return session_.modified; }
+
+    // The node the calendar tree has focused, or none: the node the tree's
+    // commands act on. Edits keep it on a live node (a new item is focused,
+    // a deleted one hands the focus on); views show it and set it through
+    // setFocus, and hear of it through EditObserver::focusChanged.
+    DocNode* focus() const { return session_.focus.node; }
+    void setFocus(DocNode* node);
 
     void addObserver(EditObserver* observer);
     void removeObserver(EditObserver* observer);
@@ -166,6 +176,7 @@ class CalendarEditor {
     void finishChange(const EditChange& change);
     void clearHistory();
     void stateChanged(bool content);
+    void announceFocus();
 
     CalendarSession& session_;
     QUndoStack stack_;

@@ -41,13 +41,4 @@ InsertPosition ItemInsertPosition(const TreeFocus& focus) {
     return {};
 }
 
-DocNode* InsertNewItem(CalendarDocument& doc, TreeFocus& focus, QStringView section,
-                       const QString& type, MessageSink& sink) {
-    if (!MakeSectionCurrent(doc, focus, section, sink)) return nullptr;
-    const InsertPosition at = ItemInsertPosition(focus);
-    if (!at.parent) return nullptr;
-    focus.node = at.parent->insertChild(at.index, type);
-    return focus.node;
-}
-
 }  // namespace dw

@@ -34,11 +34,4 @@ struct InsertPosition {
 };
 InsertPosition ItemInsertPosition(const TreeFocus& focus);
 
-// Adds a new item with the text `type` to the section `section` at the
-// insertion position (making the section current first), focuses it and
-// answers it. Null, with the document unchanged, when the section is missing
-// (after its message).
-DocNode* InsertNewItem(CalendarDocument& doc, TreeFocus& focus, QStringView section,
-                       const QString& type, MessageSink& sink);
-
 }  // namespace dw

@@ -146,18 +146,4 @@ VariableFields VariableFieldsOf(const DocNode& item) {
     return f;
 }
 
-DocNode* AddVariableItem(CalendarDocument& doc, TreeFocus& focus, VariableKind kind,
-                         const VariableFields& fields, MessageSink& sink) {
-    const QString type = (kind == VariableKind::User ? kUserItem : kLocalItem).toString();
-    DocNode* item = InsertNewItem(doc, focus, kVariablesSection, type, sink);
-    if (item) SetItemParameters(*item, VariableItemRows(kind, fields));
-    return item;
-}
-
-void EditVariableItem(DocNode& item, const VariableFields& fields) {
-    const VariableKind kind =
-        item.data.item == kUserItem ? VariableKind::User : VariableKind::Local;
-    SetItemParameters(item, VariableItemRows(kind, fields));
-}
-
 }  // namespace dw

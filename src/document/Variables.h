@@ -82,12 +82,4 @@ ItemRows VariableItemRows(VariableKind kind, const VariableFields& fields);
 // Reads a variable item back into dialog fields (a Picklist split at "|").
 VariableFields VariableFieldsOf(const DocNode& item);
 
-// Adds a variable item at the tree's insertion position in the Variables
-// section and focuses it; null when the section is missing (after its
-// message). The caller has run CheckVariable and rebuilds the tables.
-DocNode* AddVariableItem(CalendarDocument& doc, TreeFocus& focus, VariableKind kind,
-                         const VariableFields& fields, MessageSink& sink);
-// Replaces the parameters of an existing variable item.
-void EditVariableItem(DocNode& item, const VariableFields& fields);
-
 }  // namespace dw

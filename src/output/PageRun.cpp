@@ -29,9 +29,7 @@ QImage NewPageBitmap(int width, int height, ColorValue background, QImage spare 
                         ? std::move(spare)
                         : QImage(width, height, QImage::Format_RGB32);
     if (bitmap.isNull()) return {};
-    bitmap.fill(background == kNoColor
-                    ? QColor(Qt::white)
-                    : QColor(ColorRed(background), ColorGreen(background), ColorBlue(background)));
+    bitmap.fill(background == kNoColor ? QColor(Qt::white) : ToQColor(background));
     return bitmap;
 }
 

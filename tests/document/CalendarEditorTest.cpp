@@ -6,6 +6,7 @@
 #include "DocumentTestSupport.h"
 #include "MessageSink.h"
 #include "TestSupport.h"
+#include "Variables.h"
 
 using namespace dw;
 using dw::test::AddItem;
@@ -13,6 +14,12 @@ using dw::test::Dump;
 using dw::test::Rows;
 
 namespace {
+
+QStringList ChildTexts(const DocNode& node) {
+    QStringList texts;
+    for (int i = 0; i < node.childCount(); ++i) texts << node.child(i)->data.item;
+    return texts;
+}
 
 // Records what observers are told, in order.
 struct Recorder : EditObserver {
@@ -30,6 +37,8 @@ struct Recorder : EditObserver {
         ++states;
         lastModified = editor->modified();
     }
+    void focusChanged() override { ++focusChanges; }
+    int focusChanges = 0;
 };
 
 // A calendar with a user variable, a labelled jump target and a jump, the
@@ -189,6 +198,53 @@ TEST_F(Editor, DeletingTheFocusedItemFocusesANeighbour) {
     editor->undoStack().undo();
     EXPECT_EQ(session.focus.node, script()->child(0));
     EXPECT_EQ(session.labels.size(), 1u);
+}
+
+TEST_F(Editor, NewAndChangedVariablesAreFocusedAndAnnounced) {
+    VariableFields f;
+    f.name = "Colour";
+    f.type = "Picklist";
+    f.picklist = {"Red", "Green", "Blue"};
+    f.description = "Colour of the title";
+    f.defaultValue = "Red";
+    f.current = "Blue";
+    f.remark = "a choice";
+    editor->setFocus(variables()->child(0));
+    const int announced = recorder.focusChanges;
+    DocNode* item = editor->insertItem(*variables(), 1, "User",
+                                       VariableItemRows(VariableKind::User, f), "Add User");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(editor->focus(), item);
+    EXPECT_GT(recorder.focusChanges, announced);
+    EXPECT_EQ(ChildTexts(*item),
+              QStringList({"Name=Colour", "Type=Picklist", "Picklist=Red|Green|Blue",
+                           "Description=Colour of the title", "Default=Red", "Current=Blue",
+                           "Remark=a choice"}));
+    EXPECT_EQ(item->data.xlabel, "Colour");
+    EXPECT_EQ(item->data.remark, "a choice");
+    EXPECT_EQ(VariableFieldsOf(*item).picklist, f.picklist);
+    ASSERT_EQ(session.users.size(), 2u);
+    EXPECT_EQ(session.users[1].varname, "Colour");
+
+    // A type other than Picklist writes no Picklist parameter; undo puts the
+    // old name back in the record and the table.
+    f.type = "Text";
+    f.name = "Heading";
+    editor->setItemRows(*item, VariableItemRows(VariableKind::User, f), "Modify User");
+    EXPECT_EQ(item->childCount(), 6);
+    EXPECT_EQ(item->data.xlabel, "Heading");
+    EXPECT_EQ(session.users[1].varname, "Heading");
+    editor->undoStack().undo();
+    EXPECT_EQ(variables()->child(1)->data.xlabel, "Colour");
+    EXPECT_EQ(session.users[1].varname, "Colour");
+
+    // Focusing the focused node again is no news; another node is.
+    const int before = recorder.focusChanges;
+    editor->setFocus(editor->focus());
+    EXPECT_EQ(recorder.focusChanges, before);
+    editor->setFocus(script());
+    EXPECT_EQ(recorder.focusChanges, before + 1);
+    EXPECT_EQ(editor->focus(), script());
 }
 
 TEST_F(Editor, MovingKeepsTheFocusInsideTheItem) {

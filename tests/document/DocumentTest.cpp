@@ -222,10 +222,6 @@ TEST(TreeFocus, FocusSectionReportsAMissingSection) {
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MsgKind::Error);
     EXPECT_EQ(sink.messages[0].text, "Script section not found");
-
-    sink.clear();
-    EXPECT_EQ(InsertNewItem(doc, focus, u"Script", "Text", sink), nullptr);
-    EXPECT_EQ(sink.texts(), QStringList({"Script section not found"}));
 }
 
 TEST(TreeFocus, NewItemsGoAfterTheFocusedItemOrFirstInTheSection) {
@@ -261,23 +257,6 @@ TEST(TreeFocus, NewItemsGoAfterTheFocusedItemOrFirstInTheSection) {
         EXPECT_EQ(at.index, c.expectedIndex);
         EXPECT_TRUE(sink.messages.empty());
     }
-}
-
-TEST(TreeFocus, InsertNewItemFocusesTheNewItem) {
-    CalendarDocument doc;
-    RecordingMessageSink sink;
-    TreeFocus focus;
-    DocNode* first = InsertNewItem(doc, focus, u"Script", "Text", sink);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(focus.node, first);
-    DocNode* second = InsertNewItem(doc, focus, u"Script", "Line", sink);
-    EXPECT_EQ(focus.node, second);
-    focus.node = FindSection(doc, kScriptSection);
-    DocNode* third = InsertNewItem(doc, focus, u"Script", "Image", sink);
-    EXPECT_EQ(ChildTexts(*FindSection(doc, kScriptSection)),
-              QStringList({"Image", "Text", "Line"}));
-    EXPECT_EQ(third->index(), 0);
-    EXPECT_TRUE(sink.messages.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -368,7 +369,8 @@ TEST_F(CliPrintTest, PrintsThroughACupsQueue) {
 
     // The driver writes the file some moments later; wait up to 60 seconds.
     QString written;
-    for (int tries = 0; tries < 300 && written.isEmpty(); ++tries) {
+    QDeadlineTimer deadline(60000);
+    while (written.isEmpty() && !deadline.hasExpired()) {
         for (const QString& folder : folders) {
             QDirIterator it(folder, {"*.pdf"}, QDir::Files);
             while (it.hasNext()) {
@@ -378,6 +380,7 @@ TEST_F(CliPrintTest, PrintsThroughACupsQueue) {
                     written = f.filePath();
             }
         }
+        // Another process writes the file: nothing of ours to wait on.
         if (written.isEmpty()) QThread::msleep(200);
     }
     ASSERT_FALSE(written.isEmpty()) << "the queue wrote no PDF within 60 seconds";

@@ -15,25 +15,10 @@
 using namespace dw;
 using namespace dw::test;
 
-namespace {
-
-// Picture names with a folder are relative to the working directory: the
-// examples name them from the repository folder, where the README runs them.
-class InRepositoryFolder {
-  public:
-    InRepositoryFolder() : previous_(QDir::currentPath()) {
-        QDir::setCurrent(examplePath(QStringLiteral("..")));
-    }
-    ~InRepositoryFolder() { QDir::setCurrent(previous_); }
-
-  private:
-    QString previous_;
-};
-
-}  // namespace
-
 TEST(Examples, PicturePageRenders) {
-    InRepositoryFolder folder;
+    // Picture names with a folder are relative to the working folder: the
+    // examples name them from the repository folder, where the README runs them.
+    const WorkingFolder repository(examplePath(QStringLiteral("..")));
     AppSettings settings = AppSettings::defaults();
     RecordingMessageSink sink;
     CalendarSession session;

@@ -1,6 +1,5 @@
 #include "CalendarFile.h"
 #include "ScriptFixture.h"
-#include "TreeFocus.h"
 
 using namespace dw;
 using dw::test::ScriptFixture;
@@ -113,43 +112,4 @@ TEST_F(Variables, Checks) {
         EXPECT_EQ(CheckVariable(c.kind, f, c.original, users, locals),
                   QString::fromUtf8(c.message));
     }
-}
-
-TEST_F(Variables, AddAndEditItems) {
-    TreeFocus focus;
-    VariableFields f;
-    f.name = "Colour";
-    f.type = "Picklist";
-    f.picklist = {"Red", "Green", "Blue"};
-    f.description = "Colour of the title";
-    f.defaultValue = "Red";
-    f.current = "Blue";
-    f.remark = "a choice";
-    DocNode* item = AddVariableItem(doc, focus, VariableKind::User, f, sink);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(focus.node, item);
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i) texts << item->child(i)->data.item;
-    EXPECT_EQ(texts, (QStringList{"Name=Colour", "Type=Picklist", "Picklist=Red|Green|Blue",
-                                  "Description=Colour of the title", "Default=Red", "Current=Blue",
-                                  "Remark=a choice"}));
-    EXPECT_EQ(item->data.xlabel, "Colour");
-    EXPECT_EQ(item->data.remark, "a choice");
-    EXPECT_EQ(VariableFieldsOf(*item).picklist, f.picklist);
-
-    // A type other than Picklist writes no Picklist parameter.
-    f.type = "Text";
-    f.name = "Heading";
-    EditVariableItem(*item, f);
-    EXPECT_EQ(item->childCount(), 6);
-    EXPECT_EQ(item->data.xlabel, "Heading");
-
-    VariableFields l;
-    l.name = "Counter";
-    l.defaultValue = "0";
-    DocNode* localItem = AddVariableItem(doc, focus, VariableKind::Local, l, sink);
-    ASSERT_NE(localItem, nullptr);
-    EXPECT_EQ(localItem->index(), 1);  // after the focused item
-    EXPECT_EQ(localItem->childCount(), 3);
-    EXPECT_TRUE(sink.messages.empty());
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -45,6 +46,14 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, const QSt
 
 bool InCi() {
     return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+WorkingFolder::WorkingFolder(const QString& folder) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(folder);
+}
+
+WorkingFolder::~WorkingFolder() {
+    QDir::setCurrent(previous_);
 }
 
 }  // namespace dw::test

@@ -36,6 +36,19 @@ ProgramRun RunProgram(const QString& program, const QStringList& args,
 // use.
 bool InCi();
 
+// Makes `folder` the working folder for its lifetime and puts the previous
+// one back when it goes, also when an assertion ends the test early.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const QString& folder);
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    QString previous_;
+};
+
 }  // namespace dw::test
 
 // Ends a test whose outside tool or service (a CUPS queue, poppler-utils, a

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommonDialogs.h"
 #include "TestSupport.h"
+#include "ui/common/CommonDialogs.h"
 
 namespace dw {
 namespace {

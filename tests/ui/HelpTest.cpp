@@ -15,16 +15,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "AboutBox.h"
-#include "CommonDialogs.h"
-#include "ComponentSchemas.h"
-#include "DesktopProgram.h"
-#include "HelpWindow.h"
-#include "MainWindow.h"
-#include "MessageSink.h"
-#include "ProductLinks.h"
-#include "QtPrinter.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "core/MessageSink.h"
+#include "document/ComponentSchemas.h"
+#include "print/QtPrinter.h"
+#include "ui/app/DesktopProgram.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/help/AboutDialog.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/ProductLinks.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace dw {
 
@@ -147,20 +148,19 @@ class HelpCommands : public ::testing::Test {
 };
 
 TEST_F(HelpCommands, ContentsWebSiteAndAbout) {
-    for (const char* command : {"&Contents", "&Version check...", "&Web site...", "&About..."})
-        EXPECT_TRUE(window->action({"&Help", command})->isEnabled()) << command;
-    for (const QStringList& command :
-         {QStringList{"&File", "&Print..."}, QStringList{"&File", "&Export..."},
-          QStringList{"&Canvas", "&Setup", "&Printer..."},
-          QStringList{"&Canvas", "&Setup", "&Export file..."}})
-        EXPECT_TRUE(window->action(command)->isEnabled()) << command.join('/').toStdString();
-    QAction* contents = window->action({"&Help", "&Contents"});
+    for (MainAction command : {MainAction::HelpContents, MainAction::VersionCheck,
+                               MainAction::WebSite, MainAction::About})
+        EXPECT_TRUE(window->action(command)->isEnabled()) << int(command);
+    for (MainAction command :
+         {MainAction::Print, MainAction::Export, MainAction::SetupPrinter, MainAction::SetupExport})
+        EXPECT_TRUE(window->action(command)->isEnabled()) << int(command);
+    QAction* contents = window->action(MainAction::HelpContents);
     EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
     contents->trigger();
     EXPECT_TRUE(window->helpWindow()->isVisible());
     EXPECT_EQ(window->helpWindow()->currentPage().fileName(), "index.htm");
 
-    window->action({"&Help", "&Web site..."})->trigger();
+    window->action(MainAction::WebSite)->trigger();
     EXPECT_EQ(urls.opened, QList<QUrl>{ProductWebPage()});
 
     bool shown = false;
@@ -174,7 +174,7 @@ TEST_F(HelpCommands, ContentsWebSiteAndAbout) {
         Q_EMIT link->linkActivated(MakerWebSite().toString());
         box->findChild<QPushButton*>("OkBtn")->click();
     });
-    window->action({"&Help", "&About..."})->trigger();
+    window->action(MainAction::About)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(urls.opened.value(1), MakerWebSite());
 

@@ -17,21 +17,23 @@
 #include <QTreeView>
 #include <QUndoStack>
 
-#include "CommonDialogs.h"
-#include "ComponentSchemas.h"
-#include "DateSetForm.h"
-#include "DesktopProgram.h"
-#include "FunctionForm.h"
-#include "InfoForm.h"
-#include "ItemDialogParts.h"
-#include "ItemDialogRules.h"
-#include "JumpForm.h"
-#include "MainWindow.h"
-#include "MessageSink.h"
-#include "QtPrinter.h"
-#include "SettingsStore.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
-#include "VariableForms.h"
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "document/ComponentSchemas.h"
+#include "print/QtPrinter.h"
+#include "script/ItemDialogRules.h"
+#include "ui/app/DesktopProgram.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/ItemDialogParts.h"
+#include "ui/editor/EditorPage.h"
+#include "ui/itemdialogs/DateSetDialog.h"
+#include "ui/itemdialogs/FunctionDialog.h"
+#include "ui/itemdialogs/InformationDialog.h"
+#include "ui/itemdialogs/JumpDialog.h"
+#include "ui/itemdialogs/VariableDialogs.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace dw {
 namespace {
@@ -90,11 +92,11 @@ TEST(InfoForm, FillsFocusesAndHandsBackItsLinesInOrder) {
                       {3, "RemarkEdit"}, {4, "CategoryCB"}, {-1, "CategoryCB"}};
     for (const auto& c : focusCases) {
         SCOPED_TRACE(c.position);
-        TInfoForm form(item, c.position);
+        InformationDialog form(item, c.position);
         EXPECT_EQ(FocusName(&form), c.focus);
     }
 
-    TInfoForm form(item, 0);
+    InformationDialog form(item, 0);
     EXPECT_EQ(form.windowTitle(), "Information");
     auto* category = Child<QComboBox>(&form, "CategoryCB");
     EXPECT_TRUE(category->isEditable());
@@ -106,12 +108,12 @@ TEST(InfoForm, FillsFocusesAndHandsBackItsLinesInOrder) {
     EXPECT_EQ(Texts(form.rows()).first(), "Category=Birthdays");
 
     // A new item starts empty.
-    TInfoForm fresh({}, 0);
+    InformationDialog fresh({}, 0);
     EXPECT_EQ(Texts(fresh.rows()), QStringList({"Category=", "Author=", "Remark="}));
 }
 
 TEST(DateSetForm, ListsSelectStoredValuesOrNone) {
-    TDateSetForm fresh({}, 0);
+    DateSetDialog fresh({}, 0);
     EXPECT_EQ(fresh.windowTitle(), "DateSet");
     EXPECT_EQ(FocusName(&fresh), "YearCB");
     EXPECT_EQ(Texts(fresh.rows()),
@@ -125,7 +127,7 @@ TEST(DateSetForm, ListsSelectStoredValuesOrNone) {
     EXPECT_EQ(Child<QComboBox>(&fresh, "DayCB")->count(), 33);
 
     // A value the list does not offer selects nothing and comes back empty.
-    TDateSetForm edited(
+    DateSetDialog edited(
         Lines({{"Year", "PC clock"}, {"Month", "13"}, {"Day", "31"}, {"Remark", "r"}}), 2);
     EXPECT_EQ(Texts(edited.rows()), QStringList({"Year=PC clock", "Month=", "Day=31", "Remark=r"}));
     EXPECT_EQ(FocusName(&edited), "MonthCB");
@@ -136,7 +138,7 @@ TEST(DateSetForm, ListsSelectStoredValuesOrNone) {
     } focusCases[] = {{1, "YearCB"}, {3, "DayCB"}, {4, "RemarkEdit"}, {5, "YearCB"}};
     for (const auto& c : focusCases) {
         SCOPED_TRACE(c.position);
-        TDateSetForm form(Lines({{"Year", "2000"}}), c.position);
+        DateSetDialog form(Lines({{"Year", "2000"}}), c.position);
         EXPECT_EQ(FocusName(&form), c.focus);
     }
 }
@@ -150,7 +152,7 @@ TEST(DefaultsDialogs, OkHandsBackTheLinesCancelChangesNothing) {
         Child<QLineEdit>(d, "RemarkEdit")->setText("party");
         Click(d, "CancelBtn");
     });
-    EXPECT_FALSE(EditDefaultsRows<TDateSetForm>(rows, 0, nullptr));
+    EXPECT_FALSE(EditDefaultsRows<DateSetDialog>(rows, 0, nullptr));
     EXPECT_EQ(rows, item);
 
     AnswerModal([](QDialog* d) {
@@ -158,7 +160,7 @@ TEST(DefaultsDialogs, OkHandsBackTheLinesCancelChangesNothing) {
         Child<QLineEdit>(d, "RemarkEdit")->setText("party");
         Click(d, "OkBtn");
     });
-    ASSERT_TRUE(EditDefaultsRows<TDateSetForm>(rows, 0, nullptr));
+    ASSERT_TRUE(EditDefaultsRows<DateSetDialog>(rows, 0, nullptr));
     EXPECT_EQ(Texts(rows),
               QStringList({"Year=1999", "Month=No change", "Day=PC clock", "Remark=party"}));
 
@@ -167,7 +169,7 @@ TEST(DefaultsDialogs, OkHandsBackTheLinesCancelChangesNothing) {
         Child<QLineEdit>(d, "AuthorEdit")->setText("Bo");
         Click(d, "OkBtn");
     });
-    ASSERT_TRUE(EditDefaultsRows<TInfoForm>(rows, 0, nullptr));
+    ASSERT_TRUE(EditDefaultsRows<InformationDialog>(rows, 0, nullptr));
     EXPECT_EQ(Texts(rows), QStringList({"Category=", "Author=Bo", "Remark="}));
 }
 
@@ -251,12 +253,12 @@ TEST_F(VariableDialogs, OkChecksInOrderAndStaysOpenOnEachFailure) {
         sink.clear();
         std::unique_ptr<QDialog> form;
         if (c.kind == VariableKind::User) {
-            form = std::make_unique<TUserVarForm>(ctx, VariableFields{}, c.original, 0);
+            form = std::make_unique<UserVariableDialog>(ctx, VariableFields{}, c.original, 0);
             Child<QComboBox>(form.get(), "VType")->setCurrentText(c.type);
             Child<QPlainTextEdit>(form.get(), "PickList")->setPlainText(c.picklist);
             Child<QLineEdit>(form.get(), "Description")->setText(c.description);
         } else {
-            form = std::make_unique<TLocalVarForm>(ctx, VariableFields{}, c.original, 0);
+            form = std::make_unique<LocalVariableDialog>(ctx, VariableFields{}, c.original, 0);
         }
         Child<QLineEdit>(form.get(), "VarName")->setText(QString::fromUtf8(c.varName));
         Click(form.get(), "OkBtn");
@@ -274,7 +276,7 @@ TEST_F(VariableDialogs, OkChecksInOrderAndStaysOpenOnEachFailure) {
 
 TEST_F(VariableDialogs, TypeChangeSetsEditorsValuesAndPickList) {
     const ItemDialogContext ctx = context();
-    TUserVarForm form(ctx, VariableFields{}, QString(), 0);
+    UserVariableDialog form(ctx, VariableFields{}, QString(), 0);
     EXPECT_EQ(form.windowTitle(), "User Variable");
     auto* type = Child<QComboBox>(&form, "VType");
     auto* pickList = Child<QPlainTextEdit>(&form, "PickList");
@@ -320,13 +322,13 @@ TEST_F(VariableDialogs, FillsFromTheItemAndFocusesByPosition) {
     const VariableFields font{"Face", "Font", {}, "Font", "Gentium Imaginary", "Arial", ""};
     const ItemDialogContext ctx = context();
     {
-        TUserVarForm form(ctx, picklist, "Shade", 0);
+        UserVariableDialog form(ctx, picklist, "Shade", 0);
         EXPECT_EQ(Child<QPlainTextEdit>(&form, "PickList")->toPlainText(), "Red\nGreen\nBlue");
         EXPECT_EQ(form.fields(), picklist);
     }
     {
         // A font that is not installed is kept.
-        TUserVarForm form(ctx, font, "Face", 0);
+        UserVariableDialog form(ctx, font, "Face", 0);
         EXPECT_EQ(form.fields(), font);
     }
 
@@ -352,12 +354,12 @@ TEST_F(VariableDialogs, FillsFromTheItemAndFocusesByPosition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.position));
-        TUserVarForm form(ctx, *c.fields, c.fields->name, c.position);
+        UserVariableDialog form(ctx, *c.fields, c.fields->name, c.position);
         EXPECT_EQ(FocusName(&form), c.focus);
     }
     for (int position : {0, 1, 2, 3}) {
         SCOPED_TRACE(position);
-        TLocalVarForm form(ctx, {"n", "", {}, "", "1", "", "x"}, "n", position);
+        LocalVariableDialog form(ctx, {"n", "", {}, "", "1", "", "x"}, "n", position);
         EXPECT_EQ(FocusName(&form),
                   QStringList({"VarName", "Default", "Remark", "VarName"}).at(position));
     }
@@ -371,7 +373,7 @@ TEST_F(VariableDialogs, PickersWriteTheirChoice) {
         return true;
     };
     const ItemDialogContext ctx = context();
-    TUserVarForm form(ctx, VariableFields{}, QString(), 0);
+    UserVariableDialog form(ctx, VariableFields{}, QString(), 0);
     auto* type = Child<QComboBox>(&form, "VType");
     auto* defaultText = Child<QLineEdit>(&form, "Default");
     auto* currentText = Child<QLineEdit>(&form, "Current");
@@ -433,7 +435,7 @@ TEST_F(VariableDialogs, OkHandsBackTheFieldsCancelChangesNothing) {
 
 // --- Jump ------------------------------------------------------------------------
 
-using JumpDialog = Dialogs;
+using JumpDialogTest = Dialogs;
 
 const ItemRows kStringJump = Lines({{"Target", "Loop"},
                                     {"Conditional", "Yes"},
@@ -445,9 +447,9 @@ const ItemRows kStringJump = Lines({{"Target", "Loop"},
                                     {"Label", "Here"},
                                     {"Remark", "r"}});
 
-TEST_F(JumpDialog, FillsItsControlsAndWritesTheRowsBack) {
+TEST_F(JumpDialogTest, FillsItsControlsAndWritesTheRowsBack) {
     const ItemDialogContext ctx = context();
-    TJumpForm form(ctx, kStringJump, QString());
+    JumpDialog form(ctx, kStringJump, QString());
     EXPECT_EQ(form.windowTitle(), "Jump");
     auto* target = Child<QComboBox>(&form, "JumpCB");
     EXPECT_FALSE(target->isEditable());
@@ -486,7 +488,7 @@ TEST_F(JumpDialog, FillsItsControlsAndWritesTheRowsBack) {
               QStringList({"Value1=", "Test=equal to", "Value2=", "Type=Numbers"}));
 }
 
-TEST_F(JumpDialog, RowsSetTheirControlsExactly) {
+TEST_F(JumpDialogTest, RowsSetTheirControlsExactly) {
     const ItemDialogContext ctx = context();
     const struct {
         const char* name;
@@ -507,12 +509,12 @@ TEST_F(JumpDialog, RowsSetTheirControlsExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TJumpForm form(ctx, c.rows, QString());
+        JumpDialog form(ctx, c.rows, QString());
         EXPECT_EQ(Texts(JumpRowsOf(form.fields())), c.written);
     }
 }
 
-TEST_F(JumpDialog, FocusGoesToTheNamedRowsControl) {
+TEST_F(JumpDialogTest, FocusGoesToTheNamedRowsControl) {
     const ItemDialogContext ctx = context();
     const struct {
         const char* name;
@@ -525,21 +527,21 @@ TEST_F(JumpDialog, FocusGoesToTheNamedRowsControl) {
                  {"target", "OkBtn"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TJumpForm form(ctx, kStringJump, c.name);
+        JumpDialog form(ctx, kStringJump, c.name);
         EXPECT_EQ(FocusName(&form), c.focus);
     }
-    TJumpForm numbers(ctx, Lines({{"Conditional", "Yes"}, {"Type", "Numbers"}}), "Type");
+    JumpDialog numbers(ctx, Lines({{"Conditional", "Yes"}, {"Type", "Numbers"}}), "Type");
     EXPECT_EQ(FocusName(&numbers), "AsNumbers");
     // The condition's controls are off without a conditional jump.
-    TJumpForm unconditional(ctx, *NewItemRows(u"Jump"), "Value1");
+    JumpDialog unconditional(ctx, *NewItemRows(u"Jump"), "Value1");
     EXPECT_EQ(FocusName(&unconditional), "OkBtn");
 }
 
-TEST_F(JumpDialog, OkNeedsATargetCancelChangesNothing) {
+TEST_F(JumpDialogTest, OkNeedsATargetCancelChangesNothing) {
     QStringList helped;
     const ItemDialogContext withoutHelp = context();
     {
-        TJumpForm form(withoutHelp, kStringJump, QString());
+        JumpDialog form(withoutHelp, kStringJump, QString());
         EXPECT_FALSE(Child<QPushButton>(&form, "HelpBtn")->isEnabled());
     }
     showHelp = [&](const QString& topic) { helped << topic; };
@@ -579,7 +581,7 @@ TEST_F(JumpDialog, OkNeedsATargetCancelChangesNothing) {
 
 // --- Function --------------------------------------------------------------------
 
-using FunctionDialog = Dialogs;
+using FunctionDialogTest = Dialogs;
 
 // The rows as "Name=Value" after the kind's name, e.g. "Param:Number1=".
 QStringList KindTexts(const ItemRows& rows) {
@@ -591,7 +593,7 @@ QStringList KindTexts(const ItemRows& rows) {
     return texts;
 }
 
-QComboBox* OpenEditor(TFunctionForm& form, const QString& row) {
+QComboBox* OpenEditor(FunctionDialog& form, const QString& row) {
     auto* tree = Child<QTreeView>(&form, "PTree");
     for (int i = 0; i < tree->model()->rowCount(); ++i) {
         const QModelIndex at = tree->model()->index(i, 1);
@@ -605,7 +607,7 @@ QComboBox* OpenEditor(TFunctionForm& form, const QString& row) {
     return nullptr;
 }
 
-TEST_F(FunctionDialog, EveryFunctionBuildsItsRows) {
+TEST_F(FunctionDialogTest, EveryFunctionBuildsItsRows) {
     const QStringList common = {"Enabled:Enabled=Yes", "Label:Label=", "Remark:Remark="};
     const std::vector<std::pair<const char*, QStringList>> functions = {
         {"Assign", {"Param:Source="}},
@@ -637,7 +639,7 @@ TEST_F(FunctionDialog, EveryFunctionBuildsItsRows) {
         {"StrUpper", {"Param:String="}},
     };
     const ItemDialogContext ctx = context();
-    TFunctionForm form(ctx);
+    FunctionDialog form(ctx);
     EXPECT_EQ(form.windowTitle(), "Function");
     auto* list = Child<QComboBox>(&form, "CalcFunction");
     ASSERT_EQ(list->count(), static_cast<int>(functions.size()));
@@ -652,9 +654,9 @@ TEST_F(FunctionDialog, EveryFunctionBuildsItsRows) {
     }
 }
 
-TEST_F(FunctionDialog, ChoosingAFunctionDropsTheValuesTypedSoFar) {
+TEST_F(FunctionDialogTest, ChoosingAFunctionDropsTheValuesTypedSoFar) {
     const ItemDialogContext ctx = context();
-    TFunctionForm form(ctx);
+    FunctionDialog form(ctx);
     ItemRows item = *FunctionItemRows(u"NumAdd");
     for (TParamRec& row : item)
         if (row.pname == "Number1" || row.pname == "Result")
@@ -692,9 +694,9 @@ TEST_F(FunctionDialog, ChoosingAFunctionDropsTheValuesTypedSoFar) {
               QStringList({"Name=NumPower", "Result=[counter]", "Enabled=", "Label=L", "Remark="}));
 }
 
-TEST_F(FunctionDialog, FocusGoesToTheNamedRowElseToTheList) {
+TEST_F(FunctionDialogTest, FocusGoesToTheNamedRowElseToTheList) {
     const ItemDialogContext ctx = context();
-    TFunctionForm form(ctx);
+    FunctionDialog form(ctx);
     const ItemRows item = *FunctionItemRows(u"StrInsert");
     const struct {
         const char* focus;
@@ -722,10 +724,10 @@ TEST_F(FunctionDialog, FocusGoesToTheNamedRowElseToTheList) {
     }
 }
 
-TEST_F(FunctionDialog, EditorsByKind) {
+TEST_F(FunctionDialogTest, EditorsByKind) {
     locals.push_back({"total", "", ""});
     const ItemDialogContext ctx = context();
-    TFunctionForm form(ctx);
+    FunctionDialog form(ctx);
     Child<QComboBox>(&form, "CalcFunction")->setCurrentText("EventExtract");
     form.show();
     const struct {
@@ -768,7 +770,7 @@ TEST_F(FunctionDialog, EditorsByKind) {
     EXPECT_EQ(UnknownTypeMessage(ParamKind::Color), "Unknown type: Color");
 }
 
-TEST_F(FunctionDialog, TypingGoesIntoTheRowAtOnceEnterClosesVPicks) {
+TEST_F(FunctionDialogTest, TypingGoesIntoTheRowAtOnceEnterClosesVPicks) {
     QStringList asked;
     pickVariable = [&](QWidget*, const QString& current) -> std::optional<QString> {
         asked << current;
@@ -776,7 +778,7 @@ TEST_F(FunctionDialog, TypingGoesIntoTheRowAtOnceEnterClosesVPicks) {
         return std::nullopt;
     };
     const ItemDialogContext ctx = context();
-    TFunctionForm form(ctx);
+    FunctionDialog form(ctx);
     Child<QComboBox>(&form, "CalcFunction")->setCurrentText("NumAdd");
     form.show();
     auto* tree = Child<QTreeView>(&form, "PTree");
@@ -809,11 +811,11 @@ TEST_F(FunctionDialog, TypingGoesIntoTheRowAtOnceEnterClosesVPicks) {
     EXPECT_EQ(RowValue(form.rows(), u"Result"), "[counter]");
 }
 
-TEST_F(FunctionDialog, OkNeedsAResultAndPutsTheNameFirst) {
+TEST_F(FunctionDialogTest, OkNeedsAResultAndPutsTheNameFirst) {
     QStringList helped;
     showHelp = [&](const QString& topic) { helped << topic; };
     const ItemDialogContext ctx = context();
-    TFunctionForm form(ctx);
+    FunctionDialog form(ctx);
     ItemRows rows = *FunctionItemRows(u"Assign");
     AnswerModal([&](QDialog* d) {
         Child<QComboBox>(d, "CalcFunction")->setCurrentText("StrUpper");
@@ -856,7 +858,7 @@ TEST(ItemDialogsInTheWindow, AddFromTheEditorTabThenUndo) {
     window.show();
     window.openAtStart(QString());
     sink.clear();
-    window.pages()->setCurrentIndex(1);
+    window.findChild<QTabWidget*>("PageControl1")->setCurrentWidget(window.editorPage());
     CalendarDocument& doc = window.session().document;
     // A labelled item for the jump to go to. The Script items added later
     // come first: the focus is in another section then.
@@ -937,7 +939,7 @@ TEST(ItemDialogsInTheWindow, AddFromTheEditorTabThenUndo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
-        QAction* add = window.action({"&Add", c.menu});
+        QAction* add = window.actions().addActionFor(c.type);
         ASSERT_NE(add, nullptr);
         EXPECT_TRUE(add->isEnabled());
         bool shown = false;
@@ -953,13 +955,13 @@ TEST(ItemDialogsInTheWindow, AddFromTheEditorTabThenUndo) {
     EXPECT_EQ(window.session().locals.size(), 1u);
 
     // Modify with a parameter focused: the dialog starts on its field.
-    window.session().focus.node = FindSection(doc, kDefaultsSection)->child(1)->child(2);
+    window.editor().setFocus(FindSection(doc, kDefaultsSection)->child(1)->child(2));
     QString focused;
     AnswerModal([&](QDialog* d) {
         focused = FocusName(d);
         Click(d, "CancelBtn");
     });
-    window.commands().modify();
+    window.commands().modify(window.editor().focus());
     EXPECT_EQ(focused, "DayCB");
 
     // Each Add is one undo step.

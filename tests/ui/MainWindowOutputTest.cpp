@@ -16,20 +16,23 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
-#include "CommonDialogs.h"
-#include "DesktopProgram.h"
-#include "ImageSaveForm.h"
-#include "ItemParameters.h"
-#include "MainWindow.h"
-#include "MessageSink.h"
-#include "PreviewArea.h"
-#include "PrintStatsForm.h"
-#include "QtPrinter.h"
-#include "StatusForm.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "core/MessageSink.h"
+#include "document/ItemParameters.h"
+#include "print/QtPrinter.h"
+#include "ui/app/DesktopProgram.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/OutputCommands.h"
+#include "ui/mainwindow/PreviewArea.h"
+#include "ui/output/ExportDialog.h"
+#include "ui/output/PrintStatusWindow.h"
+#include "ui/output/PrinterSettingsDialog.h"
 
 namespace dw {
 namespace {
@@ -86,8 +89,8 @@ class OutputWindow : public ::testing::Test {
              {false, ParamKind::Text, QStringLiteral("Height"), QStringLiteral("10")}},
             QStringLiteral("Add Text"));
         window->dateControls().setDate(2025, 1, 15);
-        window->statusWindow()->sheetPause = 0;
-        window->statusWindow()->endPause = 0;
+        window->output().statusWindow()->sheetPause = 0;
+        window->output().statusWindow()->endPause = 0;
         Settle();
         sink.clear();
     }
@@ -102,7 +105,7 @@ class OutputWindow : public ::testing::Test {
             Child<QRadioButton>(range, "DayBtn")->setChecked(true);
             Child<QPushButton>(range, "OkBtn")->click();
         });
-        window->action({"&File", "&Print..."})->trigger();
+        window->action(MainAction::Print)->trigger();
     }
 
     QTemporaryDir dir;
@@ -118,7 +121,7 @@ TEST_F(OutputWindow, PrintsARangeIntoAPdfFile) {
     if (!HavePdfInfo()) DW_SKIP_OR_FAIL_IN_CI("pdfinfo (poppler-utils) is missing");
     window->setPreviewMode(PreviewMode::ExportFile);
     QStringList statuses;
-    QObject::connect(window->statusWindow(), &TStatusForm::sheetShown,
+    QObject::connect(window->output().statusWindow(), &PrintStatusWindow::sheetShown,
                      [&](const QString& text) { statuses << text; });
     const QString pdf = dir.filePath("year.pdf");
     dialogs.files.push_back(pdf);
@@ -130,24 +133,24 @@ TEST_F(OutputWindow, PrintsARangeIntoAPdfFile) {
     EXPECT_EQ(PdfPages(pdf), 6);
     EXPECT_EQ(statuses.size(), 6);
     EXPECT_EQ(statuses.value(3), "PDF - A4 - Portrait  [Page 1, Copy 2]");
-    EXPECT_FALSE(window->statusWindow()->isVisible());
+    EXPECT_FALSE(window->output().statusWindow()->isVisible());
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('\n').toStdString();
     // The page date is what it was.
     EXPECT_EQ(window->dateControls().current().day, 15);
 
     // Cancel in the range dialog prints nothing.
     WhenModal([](QDialog* range) { Child<QPushButton>(range, "CancelBtn")->click(); });
-    window->action({"&File", "&Print..."})->trigger();
+    window->action(MainAction::Print)->trigger();
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
 TEST_F(OutputWindow, CancelInTheMiddleOfATwentyPageJob) {
     const QString pdf = dir.filePath("cancelled.pdf");
     dialogs.files.push_back(pdf);
-    TStatusForm* status = window->statusWindow();
+    PrintStatusWindow* status = window->output().statusWindow();
     status->sheetPause = 5;
     int shown = 0;
-    QObject::connect(status, &TStatusForm::sheetShown, [&] {
+    QObject::connect(status, &PrintStatusWindow::sheetShown, [&] {
         if (++shown == 10) Child<QPushButton>(status, "CancelBtn")->click();
     });
     printPages(20);
@@ -183,8 +186,8 @@ TEST_F(OutputWindow, PrinterSettingsFromTheSetupMenu) {
         EXPECT_EQ(window->preview()->mode(), PreviewMode::Printer);
         Child<QPushButton>(settings, "OkBtn")->click();
     });
-    window->action({"&Canvas", "&Setup", "&Printer..."})->trigger();
-    EXPECT_FALSE(window->printerSettings()->isVisible());
+    window->action(MainAction::SetupPrinter)->trigger();
+    EXPECT_FALSE(window->output().printerSettings()->isVisible());
 
     // Setup in the settings: landscape Letter; the main window follows.
     WhenModal([](QDialog* settings) {
@@ -196,11 +199,11 @@ TEST_F(OutputWindow, PrinterSettingsFromTheSetupMenu) {
         });
         Child<QPushButton>(settings, "SetupBtn")->click();
     });
-    window->action({"&Canvas", "&Setup", "&Printer..."})->trigger();
-    EXPECT_TRUE(window->action({"&Canvas", "&Orientation", "&Landscape"})->isChecked());
+    window->action(MainAction::SetupPrinter)->trigger();
+    EXPECT_TRUE(window->action(MainAction::Landscape)->isChecked());
     EXPECT_EQ(window->printerGeometry().page.width, 3300);  // 11 inches at 300 dpi
     Settle();
-    EXPECT_EQ(window->geometryStatus()->text(), "PDF - Letter - Landscape");
+    EXPECT_EQ(window->findChild<QLabel*>("GeometryStatus")->text(), "PDF - Letter - Landscape");
 }
 
 TEST_F(OutputWindow, ExportImageSettingsFromTheSetupMenu) {
@@ -219,7 +222,7 @@ TEST_F(OutputWindow, ExportImageSettingsFromTheSetupMenu) {
             Child<QLineEdit>(form, "BottomMarginEdit")->setText("");
             Child<QPushButton>(form, ok ? "OkBtn" : "CancelBtn")->click();
         });
-        window->action({"&Canvas", "&Setup", "&Export file..."})->trigger();
+        window->action(MainAction::SetupExport)->trigger();
         EXPECT_EQ(window->preview()->mode(), PreviewMode::ExportFile);
         EXPECT_EQ(window->exportSettings().geometry, (PageGeometry{c.width, 480, 10, 10, 10, 0}));
     }
@@ -234,7 +237,7 @@ TEST_F(OutputWindow, ExportsAThumbnailSizedPng) {
         Child<QPushButton>(form, "OkBtn")->click();
     });
     dialogs.files.push_back(dir.filePath("page"));  // typed without extension
-    window->action({"&File", "&Export..."})->trigger();
+    window->action(MainAction::Export)->trigger();
     EXPECT_EQ(window->preview()->mode(), PreviewMode::ExportFile);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].title, "Save calendar image to file");
@@ -249,7 +252,7 @@ TEST_F(OutputWindow, ExportsAThumbnailSizedPng) {
     // Cancelled at the file dialog: nothing.
     sink.clear();
     WhenModal([](QDialog* form) { Child<QPushButton>(form, "OkBtn")->click(); });
-    window->action({"&File", "&Export..."})->trigger();
+    window->action(MainAction::Export)->trigger();
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -271,18 +274,20 @@ TEST_F(OutputWindow, PrintsThroughTheCupsTestQueue) {
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('\n').toStdString();
 
     QString written;
-    for (int tries = 0; tries < 300 && written.isEmpty(); ++tries) {
-        for (const QString& folder :
-             {QDir::homePath() + "/PDF", QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")}) {
-            QDirIterator it(folder, {"Datewright*.pdf"}, QDir::Files);
-            while (it.hasNext()) {
-                const QFileInfo f(it.next());
-                if (f.lastModified() >= started && PdfPages(f.filePath()) == 3)
-                    written = f.filePath();
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            for (const QString& folder :
+                 {QDir::homePath() + "/PDF", QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")}) {
+                QDirIterator it(folder, {"Datewright*.pdf"}, QDir::Files);
+                while (it.hasNext()) {
+                    const QFileInfo f(it.next());
+                    if (f.lastModified() >= started && PdfPages(f.filePath()) == 3)
+                        written = f.filePath();
+                }
             }
-        }
-        if (written.isEmpty()) QThread::msleep(200);
-    }
+            return !written.isEmpty();
+        },
+        60000));
     ASSERT_FALSE(written.isEmpty()) << "the queue wrote no 3-page PDF within 60 seconds";
     QFile::remove(written);
 }

@@ -24,18 +24,20 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include "CommonDialogs.h"
-#include "DateBar.h"
-#include "DesktopProgram.h"
-#include "EventForm.h"
-#include "ItemParameters.h"
-#include "MainWindow.h"
-#include "MessageSink.h"
-#include "Occurrences.h"
-#include "PreviewArea.h"
-#include "QtPrinter.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
 #include "WidgetTesting.h"
+#include "core/MessageSink.h"
+#include "document/ItemParameters.h"
+#include "events/Occurrences.h"
+#include "print/QtPrinter.h"
+#include "ui/app/DesktopProgram.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/editor/EditorPage.h"
+#include "ui/events/EventsEditor.h"
+#include "ui/mainwindow/DateBar.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/PreviewArea.h"
 
 namespace dw {
 namespace {
@@ -198,7 +200,7 @@ TEST_F(Window, EveryCloseRequestWritesTheSettings) {
 }
 
 TEST_F(Window, DateBarSteps) {
-    DateBar* bar = window->dateBar();
+    DateBar* bar = window->findChild<DateBar*>();
     const struct {
         const char* name;
         int y, m, d;
@@ -233,7 +235,7 @@ TEST_F(Window, DateBarSteps) {
 }
 
 TEST_F(Window, ChoosingFebruaryWith31Selected) {
-    DateBar* bar = window->dateBar();
+    DateBar* bar = window->findChild<DateBar*>();
     for (const int year : {2023, 2024}) {
         SCOPED_TRACE(year);
         window->dateControls().setDate(year, 1, 31);
@@ -258,17 +260,17 @@ TEST_F(Window, DateChangeRedrawsThePage) {
 }
 
 TEST_F(Window, PreviewModesSwitchTheirCommands) {
-    QAction* portrait = window->action({"&Canvas", "&Orientation", "&Portrait"});
-    QAction* margins = window->action({"&Canvas", "Display &margins"});
+    QAction* portrait = window->action(MainAction::Portrait);
+    QAction* margins = window->action(MainAction::Margins);
     ASSERT_NE(portrait, nullptr);
     ASSERT_NE(margins, nullptr);
 
     window->setPreviewMode(PreviewMode::ExportFile);
-    EXPECT_TRUE(window->action({"&Canvas", "&Preview", "&Export file"})->isChecked());
+    EXPECT_TRUE(window->action(MainAction::PreviewExport)->isChecked());
     EXPECT_FALSE(portrait->isEnabled());
     EXPECT_TRUE(margins->isEnabled());
     Settle();
-    EXPECT_EQ(window->geometryStatus()->text(), "Image file (640 x 480)");
+    EXPECT_EQ(window->findChild<QLabel*>("GeometryStatus")->text(), "Image file (640 x 480)");
 
     window->setPreviewMode(PreviewMode::Off);
     EXPECT_FALSE(portrait->isEnabled());
@@ -278,40 +280,40 @@ TEST_F(Window, PreviewModesSwitchTheirCommands) {
     EXPECT_TRUE(portrait->isEnabled());
     EXPECT_TRUE(margins->isEnabled());
     Settle();
-    EXPECT_EQ(window->geometryStatus()->text(), "PDF - A4 - Portrait");
+    EXPECT_EQ(window->findChild<QLabel*>("GeometryStatus")->text(), "PDF - A4 - Portrait");
 
     // Landscape turns the printer page.
     const PageGeometry upright = window->printerGeometry().page;
-    window->action({"&Canvas", "&Orientation", "&Landscape"})->trigger();
+    window->action(MainAction::Landscape)->trigger();
     EXPECT_EQ(window->printerGeometry().page.width, upright.height);
     EXPECT_EQ(window->printer().orientation(), PageOrientation::Landscape);
 }
 
 TEST_F(Window, ZoomBarAndLabel) {
-    window->zoomBar()->setValue(50);
-    EXPECT_EQ(window->zoomLabel()->text(), "50%");
+    window->findChild<QSlider*>("ZoomBar")->setValue(50);
+    EXPECT_EQ(window->findChild<QLabel*>("ZoomLabel")->text(), "50%");
     EXPECT_EQ(window->preview()->zoom(), 50);
     const PageGeometry page = window->printerGeometry().page;
     EXPECT_EQ(window->preview()->box().width, qRound(page.width * 0.5));
-    window->zoomBar()->setValue(0);
-    EXPECT_EQ(window->zoomLabel()->text(), "Fit");
+    window->findChild<QSlider*>("ZoomBar")->setValue(0);
+    EXPECT_EQ(window->findChild<QLabel*>("ZoomLabel")->text(), "Fit");
     // Fit puts the whole page into the preview.
     EXPECT_LE(window->preview()->box().width, window->preview()->width());
     EXPECT_LE(window->preview()->box().height, window->preview()->height());
 }
 
 TEST_F(Window, EditAndAddFollowTheTab) {
-    QAction* undo = window->action({"&Edit", "&Undo"});
+    QAction* undo = window->action(MainAction::Undo);
     ASSERT_NE(undo, nullptr);
     edit();
     EXPECT_EQ(undo->text(), "&Undo Add Text");
     EXPECT_TRUE(undo->isEnabled());
     undo->trigger();
     EXPECT_FALSE(window->session().modified);
-    EXPECT_EQ(window->action({"&Edit", "&Redo"})->text(), "&Redo Add Text");
-    EXPECT_EQ(window->pages()->currentIndex(), 0);
-    EXPECT_EQ(window->pages()->tabText(0), "Options");
-    EXPECT_EQ(window->pages()->tabText(1), "Editor");
+    EXPECT_EQ(window->action(MainAction::Redo)->text(), "&Redo Add Text");
+    EXPECT_EQ(window->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(window->findChild<QTabWidget*>("PageControl1")->tabText(0), "Options");
+    EXPECT_EQ(window->findChild<QTabWidget*>("PageControl1")->tabText(1), "Editor");
 }
 
 TEST_F(Window, ResetDefaultOptions) {
@@ -338,8 +340,7 @@ TEST_F(Window, ResetDefaultOptions) {
 TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
     // The examples name their pictures and event files from the repository's
     // folder.
-    const QString workingDir = QDir::currentPath();
-    QDir::setCurrent(test::examplePath(".."));
+    const test::WorkingFolder repository(test::examplePath(".."));
     window->setPreviewMode(PreviewMode::ExportFile);
     ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
     EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
@@ -362,12 +363,10 @@ TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
     EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2");
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text.section('\r', 0, 0), "Error opening " + file("none.dw2"));
-    QDir::setCurrent(workingDir);
 }
 
 TEST_F(Window, EventsEditorChangesShowOnThePage) {
     // A calendar and its event file where the calendar names them.
-    const QString workingDir = QDir::currentPath();
     QDir().mkpath(file("examples/events"));
     ASSERT_TRUE(QFile::copy(test::examplePath("appointment-book.dw2"),
                             file("examples/appointment-book.dw2")));
@@ -375,7 +374,7 @@ TEST_F(Window, EventsEditorChangesShowOnThePage) {
                             file("examples/events/appointments.ev2")));
     QFile::setPermissions(file("examples/events/appointments.ev2"),
                           QFile::ReadOwner | QFile::WriteOwner);
-    QDir::setCurrent(dir.path());
+    const test::WorkingFolder working(dir.path());
     ASSERT_TRUE(window->loadCalendar(file("examples/appointment-book.dw2")));
     window->dateControls().setDate(2024, 5, 8);  // a Wednesday: the book shows weekdays
     Settle();
@@ -383,7 +382,7 @@ TEST_F(Window, EventsEditorChangesShowOnThePage) {
     const int drawn = window->preview()->renderCount();
 
     // The editor adds an event on the page's date and saves the file.
-    TEventForm* editor = window->eventForm();
+    EventsEditor* editor = window->eventsEditor();
     ASSERT_NE(editor, nullptr);
     const QString day = StoredDateText(window->dateControls().current().date);
     editor->editDialog = [day](EventDialogMode, TEventRec& event, int) {
@@ -395,20 +394,19 @@ TEST_F(Window, EventsEditorChangesShowOnThePage) {
         event.StopTime = QStringLiteral("11:30am");
         return true;
     };
-    test::WhenModalOpen<TEventForm>([&](TEventForm& form) {
+    test::WhenModalOpen<EventsEditor>([&](EventsEditor& form) {
         EXPECT_EQ(&form, editor);
         ASSERT_TRUE(form.openFile(file("examples/events/appointments.ev2")));
         form.addEvent();
         EXPECT_TRUE(form.fileSave());
         form.close();
     });
-    window->action({"&File", "E&vents..."})->trigger();
+    window->action(MainAction::Events)->trigger();
     Settle();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
     EXPECT_GT(window->preview()->renderCount(), drawn);
     EXPECT_NE(window->preview()->pageImage(), before);
-    QDir::setCurrent(workingDir);
 }
 
 TEST_F(Window, PreferencesTakeEffectOnOk) {
@@ -423,7 +421,7 @@ TEST_F(Window, PreferencesTakeEffectOnOk) {
         dialog->findChild<QComboBox*>("WeekStartCombo")->setCurrentIndex(1);
         dialog->findChild<QPushButton*>("OkBtn")->click();
     });
-    window->action({"&File", "Pre&ferences"})->trigger();
+    window->action(MainAction::Preferences)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(prefs.weekstart, 1);
     Settle();
@@ -431,7 +429,7 @@ TEST_F(Window, PreferencesTakeEffectOnOk) {
 }
 
 TEST_F(Window, PrinterAndExportDefaultsOpenTheirDialogs) {
-    window->pages()->setCurrentIndex(1);
+    window->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(window->editorPage());
     const auto answer = [](const std::function<void(QDialog*)>& fill) {
         QTimer::singleShot(0, [fill] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -451,7 +449,7 @@ TEST_F(Window, PrinterAndExportDefaultsOpenTheirDialogs) {
         }
         d->findChild<QLineEdit*>("RemarkEdit")->setText("big");
     });
-    QAction* addExport = window->action({"&Add", "E&xport image default..."});
+    QAction* addExport = window->action(MainAction::AddExportImage);
     ASSERT_TRUE(addExport->isEnabled());
     addExport->trigger();
     DocNode* defaults = FindSection(window->session().document, kDefaultsSection);
@@ -461,7 +459,7 @@ TEST_F(Window, PrinterAndExportDefaultsOpenTheirDialogs) {
     EXPECT_EQ(ItemParameterValue(*defaults->child(0), u"ImageWidth"), "800");
 
     answer([](QDialog* d) { d->findChild<QLineEdit*>("RemarkEdit")->setText("paper"); });
-    window->action({"&Add", "&Printer default..."})->trigger();
+    window->action(MainAction::AddPrinter)->trigger();
     ASSERT_EQ(defaults->childCount(), 2);
     EXPECT_EQ(defaults->child(1)->data.item, "Printer");
     EXPECT_EQ(defaults->child(1)->data.remark, "paper");
@@ -480,15 +478,22 @@ TEST_F(Window, ControlsCarryNames) {
 
 // The preview box on its own: layout numbers, holding the view, read-out.
 TEST(Preview, LayoutZoomAndReadOut) {
+    struct Source : PreviewSource {
+        PageGeometry previewGeometry() const override {
+            return PageGeometry{2480, 3508, 100, 100, 100, 100};
+        }
+        QImage renderPreview(const PreviewBox& box) override {
+            ++drawn;
+            return QImage(box.width, box.height, QImage::Format_RGB32);
+        }
+        bool readOutActive() const override { return editorTab; }
+        int drawn = 0;
+        bool editorTab = true;
+    } source;
+    int& drawn = source.drawn;
+    bool& editorTab = source.editorTab;
     PreviewArea area;
-    area.geometry = [] { return PageGeometry{2480, 3508, 100, 100, 100, 100}; };
-    int drawn = 0;
-    area.renderPage = [&](const PreviewBox& box) {
-        ++drawn;
-        return QImage(box.width, box.height, QImage::Format_RGB32);
-    };
-    bool editorTab = true;
-    area.readOutActive = [&] { return editorTab; };
+    area.setSource(&source);
     area.resize(500, 500);
     area.show();
     Settle();

@@ -14,16 +14,17 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "CommonDialogs.h"
 #include "FakePrinter.h"
-#include "ImageSaveForm.h"
-#include "ImageStatsForm.h"
-#include "LoadPrinterForm.h"
-#include "MessageSink.h"
-#include "PrintRangeForm.h"
-#include "PrintStatsForm.h"
-#include "StatusForm.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "core/MessageSink.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/output/ExportDialog.h"
+#include "ui/output/ExportImageSettingsDialog.h"
+#include "ui/output/PrintRangeDialog.h"
+#include "ui/output/PrintStatusWindow.h"
+#include "ui/output/PrinterDefaultDialog.h"
+#include "ui/output/PrinterSettingsDialog.h"
 
 namespace dw {
 namespace {
@@ -59,13 +60,13 @@ void WhenModal(const std::function<void(QDialog*)>& answer) {
 
 // Printer settings over the fake "Office" queue: Letter, minimum margins
 // 50, 60, 70, 80 at 100 dpi.
-class PrintStatsTest : public ::testing::Test {
+class PrinterSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         prefs = AppSettings::defaults();
         update_printer_geometry(printer, prefs.balancemargins, geometry);
-        form = std::make_unique<TPrintStatsForm>(printer, geometry, prefs, sink);
-        form->changed = [this] { ++changes; };
+        form = std::make_unique<PrinterSettingsDialog>(printer, geometry, prefs, sink);
+        QObject::connect(form.get(), &PrinterSettingsDialog::changed, [this] { ++changes; });
         form->show();
     }
     QString cell(const char* name) { return Child<QLabel>(form.get(), name)->text(); }
@@ -75,11 +76,11 @@ class PrintStatsTest : public ::testing::Test {
     PrinterGeometry geometry;
     AppSettings prefs;
     RecordingMessageSink sink;
-    std::unique_ptr<TPrintStatsForm> form;
+    std::unique_ptr<PrinterSettingsDialog> form;
     int changes = 0;
 };
 
-TEST_F(PrintStatsTest, ShowsThePaperInDotsInchesAndCentimetres) {
+TEST_F(PrinterSettingsTest, ShowsThePaperInDotsInchesAndCentimetres) {
     EXPECT_EQ(form->windowTitle(), "Printer Settings");
     EXPECT_EQ(cell("HeaderPanel"), "Office - Letter - Portrait");
     EXPECT_EQ(cell("DpiX"), "100");
@@ -96,7 +97,7 @@ TEST_F(PrintStatsTest, ShowsThePaperInDotsInchesAndCentimetres) {
     EXPECT_EQ(cell("DrawHeightCm"), "23.88");
 }
 
-TEST_F(PrintStatsTest, MarginFieldsKeepEachSidesMinimum) {
+TEST_F(PrinterSettingsTest, MarginFieldsKeepEachSidesMinimum) {
     Child<QCheckBox>(form.get(), "BalanceCheck")->setChecked(false);
     EXPECT_FALSE(prefs.balancemargins);
     EXPECT_EQ(geometry.page.left, 50);
@@ -135,7 +136,7 @@ TEST_F(PrintStatsTest, MarginFieldsKeepEachSidesMinimum) {
     EXPECT_EQ(geometry.page, (PageGeometry{850, 1100, 80, 80, 80, 80}));
 }
 
-TEST_F(PrintStatsTest, OkRefusesAnEmptyDrawingAreaAndKeepsTheValues) {
+TEST_F(PrinterSettingsTest, OkRefusesAnEmptyDrawingAreaAndKeepsTheValues) {
     Child<QCheckBox>(form.get(), "BalanceCheck")->setChecked(false);
     Enter(margin("LeftMarginEdit"), "800");
     sink.clear();
@@ -154,7 +155,7 @@ TEST_F(PrintStatsTest, OkRefusesAnEmptyDrawingAreaAndKeepsTheValues) {
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(PrintStatsTest, SetupChoosesPrinterPaperAndOrientation) {
+TEST_F(PrinterSettingsTest, SetupChoosesPrinterPaperAndOrientation) {
     WhenModal([](QDialog* setup) {
         EXPECT_EQ(setup->windowTitle(), "Printer Setup");
         auto* printers = Child<QComboBox>(setup, "PrinterCombo");
@@ -184,7 +185,7 @@ TEST_F(PrintStatsTest, SetupChoosesPrinterPaperAndOrientation) {
 TEST(ImageStatsFormTest, OkChecksTheValues) {
     struct Case {
         const char* name;
-        ImageStatsValues typed;
+        ExportImageSettingsValues typed;
         const char* message;  // null: accepted
     };
     const Case cases[] = {
@@ -207,7 +208,7 @@ TEST(ImageStatsFormTest, OkChecksTheValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingMessageSink sink;
-        TImageStatsForm form(dialogs, sink);
+        ExportImageSettingsDialog form(dialogs, sink);
         form.setValues(c.typed);
         form.show();
         Click(&form, "OkBtn");
@@ -217,7 +218,7 @@ TEST(ImageStatsFormTest, OkChecksTheValues) {
     }
     // Empty fields become "0" on Ok.
     RecordingMessageSink sink;
-    TImageStatsForm form(dialogs, sink);
+    ExportImageSettingsDialog form(dialogs, sink);
     form.setValues({"640", "", "10", "10", "10", "10", "", ""});
     form.show();
     Click(&form, "OkBtn");
@@ -227,7 +228,7 @@ TEST(ImageStatsFormTest, OkChecksTheValues) {
 TEST(ImageStatsFormTest, DrawingSizeColourAndRemark) {
     ScriptedDialogs dialogs;
     RecordingMessageSink sink;
-    TImageStatsForm form(dialogs, sink);
+    ExportImageSettingsDialog form(dialogs, sink);
     EXPECT_EQ(form.windowTitle(), "Export Image Settings");
     form.setValues({"640", "480", "10", "10", "10", "10", "255.255.255", "kept"});
     form.setRemarkShown(false);
@@ -259,7 +260,7 @@ TEST(ImageStatsFormTest, FocusFollowsTheParameterPosition) {
                                                  {7, "ColorBtn"},        {8, "RemarkEdit"}};
     for (const auto& [position, name] : cases) {
         SCOPED_TRACE(name);
-        TImageStatsForm form(dialogs, sink);
+        ExportImageSettingsDialog form(dialogs, sink);
         form.setFocusPosition(position);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -270,7 +271,7 @@ TEST(ImageStatsFormTest, FocusFollowsTheParameterPosition) {
 TEST(LoadPrinterFormTest, ListsFollowThePrinterAndLeaveItSelected) {
     test::FakePrinter printer = test::TwoQueues();
     printer.setOrientation(PageOrientation::Landscape);
-    TLoadPrinterForm form(printer);
+    PrinterDefaultDialog form(printer);
     EXPECT_EQ(form.windowTitle(), "Default Printer Settings");
     auto* printers = Child<QComboBox>(&form, "PrinterCombo");
     auto items = [&](const char* name) {
@@ -309,7 +310,7 @@ TEST(LoadPrinterFormTest, FocusFollowsTheParameterPosition) {
         {4, "OrientationCombo"}, {5, "RemarkEdit"},   {6, "OkBtn"},      {-1, "PrinterCombo"}};
     for (const auto& [position, name] : cases) {
         SCOPED_TRACE(position);
-        TLoadPrinterForm form(printer);
+        PrinterDefaultDialog form(printer);
         form.setFocusPosition(position);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -318,7 +319,7 @@ TEST(LoadPrinterFormTest, FocusFollowsTheParameterPosition) {
 }
 
 TEST(PrintRangeFormTest, FieldsEnableAndMakeTheRequest) {
-    TPrintRangeForm form(QStringLiteral("PDF - A4 - Portrait"));
+    PrintRangeDialog form(QStringLiteral("PDF - A4 - Portrait"));
     EXPECT_EQ(form.windowTitle(), "Print Calendar");
     EXPECT_EQ(Child<QLabel>(&form, "HeaderPanel")->text(), "PDF - A4 - Portrait");
     auto* pages = Child<QSpinBox>(&form, "PagesEdit");
@@ -357,13 +358,14 @@ TEST(PrintRangeFormTest, FieldsEnableAndMakeTheRequest) {
     copies->setValue(1);
     EXPECT_TRUE(form.request().collate);
 
-    form.setup = [] { return QStringLiteral("Photo - 10x15 - Landscape"); };
+    QObject::connect(&form, &PrintRangeDialog::setupRequested,
+                     [&form] { form.setHeader(QStringLiteral("Photo - 10x15 - Landscape")); });
     Click(&form, "SetupBtn");
     EXPECT_EQ(Child<QLabel>(&form, "HeaderPanel")->text(), "Photo - 10x15 - Landscape");
 }
 
 TEST(StatusFormTest, CancelStopsTheNextSheet) {
-    TStatusForm status;
+    PrintStatusWindow status;
     status.sheetPause = 5;
     status.endPause = 5;
     EXPECT_EQ(status.windowTitle(), "Printing...");
@@ -388,9 +390,9 @@ TEST(StatusFormTest, CancelStopsTheNextSheet) {
 }
 
 TEST(ImageSaveFormTest, FormatsDepthsQualityAndThumbnailSize) {
-    TImageSaveForm form;
+    ExportDialog form;
     QSize image(640, 480);
-    form.imageSize = [&] { return image; };
+    form.setImageSize(image);
     EXPECT_EQ(form.windowTitle(), "Export to image file");
     form.show();
     auto depths = [&] {
@@ -446,17 +448,17 @@ TEST(ImageSaveFormTest, FormatsDepthsQualityAndThumbnailSize) {
 
     // Set full size: the export settings, then a new proposal.
     int setups = 0;
-    form.setupExportImage = [&] {
+    QObject::connect(&form, &ExportDialog::setupRequested, [&] {
         ++setups;
-        image = QSize(1000, 800);
-    };
+        form.setImageSize(QSize(1000, 800));
+    });
     Click(&form, "FullSizeBtn");
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(width->value(), 100);
     EXPECT_EQ(height->value(), 80);
     // Choices stay between showings; the size is proposed anew.
     form.hide();
-    image = QSize(300, 200);
+    form.setImageSize(QSize(300, 200));
     form.show();
     EXPECT_EQ(form.request().format, ImageFileFormat::Gif);
     EXPECT_EQ(width->value(), 30);

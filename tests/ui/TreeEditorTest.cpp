@@ -14,17 +14,18 @@
 #include <QUndoStack>
 #include <deque>
 
-#include "CalendarFile.h"
-#include "CalendarTreeModel.h"
-#include "CommonDialogs.h"
-#include "ComponentSchemas.h"
-#include "EditorPage.h"
-#include "MessageSink.h"
-#include "OptionsPage.h"
-#include "SettingsStore.h"
+#include "ScriptedDialogs.h"
 #include "TestSupport.h"
-#include "TreeCommands.h"
-#include "TreeFocus.h"
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "document/CalendarFile.h"
+#include "document/ComponentSchemas.h"
+#include "document/TreeCommands.h"
+#include "document/TreeFocus.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/editor/CalendarTreeModel.h"
+#include "ui/editor/EditorPage.h"
+#include "ui/editor/OptionsPage.h"
 
 namespace dw {
 namespace {
@@ -85,7 +86,7 @@ class Commands : public ::testing::Test {
         editor = std::make_unique<CalendarEditor>(session);
         model = std::make_unique<CalendarTreeModel>(*editor, prefs);
         tester = std::make_unique<QAbstractItemModelTester>(
-            model.get(), QAbstractItemModelTester::FailureReportingMode::Warning);
+            model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         commands = std::make_unique<TreeCommands>(*editor, editors, sink);
     }
 
@@ -97,7 +98,7 @@ class Commands : public ::testing::Test {
             types << script(i)->data.item;
         return types;
     }
-    void focus(DocNode* node) { session.focus.node = node; }
+    void focus(DocNode* node) { editor->setFocus(node); }
 
     AppSettings prefs;
     CalendarSession session;
@@ -112,19 +113,19 @@ class Commands : public ::testing::Test {
 TEST_F(Commands, AddGoesAfterTheFocusedItemOfItsOwnSection) {
     // A Defaults parameter focused: first in the Script section.
     focus(section(kDefaultsSection)->child(0)->child(0));
-    commands->add("Rectangle");
+    commands->add("Rectangle", editor->focus());
     EXPECT_EQ(scriptTypes(), QStringList({"Rectangle", "Text", "Line", "MonthCal"}));
     EXPECT_EQ(session.focus.node, script(0));
     EXPECT_EQ(editors.calls, QStringList{"Rectangle focus= help=RectangleRef"});
 
     // A parameter of the third Script item focused: fourth.
     focus(script(2)->child(0));
-    commands->add("Ellipse");
+    commands->add("Ellipse", editor->focus());
     EXPECT_EQ(scriptTypes(), QStringList({"Rectangle", "Text", "Line", "Ellipse", "MonthCal"}));
 
     // Cancel adds nothing.
     editors.script = [](ItemRows&, const auto&) { return false; };
-    commands->add("Text");
+    commands->add("Text", editor->focus());
     EXPECT_EQ(section(kScriptSection)->childCount(), 5);
     EXPECT_EQ(editor->undoStack().count(), 2);
     EXPECT_EQ(editor->undoStack().undoText(), "Add Ellipse");
@@ -144,7 +145,7 @@ TEST_F(Commands, TheEditorShowsItsRowsOnThePageBeforeOk) {
         EXPECT_EQ(editor->undoStack().count(), 0);
         return false;
     };
-    commands->add("Ellipse");
+    commands->add("Ellipse", editor->focus());
     EXPECT_EQ(section(kScriptSection)->childCount(), before);
     EXPECT_FALSE(session.modified);
 
@@ -157,7 +158,7 @@ TEST_F(Commands, TheEditorShowsItsRowsOnThePageBeforeOk) {
         EXPECT_EQ(ItemParameterValue(*script(0), u"Caption"), "Live");
         return false;
     };
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(ItemParameterValue(*script(0), u"Caption"), caption);
     EXPECT_FALSE(session.modified);
 }
@@ -175,7 +176,7 @@ TEST_F(Commands, ModifyHandsTheFocusedNameAndWritesTheRowsBack) {
             if (r.pname == "Label") r.pvalue = "Grid";
         return true;
     };
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(editors.calls.value(0),
               "MonthCal focus=" + groupName + " help=MonthCal.htm#MonthCalRef");
     EXPECT_EQ(script(2)->data.xlabel, "Grid");
@@ -187,29 +188,29 @@ TEST_F(Commands, ModifyHandsTheFocusedNameAndWritesTheRowsBack) {
     // A focused parameter passes its name; a section does nothing.
     editors.calls.clear();
     focus(script(0)->child(0));
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(editors.calls.value(0).section(' ', 1, 1),
               "focus=" + ParameterName(script(0)->child(0)->data.item));
     focus(section(kScriptSection));
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(editors.calls.size(), 1);
 
     // A Script item of no known type.
     section(kScriptSection)->appendChild("Bogus");
     focus(section(kScriptSection)->lastChild());
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(sink.texts(), QStringList{"Unknown component type: Bogus"});
 }
 
 TEST_F(Commands, DefaultsAndVariablesOpenTheirDialogs) {
     // A second Printer default is refused, a second User variable is not.
     focus(nullptr);
-    commands->add("Printer");
+    commands->add("Printer", editor->focus());
     EXPECT_EQ(sink.texts(), QStringList{"Printer setting already in Defaults section"});
     EXPECT_TRUE(editors.calls.isEmpty());
     sink.clear();
     focus(section(kDefaultsSection)->child(0));
-    commands->copy();
+    commands->copy(editor->focus());
     EXPECT_EQ(sink.texts(), QStringList{"Only one Printer setting allowed"});
 
     editors.defaults = [](ItemRows& rows) {
@@ -217,7 +218,7 @@ TEST_F(Commands, DefaultsAndVariablesOpenTheirDialogs) {
                 {false, ParamKind::Text, "Remark", "about it"}};
         return true;
     };
-    commands->add("Information");
+    commands->add("Information", editor->focus());
     DocNode* info = section(kDefaultsSection)->child(1);
     EXPECT_EQ(info->data.item, "Information");
     EXPECT_EQ(info->data.remark, "about it");
@@ -225,12 +226,12 @@ TEST_F(Commands, DefaultsAndVariablesOpenTheirDialogs) {
 
     // Modify tells the focused parameter's position from 1.
     focus(info->child(1));
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(editors.calls.last(), "Information focus=2 rows=2");
     EXPECT_EQ(session.focus.node, section(kDefaultsSection)->child(1)->child(1));
 
     focus(section(kVariablesSection)->child(0));
-    commands->add("User");
+    commands->add("User", editor->focus());
     ASSERT_EQ(session.users.size(), 2u);
     EXPECT_EQ(session.users[1].varname, "Var");
     EXPECT_EQ(section(kVariablesSection)->child(1)->data.xlabel, "Var");
@@ -240,29 +241,29 @@ TEST_F(Commands, DefaultsAndVariablesOpenTheirDialogs) {
         f.current = "Fancy";
         return true;
     };
-    commands->modify();
+    commands->modify(editor->focus());
     EXPECT_EQ(editors.calls.last(), "User original=Title focus=3");
     EXPECT_EQ(session.users[0].varcurrent, "Fancy");
 }
 
 TEST_F(Commands, MovesAndTheirRefusals) {
     focus(nullptr);
-    commands->moveUp();
-    commands->moveDown();  // silent
+    commands->moveUp(editor->focus());
+    commands->moveDown(editor->focus());  // silent
     focus(section(kScriptSection));
-    commands->moveDown();
+    commands->moveDown(editor->focus());
     EXPECT_EQ(sink.texts(), QStringList({"Nothing selected", "Section nodes cannot be moved"}));
 
     // The first item up and the last down change nothing.
     focus(script(0));
-    commands->moveUp();
+    commands->moveUp(editor->focus());
     focus(script(2)->child(0));
-    commands->moveDown();
+    commands->moveDown(editor->focus());
     EXPECT_FALSE(session.modified);
     EXPECT_EQ(editor->undoStack().count(), 0);
 
     focus(script(0)->child(0));
-    commands->moveDown();
+    commands->moveDown(editor->focus());
     EXPECT_EQ(scriptTypes(), QStringList({"Line", "Text", "MonthCal"}));
     EXPECT_EQ(session.focus.node, script(1));
     EXPECT_TRUE(session.modified);
@@ -270,7 +271,7 @@ TEST_F(Commands, MovesAndTheirRefusals) {
 
     // A drag to the end is one step.
     focus(script(0));
-    EXPECT_TRUE(commands->moveTo(2));
+    EXPECT_TRUE(commands->moveTo(editor->focus(), 2));
     EXPECT_EQ(scriptTypes(), QStringList({"Text", "MonthCal", "Line"}));
     editor->undoStack().undo();
     EXPECT_EQ(scriptTypes(), QStringList({"Line", "Text", "MonthCal"}));
@@ -278,8 +279,8 @@ TEST_F(Commands, MovesAndTheirRefusals) {
 
 TEST_F(Commands, CopyAndDelete) {
     focus(section(kScriptSection));
-    commands->copy();
-    commands->remove();
+    commands->copy(editor->focus());
+    commands->remove(editor->focus());
     EXPECT_EQ(sink.texts(),
               QStringList({"Cannot copy section node", "Cannot delete Script section"}));
 
@@ -288,7 +289,7 @@ TEST_F(Commands, CopyAndDelete) {
     sink.clear();
     editors.script = [](ItemRows&, const auto&) { return false; };
     focus(script(1)->child(0));
-    commands->copy();
+    commands->copy(editor->focus());
     EXPECT_EQ(scriptTypes(), QStringList({"Text", "Line", "Line", "MonthCal"}));
     EXPECT_EQ(session.focus.node, script(2));
     EXPECT_EQ(editors.calls.value(0), "Line focus= help=Line.htm#LineRef");
@@ -296,9 +297,9 @@ TEST_F(Commands, CopyAndDelete) {
     // Delete asks; Cancel keeps, OK deletes and focuses the next item.
     sink.answers = {MsgButton::Cancel, MsgButton::Ok};
     focus(script(1));
-    commands->remove();
+    commands->remove(editor->focus());
     EXPECT_EQ(section(kScriptSection)->childCount(), 4);
-    commands->remove();
+    commands->remove(editor->focus());
     EXPECT_EQ(sink.texts().value(0), "Delete selected Line item?");
     EXPECT_EQ(scriptTypes(), QStringList({"Text", "Line", "MonthCal"}));
     EXPECT_EQ(session.focus.node, script(1));
@@ -306,7 +307,7 @@ TEST_F(Commands, CopyAndDelete) {
     // The only item of a section: nothing focused, no status.
     sink.answers = {MsgButton::Ok};
     focus(section(kVariablesSection)->child(0));
-    commands->remove();
+    commands->remove(editor->focus());
     EXPECT_EQ(session.focus.node, nullptr);
     EXPECT_EQ(TreeCommands::StatusText(session.focus.node), QString());
     EXPECT_TRUE(session.users.empty());
@@ -323,12 +324,12 @@ TEST_F(Commands, TheModelFollowsEveryEditAndUndo) {
     const QModelIndex scriptIndex = model->indexOf(section(kScriptSection));
     QPersistentModelIndex line(model->indexOf(script(1)));
     focus(script(0));
-    commands->add("Ellipse");
-    commands->moveDown();
+    commands->add("Ellipse", editor->focus());
+    commands->moveDown(editor->focus());
     focus(script(0));
-    commands->copy();
+    commands->copy(editor->focus());
     sink.answers = {MsgButton::Ok};
-    commands->remove();
+    commands->remove(editor->focus());
     editor->setItemRows(*script(2), Row("Caption", "x"), "Modify");
     while (editor->undoStack().canUndo()) editor->undoStack().undo();
     while (editor->undoStack().canRedo()) editor->undoStack().redo();
@@ -369,7 +370,7 @@ TEST_F(Commands, TheTreeShowsRecordsAndColours) {
 }
 
 TEST_F(Commands, DraggingAnItemMovesItWithinItsSection) {
-    model->moveFocusedTo = [this](int row) { return commands->moveTo(row); };
+    model->setCommands(commands.get());
     std::unique_ptr<QMimeData> mime(model->mimeData({model->indexOf(script(0))}));
     ASSERT_NE(mime, nullptr);
     const QModelIndex scriptIndex = model->indexOf(section(kScriptSection));
@@ -420,7 +421,7 @@ TEST_F(Commands, APageFromNothing) {
         f = {"Photo", "Image", {}, "Picture at the top", "lake.jpg", "lake.jpg", ""};
         return true;
     };
-    commands->add("User");
+    commands->add("User", editor->focus());
     editors.script = [](ItemRows& rows, const auto&) {
         for (TParamRec& r : rows) {
             if (r.pname == "File") r.pvalue = "[Photo]";
@@ -428,7 +429,7 @@ TEST_F(Commands, APageFromNothing) {
         }
         return true;
     };
-    commands->add("Image");
+    commands->add("Image", editor->focus());
     editors.script = [](ItemRows& rows, const auto&) {
         for (TParamRec& r : rows) {
             if (r.pname == "Top") r.pvalue = "45";
@@ -437,14 +438,14 @@ TEST_F(Commands, APageFromNothing) {
         }
         return true;
     };
-    commands->add("MonthCal");
+    commands->add("MonthCal", editor->focus());
     editors.script = [](ItemRows& rows, const auto&) {
         for (TParamRec& r : rows)
             if (r.pname == "Caption") r.pvalue = "My year";
         return true;
     };
     focus(section(kScriptSection));
-    commands->add("Text");
+    commands->add("Text", editor->focus());
     EXPECT_EQ(scriptTypes(), QStringList({"Text", "Image", "MonthCal"}));
     QTemporaryDir dir;
     ASSERT_TRUE(editor->save(dir.filePath("page.dw2"), sink));
@@ -472,6 +473,8 @@ class Options : public ::testing::Test {
         session.rebuildTables();
         editor = std::make_unique<CalendarEditor>(session);
         page = std::make_unique<OptionsPage>(*editor, OptionsContext{settings, dialogs, sink, {}});
+        tester = std::make_unique<QAbstractItemModelTester>(
+            page->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         page->resize(400, 300);
         page->show();
     }
@@ -489,6 +492,7 @@ class Options : public ::testing::Test {
     ScriptedDialogs dialogs;
     RecordingMessageSink sink;
     std::unique_ptr<OptionsPage> page;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 TEST_F(Options, TypedTextCommitsWhenTheEditorClosesEvenWithEscape) {

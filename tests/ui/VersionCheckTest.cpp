@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ProductLinks.h"
-#include "VersionForm.h"
+#include "ui/help/ProductLinks.h"
+#include "ui/help/VersionCheckDialog.h"
 
 namespace dw {
 namespace {
@@ -52,8 +52,8 @@ class LocalService {
 };
 
 // Shows the dialog as the Help menu does and answers what it shows.
-QString Check(TVersionForm& form) {
-    QSignalSpy shown(&form, &TVersionForm::replyShown);
+QString Check(VersionCheckDialog& form) {
+    QSignalSpy shown(&form, &VersionCheckDialog::replyShown);
     form.show();
     EXPECT_EQ(form.findChild<QLabel*>("YourVerLabel")->text(), "2.31");
     EXPECT_EQ(form.newestVersionText(), "Retrieving...");
@@ -80,7 +80,7 @@ TEST(VersionCheck, EveryReplyOfTheService) {
         {"a value may hold =", "Result=Error\r\nError=a=b", "a=b"},
     };
     LocalService service;
-    TVersionForm form(service.url());
+    VersionCheckDialog form(service.url());
     EXPECT_EQ(form.windowTitle(), "Version check");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +102,7 @@ TEST(VersionCheck, AServiceThatCannotBeReachedOrAnswered) {
         // A server error is no reply.
         service.status = "500 Internal Server Error";
         service.body = "Result=Ok\r\nVersion=2.40";
-        TVersionForm form(service.url());
+        VersionCheckDialog form(service.url());
         EXPECT_EQ(Check(form), "Error accessing 127.0.0.1");
     }
     {
@@ -111,14 +111,14 @@ TEST(VersionCheck, AServiceThatCannotBeReachedOrAnswered) {
         ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
         const QUrl url(QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort()));
         closed.close();
-        TVersionForm form(url);
+        VersionCheckDialog form(url);
         EXPECT_EQ(Check(form), "Error accessing 127.0.0.1");
     }
     {
         // The service never answers: the time-out ends the wait, and the
         // dialog answers its events meanwhile.
         service.silent = true;
-        TVersionForm form(service.url());
+        VersionCheckDialog form(service.url());
         form.timeoutMs = 400;
         QElapsedTimer clock;
         clock.start();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/AppSettings.h"
+#include "core/Dates.h"
+#include "core/SettingsStore.h"
+
+namespace dw {
+
+class CommonDialogs;
+class MainWindow;
+class MessageSink;
+class PrinterDevice;
+class SingleInstance;
+
+// The desktop program from start to close: one running copy per user, the
+// settings, the data folders of a first start, the main window.
+class DesktopProgram {
+  public:
+    struct Options {
+        QString documentsFolder;  // empty: the user's Documents folder
+        QString examplesFolder;   // empty: the bundled examples
+        QString lockFolder;       // empty: the user's runtime folder
+        // Settings storage; null: the program's settings file.
+        std::unique_ptr<QSettings> settings;
+        MessageSink* sink = nullptr;       // null: message boxes
+        CommonDialogs* dialogs = nullptr;  // null: the system's dialogs
+        // The printer the program prints on; unset: the system's print
+        // queues and a PDF file (PrinterChoice), starting on the default
+        // queue, or on the PDF file where no queue is installed.
+        std::function<std::unique_ptr<PrinterDevice>()> makePrinter;
+    };
+
+    explicit DesktopProgram(Options options);
+    ~DesktopProgram();
+
+    // Starts the program with the command line `arguments` (the program's
+    // name first): false when another copy is running (after the message
+    // "Datewright already running"), else the main window is shown with the
+    // calendar of the command line or the last one.
+    bool start(const QStringList& arguments);
+
+    MainWindow* window() const { return window_.get(); }
+    AppSettings& prefs() { return prefs_; }
+    MainWindowSettings& settings() { return settings_; }
+    QSettings& store() { return *store_; }
+
+  private:
+    Options options_;
+    std::unique_ptr<QSettings> store_;
+    std::unique_ptr<MessageSink> ownSink_;
+    std::unique_ptr<CommonDialogs> ownDialogs_;
+    std::unique_ptr<SingleInstance> instance_;
+    AppSettings prefs_;
+    MainWindowSettings settings_;
+    NameTables names_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace dw

@@ -1,0 +1,98 @@
+#include "ui/app/FirstStart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace dw {
+
+namespace {
+
+// Files larger than this are no example of ours; they are not copied.
+constexpr qint64 kMaxExampleFile = 64 * 1024 * 1024;
+
+bool WriteNewFile(const QString& path, const QByteArray& bytes) {
+    if (QFileInfo::exists(path)) return true;  // never replace what is there
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    out.write(bytes);
+    return out.commit();
+}
+
+bool ReadSmallFile(const QString& path, QByteArray& bytes) {
+    QFile in(path);
+    if (!QFileInfo(path).isFile() || in.size() > kMaxExampleFile) return false;
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    bytes = in.readAll();
+    return true;
+}
+
+// Copies the regular files below `from` into `to`, keeping subfolders.
+void CopyTree(const QString& from, const QString& to, FirstStartResult& result) {
+    if (!QFileInfo(from).isDir()) return;
+    const QDir source(from);
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        QByteArray bytes;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !ReadSmallFile(file, bytes) ||
+            !WriteNewFile(target, bytes))
+            result.failed << target;
+    }
+}
+
+}  // namespace
+
+FirstStartResult PrepareFirstStart(const QString& documentsFolder, const QString& examplesFolder) {
+    FirstStartResult result;
+    const QDir base(QDir(documentsFolder).filePath(QStringLiteral("Datewright")));
+    const QString calendars = base.filePath(QStringLiteral("Calendars"));
+    if (QFileInfo::exists(calendars)) return result;
+    for (const QString& folder :
+         {QStringLiteral("Calendars"), QStringLiteral("Events"), QStringLiteral("Images")}) {
+        if (!QDir().mkpath(base.filePath(folder))) result.failed << base.filePath(folder);
+    }
+    if (!QFileInfo(calendars).isDir()) return result;
+    result.created = true;
+    if (examplesFolder.isEmpty()) return result;
+
+    const QDir examples(examplesFolder);
+    const QStringList designs =
+        examples.entryList({QStringLiteral("*.dw2"), QStringLiteral("*.dwtn")}, QDir::Files);
+    for (const QString& name : designs) {
+        QByteArray bytes;
+        if (!ReadSmallFile(examples.filePath(name), bytes)) {
+            result.failed << examples.filePath(name);
+            continue;
+        }
+        if (name.endsWith(QLatin1String(".dw2"))) {
+            // Plain ASCII in every encoding a calendar file uses.
+            bytes.replace("examples/events/", "");
+            bytes.replace("examples/images/", "");
+        }
+        if (!WriteNewFile(QDir(calendars).filePath(name), bytes))
+            result.failed << QDir(calendars).filePath(name);
+    }
+    CopyTree(examples.filePath(QStringLiteral("events")), base.filePath(QStringLiteral("Events")),
+             result);
+    CopyTree(examples.filePath(QStringLiteral("images")), base.filePath(QStringLiteral("Images")),
+             result);
+    return result;
+}
+
+QString BundledExamplesFolder() {
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral("../share/datewright/examples"));
+    if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
+#ifdef DW_SOURCE_EXAMPLES_DIR
+    const QString source = QStringLiteral(DW_SOURCE_EXAMPLES_DIR);
+    if (QFileInfo(source).isDir()) return source;
+#endif
+    return {};
+}
+
+}  // namespace dw

@@ -1,0 +1,79 @@
+#include "ui/common/FormParts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dw {
+
+QPushButton* FormButton(QWidget* parent, const QString& text, const QString& name) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QToolButton* ToolBarButton(QWidget* parent, QAction* action) {
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    const QString caption = action->iconText().trimmed();
+    button->setAccessibleName(caption);
+    button->setObjectName(caption + QStringLiteral("Btn"));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(32, 32));
+    button->setMinimumSize(57, 52);
+    return button;
+}
+
+void SetActionIcon(QAction* action, int fallback, const char* themeIcon) {
+    action->setIcon(QIcon::fromTheme(
+        QString::fromLatin1(themeIcon),
+        QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback))));
+}
+
+QPushButton* OkButton(QDialog* dialog) {
+    QPushButton* ok = FormButton(dialog, QStringLiteral("Ok"), QStringLiteral("OkBtn"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* CancelButton(QDialog* dialog) {
+    QPushButton* cancel = FormButton(dialog, QStringLiteral("Cancel"), QStringLiteral("CancelBtn"));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return cancel;
+}
+
+QVBoxLayout* FixedColumn(QDialog* dialog) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return layout;
+}
+
+QBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons) row->addWidget(b);
+    row->addStretch();
+    return row;
+}
+
+QLabel* TextPanel(QWidget* parent, const QString& name) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMargin(4);
+    panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return panel;
+}
+
+}  // namespace dw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QAction;
+class QBoxLayout;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace dw {
+
+// Small pieces the dialogs share.
+
+// A push button with its object name. Buttons are never the dialog's
+// default, so Enter in a field only takes that field's value.
+QPushButton* FormButton(QWidget* parent, const QString& text, const QString& name);
+
+// A tool-bar button showing `action`: the action's icon text as caption under
+// its 32-pixel picture, its tool tip as hint, the caption (trimmed) as
+// accessible name and, with "Btn", object name. It follows the action's
+// enabled and checked state.
+QToolButton* ToolBarButton(QWidget* parent, QAction* action);
+// Gives an action the theme's picture `themeIcon`, else the style's
+// `fallback`.
+void SetActionIcon(QAction* action, int fallback, const char* themeIcon);
+
+// "Ok", the dialog's default button, accepting it; "Cancel" rejecting it.
+QPushButton* OkButton(QDialog* dialog);
+QPushButton* CancelButton(QDialog* dialog);
+
+// The dialog's layout: a column whose size the dialog keeps.
+QVBoxLayout* FixedColumn(QDialog* dialog);
+
+// A row of buttons centred at the bottom of a dialog.
+QBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons);
+
+// A sunken panel of text, as the dialogs' headers and status lines are.
+QLabel* TextPanel(QWidget* parent, const QString& name);
+
+}  // namespace dw

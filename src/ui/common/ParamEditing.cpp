@@ -1,0 +1,88 @@
+#include "ui/common/ParamEditing.h"
+
+#include <QFileInfo>
+
+#include "render/RenderTarget.h"
+
+namespace dw {
+
+std::optional<ParamEditorStyle> EditorStyleFor(ParamKind kind) {
+    using Field = ParamEditorStyle::Field;
+    using Picker = ParamEditorStyle::Picker;
+    const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
+    switch (kind) {
+        case ParamKind::Text:
+            return ParamEditorStyle{Field::Text, {}, false, Picker::None, true};
+        case ParamKind::Label:
+        case ParamKind::Remark:
+            return ParamEditorStyle{Field::Text, {}, false, Picker::None, false};
+        case ParamKind::Color:
+            return ParamEditorStyle{Field::Text, {}, false, Picker::Color, true};
+        case ParamKind::Image:
+            return ParamEditorStyle{Field::Text, {}, false, Picker::Image, true};
+        case ParamKind::Events:
+            return ParamEditorStyle{Field::Text, {}, false, Picker::Events, true};
+        case ParamKind::FontName:
+            return ParamEditorStyle{Field::EditableList, {}, true, Picker::None, true};
+        case ParamKind::Boolean:
+            return ParamEditorStyle{Field::EditableList, yesNo, false, Picker::None, true};
+        case ParamKind::Enabled:
+            return ParamEditorStyle{Field::FixedList, yesNo, false, Picker::None, false};
+        case ParamKind::Origin:
+            return ParamEditorStyle{Field::EditableList, OriginNames(), false, Picker::None, true};
+        case ParamKind::FontStyle:
+            return ParamEditorStyle{Field::EditableList, FontStyleNames(), false, Picker::None,
+                                    true};
+        case ParamKind::VAlign:
+            return ParamEditorStyle{Field::EditableList, VAlignNames(), false, Picker::None, true};
+        case ParamKind::Group:
+            return ParamEditorStyle{Field::None, {}, false, Picker::None, false};
+        case ParamKind::Result:
+        case ParamKind::Param:
+        case ParamKind::DateType:
+            break;
+    }
+    return std::nullopt;
+}
+
+QString UnknownParamTypeMessage(ParamKind kind) {
+    return QStringLiteral("Unknown type: ") + ParamKindName(kind);
+}
+
+QString PreviewText(const TParamRec& row, const std::function<QString(const QString&)>& resolve) {
+    const QString& value = row.pvalue;
+    const bool literal = row.ptype == ParamKind::Remark || row.ptype == ParamKind::Label;
+    const bool reference =
+        value.size() >= 2 && value.startsWith(QLatin1Char('[')) && value.endsWith(QLatin1Char(']'));
+    if (literal || !reference || !resolve) return value;
+    return resolve(value);
+}
+
+FileDialogRequest PictureFileRequest(const QString& text, const QString& lastImageDir) {
+    const bool hasFolder = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select Image File");
+    request.filter = QStringLiteral(
+        "All Images (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|"
+        "Bitmap Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|"
+        "JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png");
+    // The start names the folder and the proposed file at once.
+    request.start = hasFolder ? text : lastImageDir + text;
+    return request;
+}
+
+QString FolderOfFile(const QString& path) {
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder;
+}
+
+QColor ColorDialogStart(const QString& text) {
+    return ToQColor(TextToColor(text));
+}
+
+QString ColorTextOf(const QColor& color) {
+    return ColorToText(RGBColor(color.red(), color.green(), color.blue()));
+}
+
+}  // namespace dw

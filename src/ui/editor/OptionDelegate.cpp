@@ -1,0 +1,171 @@
+#include "ui/editor/OptionDelegate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "core/Values.h"
+#include "render/RenderTarget.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/ItemDialogParts.h"
+
+namespace dw {
+
+namespace {
+
+bool HasPicker(const QString& type) {
+    return type == QLatin1String("Color") || type == QLatin1String("Image") ||
+           type == QLatin1String("Events");
+}
+
+bool IsList(const QString& type) {
+    return type == QLatin1String("Font") || type == QLatin1String("Picklist");
+}
+
+}  // namespace
+
+OptionDelegate::OptionDelegate(UserVariablesModel& model, OptionsContext context, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), ctx_(std::move(context)) {}
+
+QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const {
+    const TUserVarRec* u = model_.user(index.row());
+    if (!u || index.column() != 1) return nullptr;
+    const QString type = u->vartype;
+    if (!HasPicker(type) && !IsList(type) && type != QLatin1String("Text")) {
+        ctx_.sink.error(QStringLiteral("Unknown type: ") + type);
+        return nullptr;
+    }
+    auto* editor = new QWidget(parent);
+    editor->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(editor);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* combo = new QComboBox(editor);
+    combo->setObjectName(QStringLiteral("OptCombo"));
+    combo->setAccessibleName(QStringLiteral("Option value"));
+    combo->setMaxVisibleItems(16);
+    combo->setEditable(!IsList(type));
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (type == QLatin1String("Font"))
+        combo->addItems(QFontDatabase::families());
+    else if (type == QLatin1String("Picklist"))
+        combo->addItems(u->varpick.split(QLatin1Char('|')));
+    layout->addWidget(combo, 1);
+    editor->setFocusProxy(combo);
+    combo->installEventFilter(const_cast<OptionDelegate*>(this));
+    if (combo->lineEdit()) combo->lineEdit()->installEventFilter(const_cast<OptionDelegate*>(this));
+    if (HasPicker(type)) {
+        auto* button = new QToolButton(editor);
+        button->setObjectName(QStringLiteral("OptButton"));
+        button->setText(QStringLiteral("<"));
+        button->setAccessibleName(QStringLiteral("Choose"));
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, editor, type] { pick(editor, type); });
+    }
+    auto* self = const_cast<OptionDelegate*>(this);
+    if (combo->isEditable()) {
+        connect(combo, &QComboBox::editTextChanged, self, &OptionDelegate::editing);
+    } else {
+        // A value picked from a list counts at once.
+        connect(combo, &QComboBox::activated, self, [self, editor, combo] {
+            Q_EMIT self->editing(combo->currentText());
+            Q_EMIT self->commitData(editor);
+        });
+    }
+    return editor;
+}
+
+void OptionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* combo = editor->findChild<QComboBox*>(QStringLiteral("OptCombo"));
+    const TUserVarRec* u = model_.user(index.row());
+    if (!combo || !u) return;
+    const QSignalBlocker block(combo);
+    const int found = combo->findText(u->varcurrent, Qt::MatchExactly);
+    if (found >= 0)
+        combo->setCurrentIndex(found);
+    else if (combo->isEditable())
+        combo->setEditText(u->varcurrent);
+    else
+        combo->setCurrentIndex(-1);  // a value not among the choices: none selected
+}
+
+void OptionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    auto* combo = editor->findChild<QComboBox*>(QStringLiteral("OptCombo"));
+    if (!combo) return;
+    if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing picked
+    model->setData(index, combo->currentText(), Qt::EditRole);
+}
+
+void OptionDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                          const QModelIndex&) const {
+    QRect r = option.rect;
+    r.setHeight(std::max(r.height(), editor->sizeHint().height()));
+    editor->setGeometry(r);
+}
+
+QSize OptionDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (editorHeight_ == 0) {
+        QComboBox probe;
+        probe.setEditable(true);
+        editorHeight_ = probe.sizeHint().height();
+    }
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), editorHeight_));
+    return size;
+}
+
+void OptionDelegate::pick(QWidget* editor, const QString& type) const {
+    auto* combo = editor->findChild<QComboBox*>(QStringLiteral("OptCombo"));
+    if (!combo) return;
+    const QString text = combo->currentText();
+    QString chosen;
+    if (type == QLatin1String("Color")) {
+        chosen = PickColorText(ctx_.dialogs, editor, text);
+    } else if (type == QLatin1String("Image")) {
+        chosen = PickImageFile(ctx_.dialogs, ctx_.settings, editor, text);
+    } else if (type == QLatin1String("Events") && ctx_.pickEventFiles) {
+        QString value = text;
+        if (ctx_.pickEventFiles(editor, value)) chosen = value;
+    }
+    if (!chosen.isEmpty()) {
+        combo->setEditText(chosen);
+        Q_EMIT const_cast<OptionDelegate*>(this)->editing(chosen);
+    }
+    // Confirmed or not, the editor closes, which commits.
+    auto* self = const_cast<OptionDelegate*>(this);
+    Q_EMIT self->commitData(editor);
+    Q_EMIT self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool OptionDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Escape closes as Enter does: a typed value is kept.
+            QWidget* w = qobject_cast<QWidget*>(watched);
+            while (w && !w->findChild<QComboBox*>(QStringLiteral("OptCombo")))
+                w = w->parentWidget();
+            if (w) {
+                Q_EMIT commitData(w);
+                Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+}  // namespace dw

@@ -1,0 +1,87 @@
+#include "ui/editor/OptionsPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "core/Values.h"
+#include "render/RenderTarget.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/ItemDialogParts.h"
+
+namespace dw {
+
+OptionsPage::OptionsPage(CalendarEditor& editor, OptionsContext context, QWidget* parent)
+    : QWidget(parent),
+      model_(new UserVariablesModel(editor, this)),
+      delegate_(new OptionDelegate(*model_, std::move(context), this)),
+      tree_(new QTreeView(this)),
+      sample_(new QLabel(this)) {
+    setObjectName(QStringLiteral("OptionsPage"));
+    tree_->setObjectName(QStringLiteral("UserTree"));
+    tree_->setAccessibleName(QStringLiteral("Options"));
+    tree_->setModel(model_);
+    tree_->setItemDelegateForColumn(1, delegate_);
+    tree_->setRootIsDecorated(false);
+    tree_->setUniformRowHeights(true);
+    tree_->setAllColumnsShowFocus(false);
+    tree_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tree_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    tree_->header()->resizeSection(0, 150);
+    tree_->header()->setStretchLastSection(true);
+    sample_->setObjectName(QStringLiteral("OptPanel"));
+    sample_->setAccessibleName(QStringLiteral("Sample"));
+    sample_->setFixedHeight(25);
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(tree_, 1);
+    layout->addWidget(sample_);
+
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { updateSample(); });
+    connect(delegate_, &OptionDelegate::editing, this,
+            [this](const QString& text) { updateSample(&text); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateSample(); });
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { updateSample(); });
+}
+
+void OptionsPage::updateSample(const QString* value) {
+    const TUserVarRec* u = model_->user(tree_->currentIndex().row());
+    QPalette palette = this->palette();
+    sample_->setText(QString());
+    sample_->setFont(font());
+    if (u) {
+        const QString text = value ? *value : u->varcurrent;
+        if (u->vartype == QLatin1String("Color") && !text.isEmpty()) {
+            const ColorValue c = TextToColor(text);
+            const ColorValue ink = ContrastColor(c);
+            palette.setColor(QPalette::Window, ToQColor(c));
+            palette.setColor(QPalette::WindowText, ToQColor(ink));
+            sample_->setText(QStringLiteral("Color Sample"));
+        } else if (u->vartype == QLatin1String("Font")) {
+            QFont f(text);
+            f.setPixelSize(std::max(1, sample_->contentsRect().height() - 2));
+            sample_->setFont(f);
+            sample_->setText(QStringLiteral("Font Sample 12345"));
+        }
+    }
+    sample_->setPalette(palette);
+}
+
+}  // namespace dw

@@ -1,0 +1,51 @@
+#include "ui/itemdialogs/DateSetDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "script/ItemDialogRules.h"
+#include "ui/common/ItemDialogParts.h"
+
+namespace dw {
+
+namespace {
+
+const QStringList kLines = {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Day"),
+                            QStringLiteral("Remark")};
+
+}  // namespace
+
+DateSetDialog::DateSetDialog(const ItemRows& rows, int focusPosition, QWidget* parent)
+    : QDialog(parent),
+      year_(MakeList(QStringLiteral("YearCB"), DateSetChoices(DatePart::Year), false)),
+      month_(MakeList(QStringLiteral("MonthCB"), DateSetChoices(DatePart::Month), false)),
+      day_(MakeList(QStringLiteral("DayCB"), DateSetChoices(DatePart::Day), false)),
+      remark_(MakeEdit(QStringLiteral("RemarkEdit"))) {
+    setObjectName(QStringLiteral("DateSetForm"));
+    setWindowTitle(QStringLiteral("DateSet"));
+
+    auto* layout = new QVBoxLayout(this);
+    AddCaptioned(layout, QStringLiteral("Year"), year_);
+    AddCaptioned(layout, QStringLiteral("Month"), month_);
+    AddCaptioned(layout, QStringLiteral("Day"), day_);
+    AddCaptioned(layout, QStringLiteral("Remark"), remark_);
+    layout->addStretch();
+    layout->addLayout(DialogButtons(this, [this] { accept(); }));
+    FixDialogSize(this, {215, 264});
+
+    if (!rows.empty()) {
+        ShowInList(year_, RowValue(rows, u"Year"));
+        ShowInList(month_, RowValue(rows, u"Month"));
+        ShowInList(day_, RowValue(rows, u"Day"));
+        remark_->setText(RowValue(rows, u"Remark"));
+    }
+    QWidget* fields[] = {year_, month_, day_, remark_};
+    fields[DateSetFocusField(focusPosition)]->setFocus();
+}
+
+ItemRows DateSetDialog::rows() const {
+    return NamedRows(kLines, {ListText(year_), ListText(month_), ListText(day_), remark_->text()});
+}
+
+}  // namespace dw

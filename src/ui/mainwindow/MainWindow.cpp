@@ -1,0 +1,604 @@
+#include "ui/mainwindow/MainWindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "core/MessageSink.h"
+#include "output/Defaults.h"
+#include "output/PageRun.h"
+#include "output/Thumbnail.h"
+#include "script/ScriptRun.h"
+#include "ui/browser/CalendarBrowser.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/FormParts.h"
+#include "ui/common/ParamEditing.h"
+#include "ui/editor/EditorPage.h"
+#include "ui/editor/OptionsPage.h"
+#include "ui/events/EventFileSelectionDialog.h"
+#include "ui/events/EventsEditor.h"
+#include "ui/help/AboutDialog.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/help/ProductLinks.h"
+#include "ui/help/VersionCheckDialog.h"
+#include "ui/mainwindow/DateBar.h"
+#include "ui/mainwindow/ItemEditorWindows.h"
+#include "ui/mainwindow/OutputCommands.h"
+#include "ui/mainwindow/PreviewArea.h"
+#include "ui/preferences/PreferencesDialog.h"
+
+namespace dw {
+
+namespace {
+
+const QString kCalendarFilter =
+    QStringLiteral("Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
+
+}  // namespace
+
+// The main window answers the preview's and the output commands' questions
+// about the page.
+class MainWindow::PageSource : public PreviewSource, public PreviewModeControl {
+  public:
+    explicit PageSource(MainWindow& window) : w_(window) {}
+    PageGeometry previewGeometry() const override { return w_.previewGeometry(); }
+    QImage renderPreview(const PreviewBox& box) override {
+        const ColorValue fill = w_.preview_->mode() == PreviewMode::ExportFile
+                                    ? w_.page_.exportSettings.imageColor
+                                    : RGBColor(255, 255, 255);
+        return RenderPreviewBitmap(w_.pageEnvironment(), box, fill, w_.preview_->marginsShown());
+    }
+    bool readOutActive() const override { return w_.pages_->currentWidget() == w_.editorPage_; }
+    PreviewMode previewMode() const override { return w_.preview_->mode(); }
+    void setPreviewMode(PreviewMode mode) override { w_.setPreviewMode(mode); }
+    ScriptEnvironment pageEnvironment() override { return w_.pageEnvironment(); }
+
+  private:
+    MainWindow& w_;
+};
+
+MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice> printer,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      ctx_(std::move(context)),
+      printer_(std::move(printer)),
+      page_(ctx_.prefs, ctx_.names, ctx_.sink),
+      editor_(page_.session),
+      fileFlow_(calendarFile_, ctx_.sink, ctx_.dialogs,
+                {QStringLiteral("Save Calendar File"), kCalendarFilter, QStringLiteral("dw2")},
+                ctx_.settings.lastCalendarDir),
+      source_(std::make_unique<PageSource>(*this)) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString::fromLatin1(kBaseCaption));
+
+    const MainWindowSettings& s = ctx_.settings;
+    page_.exportSettings.geometry =
+        PageGeometry{s.imageWidth,       s.imageHeight,    s.imageLeftMargin,
+                     s.imageRightMargin, s.imageTopMargin, s.imageBottomMargin};
+    page_.exportSettings.imageColor = s.imageColor;
+    ctx_.dialogs.setCustomColors(s.customColors);
+    refreshPrinterGeometry();
+
+    page_.session.makeThumbnail = ThumbnailMaker(
+        page_.services(), [this] { return page_.dateControls.current(); },
+        [this] { return printer_->orientation(); });
+
+    // Windows keep their own geometry beside the main window's settings;
+    // without a store (some tests) a temporary one stands in.
+    if (!ctx_.store) {
+        ownStore_ = std::make_unique<QSettings>(
+            QDir::temp().filePath(
+                QStringLiteral("datewright-%1.conf").arg(QCoreApplication::applicationPid())),
+            QSettings::IniFormat);
+        ctx_.store = ownStore_.get();
+    }
+    help_ = new HelpWindow(ctx_.helpFolder.isEmpty() ? HelpFolder() : ctx_.helpFolder, this);
+    version_ = new VersionCheckDialog(
+        ctx_.versionService.isEmpty() ? DefaultVersionService() : ctx_.versionService, this);
+    const auto showHelp = [this](const QString& topic) { this->showHelp(topic); };
+    itemEditors_ = std::make_unique<ItemEditorWindows>(ItemEditorWindowsContext{
+        this, ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, ctx_.dialogs, page_.session,
+        *printer_, showHelp, [this](const QString& value) {
+            ScriptEnvironment env = pageEnvironment();
+            return ScriptRun(env).ResolveValue(value);
+        }});
+    commands_ = std::make_unique<TreeCommands>(editor_, *itemEditors_, ctx_.sink);
+    output_ = std::make_unique<OutputCommands>(
+        OutputContext{this, ctx_.prefs, ctx_.settings, ctx_.sink, ctx_.dialogs, *printer_,
+                      printerGeometry_, page_, *source_, ctx_.documentsFolder});
+    browser_ =
+        std::make_unique<CalendarBrowser>(ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, this);
+    eventsEditor_ =
+        std::make_unique<EventsEditor>(EventsEditorContext{ctx_.prefs, ctx_.settings, *ctx_.store,
+                                                           ctx_.sink, ctx_.dialogs, showHelp},
+                                       this);
+
+    actions_ =
+        new MainActions(editor_.undoStack().createUndoAction(this, QStringLiteral("&Undo")),
+                        editor_.undoStack().createRedoAction(this, QStringLiteral("&Redo")), this);
+    actions_->buildMenus(menuBar());
+    buildCentre();
+    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    actions_->fillToolBar(bar);
+    actions_->fillSideBar(*editorPage_);
+    connectActions();
+
+    connect(output_.get(), &OutputCommands::printerChanged, this, [this] {
+        checkOrientation();
+        pageSettingsChanged();
+    });
+    connect(output_.get(), &OutputCommands::exportImageChanged, this,
+            &MainWindow::pageSettingsChanged);
+    editor_.addObserver(this);
+    page_.dateControls.changed = [this] {
+        dateBar_->refresh();
+        emptyCaches();
+        preview_->invalidate();
+    };
+    resize(848, 600);
+    applyWindowSettings();
+    updateEditCommands();
+    setPreviewMode(PreviewMode::Printer);
+    checkOrientation();
+    UpdateCaption();
+}
+
+MainWindow::~MainWindow() {
+    // The pages watch the edit layer, a member of this window: they go
+    // before it does.
+    delete takeCentralWidget();
+    browser_.reset();
+    eventsEditor_.reset();
+    // The long-lived item editors keep their sizes in the store, which may
+    // be ours.
+    itemEditors_.reset();
+    editor_.removeObserver(this);
+    page_.dateControls.changed = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Layout.
+
+void MainWindow::buildCentre() {
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setChildrenCollapsible(false);
+
+    pages_ = new QTabWidget(splitter_);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->tabBar()->setExpanding(true);
+    pages_->setDocumentMode(true);
+    optionsPage_ =
+        new OptionsPage(editor_,
+                        OptionsContext{ctx_.settings, ctx_.dialogs, ctx_.sink,
+                                       [this](QWidget* parent, QString& value) {
+                                           return SelectEventFiles(parent, value, ctx_.prefs,
+                                                                   ctx_.settings, ctx_.sink);
+                                       }},
+                        pages_);
+    pages_->addTab(optionsPage_, QStringLiteral("Options"));
+    editorPage_ = new EditorPage(editor_, *commands_, ctx_.prefs, pages_);
+    pages_->addTab(editorPage_, QStringLiteral("Editor"));
+    pages_->setMinimumWidth(100);
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        updateEditCommands();
+        if (pages_->currentWidget() != editorPage_) status1_->clear();
+        preview_->updateCursor();
+    });
+
+    auto* previewPanel = new QWidget(splitter_);
+    previewPanel->setObjectName(QStringLiteral("PreviewPanel"));
+    auto* panelLayout = new QVBoxLayout(previewPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+
+    dateBar_ = new DateBar(page_.dateControls, previewPanel);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addStretch();
+    dateRow->addWidget(dateBar_);
+    dateRow->addStretch();
+    panelLayout->addLayout(dateRow);
+
+    auto* viewRow = new QHBoxLayout;
+    viewRow->setSpacing(2);
+    preview_ = new PreviewArea(previewPanel);
+    preview_->setSource(source_.get());
+    connect(preview_, &PreviewArea::positionText, this,
+            [this](const QString& text) { status1_->setText(text); });
+    connect(preview_, &PreviewArea::pageDrawn, this, [this] {
+        showGeometryStatus();
+        Q_EMIT previewDrawn();
+    });
+    viewRow->addWidget(preview_, 1);
+
+    auto* zoomPanel = new QVBoxLayout;
+    zoomPanel->setSpacing(2);
+    auto* zoomTitle = new QLabel(QStringLiteral("Zoom"), previewPanel);
+    zoomTitle->setAlignment(Qt::AlignHCenter);
+    zoomBar_ = new QSlider(Qt::Vertical, previewPanel);
+    zoomBar_->setObjectName(QStringLiteral("ZoomBar"));
+    zoomBar_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomBar_->setRange(kZoomFit, kZoomMax);
+    zoomBar_->setPageStep(10);
+    zoomBar_->setTickInterval(10);
+    zoomBar_->setTickPosition(QSlider::TicksBothSides);
+    zoomBar_->setInvertedAppearance(true);  // Fit at the top
+    zoomLabel_ = new QLabel(ZoomCaption(kZoomFit), previewPanel);
+    zoomLabel_->setObjectName(QStringLiteral("ZoomLabel"));
+    zoomLabel_->setAlignment(Qt::AlignHCenter);
+    zoomLabel_->setMinimumWidth(
+        zoomLabel_->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 6);
+    zoomPanel->addWidget(zoomTitle);
+    zoomPanel->addWidget(zoomBar_, 1, Qt::AlignHCenter);
+    zoomPanel->addWidget(zoomLabel_);
+    connect(zoomBar_, &QSlider::valueChanged, this, [this](int z) { setZoom(z); });
+    viewRow->addLayout(zoomPanel);
+    panelLayout->addLayout(viewRow, 1);
+
+    splitter_->addWidget(pages_);
+    splitter_->addWidget(previewPanel);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({300, 548});
+    setCentralWidget(splitter_);
+
+    status1_ = new QLabel(this);
+    status1_->setObjectName(QStringLiteral("PositionStatus"));
+    status1_->setFixedWidth(130);
+    status2_ = new QLabel(this);
+    status2_->setObjectName(QStringLiteral("GeometryStatus"));
+    statusBar()->setObjectName(QStringLiteral("PreviewStatus"));
+    statusBar()->addWidget(status1_);
+    statusBar()->addWidget(status2_, 1);
+}
+
+void MainWindow::connectActions() {
+    const std::pair<MainAction, void (MainWindow::*)()> own[] = {
+        {MainAction::New, &MainWindow::fileNew},
+        {MainAction::Open, &MainWindow::fileOpen},
+        {MainAction::Events, &MainWindow::runEventsEditor},
+        {MainAction::Preferences, &MainWindow::runPreferences},
+        {MainAction::ResetOptions, &MainWindow::resetDefaultOptions},
+        {MainAction::About, &MainWindow::showAbout},
+    };
+    for (const auto& [id, run] : own) connect(action(id), &QAction::triggered, this, run);
+    connect(action(MainAction::Save), &QAction::triggered, this, [this] { fileSave(); });
+    connect(action(MainAction::SaveAs), &QAction::triggered, this, [this] { fileSaveAs(); });
+    connect(action(MainAction::Exit), &QAction::triggered, this, &QWidget::close);
+
+    OutputCommands* out = output_.get();
+    connect(action(MainAction::UpdateThumbnail), &QAction::triggered, out,
+            &OutputCommands::updateThumbnail);
+    connect(action(MainAction::Print), &QAction::triggered, out, &OutputCommands::print);
+    connect(action(MainAction::Export), &QAction::triggered, out, &OutputCommands::exportImage);
+    connect(action(MainAction::SetupPrinter), &QAction::triggered, out,
+            &OutputCommands::setupPrinter);
+    connect(action(MainAction::SetupExport), &QAction::triggered, out,
+            &OutputCommands::setupExportImage);
+
+    for (QAction* a : actions_->previewGroup()->actions())
+        connect(a, &QAction::triggered, this,
+                [this, a] { setPreviewMode(static_cast<PreviewMode>(a->data().toInt())); });
+    for (QAction* a : actions_->orientationGroup()->actions())
+        connect(a, &QAction::triggered, this,
+                [this, a] { setOrientation(static_cast<PageOrientation>(a->data().toInt())); });
+    connect(action(MainAction::Margins), &QAction::toggled, preview_,
+            &PreviewArea::setMarginsShown);
+
+    const std::pair<MainAction, void (TreeCommands::*)(DocNode*)> edits[] = {
+        {MainAction::Modify, &TreeCommands::modify},
+        {MainAction::MoveUp, &TreeCommands::moveUp},
+        {MainAction::MoveDown, &TreeCommands::moveDown},
+        {MainAction::Copy, &TreeCommands::copy},
+        {MainAction::Delete, &TreeCommands::remove}};
+    for (const auto& [id, command] : edits)
+        connect(action(id), &QAction::triggered, this,
+                [this, command = command] { ((*commands_).*command)(editor_.focus()); });
+    for (QAction* a : actions_->menu(QStringLiteral("AddMenu"))->actions()) {
+        const QString type = a->data().toString();
+        if (type.isEmpty()) continue;
+        connect(a, &QAction::triggered, this,
+                [this, type] { commands_->add(type, editor_.focus()); });
+    }
+
+    connect(action(MainAction::HelpContents), &QAction::triggered, help_,
+            &HelpWindow::showContents);
+    connect(action(MainAction::VersionCheck), &QAction::triggered, version_, &QDialog::exec);
+    connect(action(MainAction::WebSite), &QAction::triggered, this,
+            [] { QDesktopServices::openUrl(ProductWebPage()); });
+
+    // F1 on an open menu shows its help.
+    const std::pair<const char*, int> contexts[] = {{"FileMenu", 3100},
+                                                    {"CanvasMenu", 3200},
+                                                    {"EditMenu", 3300},
+                                                    {"AddMenu", 3400},
+                                                    {"HelpMenu", 3500}};
+    for (const auto& [name, context] : contexts)
+        InstallMenuHelp(actions_->menu(QString::fromLatin1(name)), context,
+                        [this](const QString& topic) { showHelp(topic); });
+}
+
+void MainWindow::applyWindowSettings() {
+    const MainWindowSettings& s = ctx_.settings;
+    QSize size = this->size();
+    if (s.mainWidth > 0) size.setWidth(s.mainWidth);
+    if (s.mainHeight > 0) size.setHeight(s.mainHeight);
+    resize(size);
+    normalSize_ = size;
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - rect().center());
+    }
+    if (s.pageWidth > 0) {
+        const int total = std::max(splitter_->width(), size.width());
+        splitter_->setSizes({s.pageWidth, std::max(100, total - s.pageWidth)});
+    }
+    if (s.descColWidth > 0) optionsPage_->tree()->header()->resizeSection(0, s.descColWidth);
+    if (s.dataColWidth > 0) editorPage_->tree()->header()->resizeSection(0, s.dataColWidth);
+    if (s.mainMax) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// ---------------------------------------------------------------------------
+// Start and shut-down.
+
+void MainWindow::openAtStart(const QString& commandLineFile) {
+    const QString last = ctx_.settings.lastCalendar;
+    fileNew();
+    if (!commandLineFile.isEmpty()) {
+        const QString full = QFileInfo(commandLineFile).absoluteFilePath();
+        if (QFileInfo(full).isFile()) loadCalendar(full);
+    } else if (ctx_.prefs.autoloadcal && last != QLatin1String(FileFlow::kUntitled)) {
+        loadCalendar(last);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (help_) help_->close();
+    // The settings are written on every close request, also one that is
+    // cancelled below.
+    MainWindowSettings& s = ctx_.settings;
+    s.programPath = QApplication::applicationFilePath();
+    s.mainMax = isMaximized();
+    s.mainWidth = normalSize_.width();
+    s.mainHeight = normalSize_.height();
+    s.pageWidth = splitter_->sizes().value(0, 0);
+    s.descColWidth = optionsPage_->tree()->header()->sectionSize(0);
+    s.dataColWidth = editorPage_->tree()->header()->sectionSize(0);
+    s.customColors = ctx_.dialogs.customColors();
+    s.lastCalendar = calendarPath();
+    const PageGeometry& g = page_.exportSettings.geometry;
+    s.imageWidth = g.width;
+    s.imageHeight = g.height;
+    s.imageLeftMargin = g.left;
+    s.imageRightMargin = g.right;
+    s.imageTopMargin = g.top;
+    s.imageBottomMargin = g.bottom;
+    s.imageColor = page_.exportSettings.imageColor;
+    if (ctx_.writeSettings) ctx_.writeSettings();
+
+    if (!ConfirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isMaximized() && !isMinimized() && !isFullScreen()) normalSize_ = size();
+}
+
+// ---------------------------------------------------------------------------
+// The calendar.
+
+QString MainWindow::calendarPath() const {
+    return fileFlow_.displayPath();
+}
+
+void MainWindow::UpdateCaption() {
+    setWindowTitle(fileFlow_.caption(QString::fromLatin1(kBaseCaption)));
+}
+
+bool MainWindow::ConfirmDiscard() {
+    return fileFlow_.confirmDiscard(this);
+}
+
+void MainWindow::fileNew() {
+    if (!ConfirmDiscard()) return;
+    emptyCaches();
+    editor_.newCalendar();
+    zoomBar_->setValue(kZoomFit);
+    UpdateCaption();
+    preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::fileOpen() {
+    if (!ConfirmDiscard()) return;
+    const QString file = browser_->choose(calendarPath());
+    if (file.isEmpty()) return;
+    QCoreApplication::processEvents();
+    loadCalendar(file);
+}
+
+bool MainWindow::loadCalendar(const QString& path) {
+    DefaultsTargets targets;
+    targets.exportSettings = &page_.exportSettings;
+    targets.dateControls = &page_.dateControls;
+    targets.applyPrinter = [this](const DocNode& item) {
+        ApplyPrinterPreset(ReadPrinterPreset(item), *printer_, ctx_.prefs.balancemargins,
+                           printerGeometry_);
+        checkOrientation();
+    };
+    const DaySerial today = Today();
+    const bool ok = editor_.load(
+        path, ctx_.sink, [&](CalendarSession& s) { ApplyDefaults(s.document, targets, today); });
+    if (!ok) return false;
+    emptyCaches();
+    zoomBar_->setValue(kZoomFit);
+    dateBar_->refresh();
+    UpdateCaption();
+    preview_->relayout();
+    preview_->invalidate();
+    return true;
+}
+
+bool MainWindow::fileSave() {
+    return fileFlow_.save(this);
+}
+
+bool MainWindow::fileSaveAs() {
+    return fileFlow_.saveAs(this);
+}
+
+void MainWindow::runPreferences() {
+    PreferencesDialog dialog(ctx_.prefs, ctx_.names, ctx_.dialogs, ctx_.sink, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // Names, the week's first day, the time zone and the event colours may
+    // all show on the page.
+    emptyCaches();
+    preview_->invalidate();
+}
+
+void MainWindow::resetDefaultOptions() {
+    if (page_.session.users.empty()) {
+        ctx_.sink.error(QStringLiteral("No options are available for the current calendar"));
+        return;
+    }
+    const MsgButton answer = ctx_.sink.confirm(
+        QStringLiteral("Reset options for the current calenedar to their default values?"),
+        {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);
+    if (answer != MsgButton::Ok) return;
+    editor_.resetUserVariables(QStringLiteral("Reset default options"));
+}
+
+void MainWindow::stateChanged(bool content) {
+    UpdateCaption();
+    if (!content) return;
+    emptyCaches();
+    preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::focusChanged() {
+    updateEditCommands();
+}
+
+void MainWindow::runEventsEditor() {
+    eventsEditor_->run();
+    // Calendars show the edited events at once.
+    emptyCaches();
+    preview_->invalidate();
+}
+
+void MainWindow::emptyCaches() {
+    page_.images.clear();
+    page_.events.ClearEventCache();
+}
+
+ScriptEnvironment MainWindow::pageEnvironment() {
+    return page_.environment(page_.dateControls.current());
+}
+
+// ---------------------------------------------------------------------------
+// Canvas.
+
+PageGeometry MainWindow::previewGeometry() const {
+    return preview_->mode() == PreviewMode::Printer ? printerGeometry_.page
+                                                    : page_.exportSettings.geometry;
+}
+
+void MainWindow::refreshPrinterGeometry() {
+    update_printer_geometry(*printer_, ctx_.prefs.balancemargins, printerGeometry_);
+}
+
+void MainWindow::showGeometryStatus() {
+    status2_->setText(PreviewGeometryText(preview_->mode(), PrinterHeaderText(*printer_),
+                                          page_.exportSettings.geometry));
+}
+
+void MainWindow::setPreviewMode(PreviewMode mode) {
+    for (QAction* a : actions_->previewGroup()->actions())
+        if (static_cast<PreviewMode>(a->data().toInt()) == mode) a->setChecked(true);
+    // The orientation menu's own action stands for the menu and its button.
+    actions_->menu(QStringLiteral("OrientationMenu"))
+        ->menuAction()
+        ->setEnabled(mode == PreviewMode::Printer);
+    actions_->orientationGroup()->setEnabled(mode == PreviewMode::Printer);
+    action(MainAction::Margins)->setEnabled(mode != PreviewMode::Off);
+    preview_->setMode(mode);
+    showGeometryStatus();
+}
+
+void MainWindow::checkOrientation() {
+    for (QAction* a : actions_->orientationGroup()->actions())
+        a->setChecked(static_cast<PageOrientation>(a->data().toInt()) == printer_->orientation());
+}
+
+void MainWindow::setOrientation(PageOrientation orientation) {
+    if (printer_->orientation() != orientation) {
+        printer_->setOrientation(orientation);
+        refreshPrinterGeometry();
+        preview_->holdView(false);
+        preview_->invalidate();
+    }
+    checkOrientation();
+}
+
+void MainWindow::setZoom(int zoom) {
+    if (zoomBar_->value() != zoom) {
+        zoomBar_->setValue(zoom);  // comes back here through valueChanged
+        return;
+    }
+    zoomLabel_->setText(ZoomCaption(zoom));
+    preview_->setZoom(zoom);
+}
+
+void MainWindow::pageSettingsChanged() {
+    showGeometryStatus();
+    preview_->relayout();
+    preview_->invalidate();
+}
+
+void MainWindow::updateEditCommands() {
+    const bool editorTab = pages_->currentWidget() == editorPage_;
+    for (const char* name : {"EditMenu", "AddMenu"})
+        for (QAction* a : actions_->menu(QString::fromLatin1(name))->actions())
+            if (a != action(MainAction::Undo) && a != action(MainAction::Redo) && !a->isSeparator())
+                a->setEnabled(editorTab);
+}
+
+// ---------------------------------------------------------------------------
+// Help.
+
+void MainWindow::showHelp(const QString& topic) {
+    help_->showTopic(topic);
+}
+
+void MainWindow::showAbout() {
+    AboutDialog box(this);
+    box.exec();
+}
+
+}  // namespace dw

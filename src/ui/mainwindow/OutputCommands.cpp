@@ -1,0 +1,120 @@
+#include "ui/mainwindow/OutputCommands.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "output/ImageExport.h"
+#include "output/PageContext.h"
+#include "output/PageRun.h"
+#include "output/PrintRun.h"
+#include "output/Printer.h"
+#include "output/Thumbnail.h"
+#include "ui/common/BackgroundWork.h"
+#include "ui/common/CommonDialogs.h"
+#include "ui/common/ParamEditing.h"
+#include "ui/output/ExportDialog.h"
+#include "ui/output/ExportImageSettingsDialog.h"
+#include "ui/output/PrintRangeDialog.h"
+#include "ui/output/PrintStatusWindow.h"
+#include "ui/output/PrinterSettingsDialog.h"
+
+namespace dw {
+
+OutputCommands::OutputCommands(OutputContext context, QObject* parent)
+    : QObject(parent),
+      ctx_(std::move(context)),
+      printerSettings_(new PrinterSettingsDialog(ctx_.printer, ctx_.printerGeometry, ctx_.prefs,
+                                                 ctx_.sink, ctx_.window)),
+      status_(new PrintStatusWindow(ctx_.window)),
+      exportDialog_(new ExportDialog(ctx_.window)) {
+    connect(printerSettings_, &PrinterSettingsDialog::changed, this,
+            &OutputCommands::printerChanged);
+    connect(exportDialog_, &ExportDialog::setupRequested, this, [this] {
+        setupExportImage();
+        const PageGeometry& g = ctx_.page.exportSettings.geometry;
+        exportDialog_->setImageSize(QSize(g.width, g.height));
+    });
+}
+
+void OutputCommands::setupPrinter() {
+    if (ctx_.preview.previewMode() == PreviewMode::ExportFile)
+        ctx_.preview.setPreviewMode(PreviewMode::Printer);
+    printerSettings_->refresh();
+    printerSettings_->exec();
+    Q_EMIT printerChanged();
+}
+
+void OutputCommands::setupExportImage() {
+    if (ctx_.preview.previewMode() == PreviewMode::Printer)
+        ctx_.preview.setPreviewMode(PreviewMode::ExportFile);
+    ExportImageSettingsDialog dialog(ctx_.dialogs, ctx_.sink, ctx_.window);
+    dialog.setRemarkShown(false);
+    dialog.setValues(ImageStatsOf(ctx_.page.exportSettings));
+    if (dialog.exec() == QDialog::Accepted)
+        ctx_.page.exportSettings = ExportSettingsOf(dialog.values());
+    Q_EMIT exportImageChanged();
+}
+
+void OutputCommands::print() {
+    if (ctx_.preview.previewMode() == PreviewMode::ExportFile)
+        ctx_.preview.setPreviewMode(PreviewMode::Printer);
+    PrintRangeDialog range(PrinterHeaderText(ctx_.printer), ctx_.window);
+    connect(&range, &PrintRangeDialog::setupRequested, this, [this, &range] {
+        setupPrinter();
+        range.setHeader(PrinterHeaderText(ctx_.printer));
+    });
+    if (range.exec() != QDialog::Accepted) return;
+    const PrintRequest request = range.request();
+    if (ctx_.printer.writesFile()) {
+        const QString start = lastPdfFile_.isEmpty()
+                                  ? ctx_.documentsFolder + QStringLiteral("calendar.pdf")
+                                  : lastPdfFile_;
+        const QString file = ctx_.dialogs.saveFile(
+            ctx_.window, {QStringLiteral("Print to PDF file"), start,
+                          QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf")});
+        if (file.isEmpty()) return;
+        lastPdfFile_ = file;
+        ctx_.printer.setOutputFile(file);
+    }
+    CurrentDate pageDate = ctx_.page.dateControls.current();
+    status_->start(PrinterHeaderText(ctx_.printer));
+    const PrintOutcome outcome = PrintCalendar(
+        ctx_.preview.pageEnvironment(), ctx_.printer, ctx_.printerGeometry.page, request, pageDate,
+        [this](const QString& text) { return status_->sheet(text); });
+    status_->finish();
+    if (outcome == PrintOutcome::Failed)
+        ctx_.sink.error(QStringLiteral("Error printing to ") +
+                        (ctx_.printer.writesFile() ? lastPdfFile_ : ctx_.printer.printerName()));
+}
+
+void OutputCommands::exportImage() {
+    if (ctx_.preview.previewMode() == PreviewMode::Printer)
+        ctx_.preview.setPreviewMode(PreviewMode::ExportFile);
+    const PageGeometry& g = ctx_.page.exportSettings.geometry;
+    exportDialog_->setImageSize(QSize(g.width, g.height));
+    if (exportDialog_->exec() != QDialog::Accepted) return;
+    const ExportRequest request = exportDialog_->request();
+    const QString format = ImageFormatName(request.format);
+    QString file = ctx_.dialogs.saveFile(
+        ctx_.window, {QStringLiteral("Save calendar image to file"), ctx_.settings.lastImageDir,
+                      ExportFileFilter(request.format), format});
+    if (file.isEmpty()) return;
+    ctx_.settings.lastImageDir = FolderOfFile(file);
+    file = WithFormatExtension(file, request.format);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ExportPage(ctx_.preview.pageEnvironment(), ctx_.page.exportSettings, request, file,
+               [this](const std::function<bool()>& write) {
+                   return RunInBackground(ctx_.window, QStringLiteral("Writing the image..."),
+                                          write);
+               });
+    QApplication::restoreOverrideCursor();
+}
+
+void OutputCommands::updateThumbnail() {
+    CreateThumbnail(ctx_.preview.pageEnvironment(), ctx_.page.session.path,
+                    ctx_.printer.orientation());
+}
+
+}  // namespace dw

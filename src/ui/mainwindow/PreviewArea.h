@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPoint>
+#include <functional>
+
+#include "output/PageGeometry.h"
+#include "output/PreviewLayout.h"
+
+namespace dw {
+
+// What the preview shows: the owner of the page answers.
+class PreviewSource {
+  public:
+    virtual ~PreviewSource() = default;
+    // The page geometry of the current mode; asked at every relayout.
+    virtual PageGeometry previewGeometry() const = 0;
+    // Draws the page for a box; asked when the cached image is out of date.
+    virtual QImage renderPreview(const PreviewBox& box) = 0;
+    // Whether the position read-out is wanted (the Editor tab is active).
+    virtual bool readOutActive() const = 0;
+};
+
+// The page preview: a box the size of the page at the chosen zoom, inside a
+// scrolling viewport. The page is drawn into an image of the box's size only
+// when something on it changed (invalidate); painting, scrolling and
+// exposing copy that image. The view can be dragged with the mouse, and the
+// mouse position is read out in the percentages item parameters take.
+class PreviewArea : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit PreviewArea(QWidget* parent = nullptr);
+
+    // Without a source the preview is an empty page.
+    void setSource(PreviewSource* source) { source_ = source; }
+
+    PreviewMode mode() const { return mode_; }
+    int zoom() const { return zoom_; }
+    bool marginsShown() const { return marginsShown_; }
+    const PreviewBox& box() const { return box_; }
+    // The page image as last drawn (null before the first paint).
+    const QImage& pageImage() const { return page_; }
+    int renderCount() const { return renders_; }
+    double viewCentreX() const { return fx_; }
+    double viewCentreY() const { return fy_; }
+
+    void setMode(PreviewMode mode);
+    void setZoom(int zoom);
+    void setMarginsShown(bool shown);
+    // The page changed: it is drawn again as soon as the program is idle
+    // (never inside a paint, since drawing may show a message box).
+    void invalidate();
+    // Draws an out-of-date page now.
+    void renderNow();
+    // Recomputes the box from the geometry and the zoom.
+    void relayout();
+    // Relayouts keeping the remembered view centre in the middle; with
+    // `reset` the scroll positions go to 0 first.
+    void holdView(bool reset);
+    // Sets the cursor for the read-out state and the scroll bars.
+    void updateCursor();
+
+  Q_SIGNALS:
+    void positionText(const QString& text);
+    // After each paint that drew the page anew.
+    void pageDrawn();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    PreviewSource* source_ = nullptr;
+    void updateScrollBars();
+    void scheduleRender();
+    QPoint boxOrigin() const;
+
+    PreviewMode mode_ = PreviewMode::Printer;
+    int zoom_ = kZoomFit;
+    bool marginsShown_ = false;
+    bool laidOut_ = false;
+    bool pageValid_ = false;
+    bool renderPending_ = false;
+    bool rendering_ = false;
+    PreviewBox box_;
+    QImage page_;
+    double fx_ = 0.5;
+    double fy_ = 0.5;
+    bool dragging_ = false;
+    QPoint dragFrom_;
+    int renders_ = 0;
+};
+
+}  // namespace dw

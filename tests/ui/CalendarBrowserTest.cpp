@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTreeView>
+
+#include "TestSupport.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
+#include "output/CalendarFolder.h"
+#include "ui/browser/CalendarBrowser.h"
+
+namespace dw {
+namespace {
+
+QByteArray Calendar(const char* category, const char* author) {
+    return QByteArray(
+               "<?xml version=\"1.0\"?>\r\n<Datewright>\r\n  <Version>2.00</Version>\r\n"
+               "  <Defaults>\r\n    <Information>\r\n      <Category>") +
+           category + "</Category>\r\n      <Author>" + author +
+           "</Author>\r\n      <Remark></Remark>\r\n    </Information>\r\n  </Defaults>\r\n"
+           "  <Variables>\r\n  </Variables>\r\n  <Script>\r\n  </Script>\r\n</Datewright>\r\n";
+}
+
+// A folder of calendars: two monthly ones, a yearly one, one without a
+// category, a thumbnail for one of them and a file that is no calendar.
+class Folder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.path() + "/";
+        write("b-wall.dw2", Calendar("Monthly", "Ann"));
+        write("a-wall.dw2", Calendar("Monthly", "Zoe"));
+        write("year.dw2", Calendar("Yearly", "Bob"));
+        write("plain.dw2", Calendar("", ""));
+        write("notes.txt", "hello");
+        // A real thumbnail: the examples' picture, small enough.
+        QFile::copy(test::examplePath("images/lake.jpg"), path + "year.dwtn");
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        ASSERT_TRUE(test::writeBytes(path + name, bytes));
+    }
+    QStringList names(const CalendarFolder& f) const {
+        QStringList out;
+        for (const tfiledata& d : f.files()) out << d.name;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(Folder, ReadsSortsAndGroups) {
+    CalendarFolder f;
+    f.read(path, false, path + "year.dw2");
+    ASSERT_EQ(f.files().size(), 4u);  // the text file is no calendar
+    f.sort(CalendarSort::FileName);
+    EXPECT_EQ(names(f), QStringList({"a-wall.dw2", "b-wall.dw2", "plain.dw2", "year.dw2"}));
+    EXPECT_EQ(f.files()[static_cast<size_t>(f.selected())].name, "year.dw2");
+
+    // By category: no category first, ties by name; the selection follows.
+    f.sort(CalendarSort::Category);
+    EXPECT_EQ(names(f), QStringList({"plain.dw2", "a-wall.dw2", "b-wall.dw2", "year.dw2"}));
+    EXPECT_EQ(f.selected(), 3);
+    f.layout(10 + 2 * 138);  // two columns
+    ASSERT_EQ(f.groups().size(), 3u);
+    EXPECT_EQ(f.groups()[0].text, "Category: [none]");
+    EXPECT_EQ(f.groups()[0].top, 10);
+    EXPECT_EQ(f.files()[0].top, 50);
+    // After one record in the row the next header goes a row down.
+    EXPECT_EQ(f.groups()[1].text, "Category: Monthly");
+    EXPECT_EQ(f.groups()[1].top, 50 + 163);
+    EXPECT_EQ(f.files()[1].top, 50 + 163 + 40);
+    EXPECT_EQ(f.files()[2].left, 10 + 138);
+    EXPECT_EQ(f.groups()[2].top, 50 + 163 + 40 + 163);
+    EXPECT_EQ(f.gridHeight(), f.files()[3].top + 163 - 10);
+
+    f.sort(CalendarSort::Author);
+    EXPECT_EQ(names(f), QStringList({"plain.dw2", "b-wall.dw2", "year.dw2", "a-wall.dw2"}));
+    EXPECT_EQ(f.files()[1].author, "Ann");
+
+    // Every file with the second type; only calendars have a category.
+    f.read(path, true, {});
+    EXPECT_EQ(f.files().size(), 6u);
+}
+
+TEST_F(Folder, MovesTheSelectionThroughTheGrid) {
+    for (int i = 0; i < 5; ++i) write(QString("c%1.dw2").arg(i), Calendar("Monthly", ""));
+    CalendarFolder f;
+    f.read(path, false, {});
+    f.sort(CalendarSort::FileName);
+    f.layout(10 + 3 * 138);  // three columns, nine files
+    f.select(1);
+    EXPECT_EQ(f.below(), 4);
+    EXPECT_EQ(f.above(), 1);  // nothing above in the first row
+    EXPECT_EQ(f.next(), 2);
+    EXPECT_EQ(f.previous(), 0);
+    f.select(8);
+    EXPECT_EQ(f.next(), 8);
+    EXPECT_EQ(f.above(), 5);
+    EXPECT_EQ(f.fileAt(10 + 138 + 5, 10 + 163 + 5), 4);
+    EXPECT_EQ(f.fileAt(5, 5), -1);  // the margin
+    // Scrolling: a record below the area brings its cell's bottom in view.
+    EXPECT_EQ(f.scrollFor(0, 200), f.files()[8].top + 163 - 200);
+    f.select(0);
+    EXPECT_EQ(f.scrollFor(300, 200), 0);
+}
+
+TEST_F(Folder, RenameNeverReplacesAndTakesTheThumbnail) {
+    CalendarFolder f;
+    f.read(path, false, {});
+    f.sort(CalendarSort::FileName);
+    const int year = 3;
+    ASSERT_EQ(f.files()[year].name, "year.dw2");
+    // A file of the new name exists: refused, both kept.
+    EXPECT_FALSE(f.rename(year, "a-wall.dw2"));
+    EXPECT_EQ(test::readBytes(path + "a-wall.dw2"), Calendar("Monthly", "Zoe"));
+    EXPECT_TRUE(QFile::exists(path + "year.dw2"));
+
+    EXPECT_TRUE(f.rename(year, "years.dw2"));
+    EXPECT_TRUE(QFile::exists(path + "years.dw2"));
+    EXPECT_TRUE(QFile::exists(path + "years.dwtn"));
+    EXPECT_FALSE(QFile::exists(path + "year.dwtn"));
+    EXPECT_FALSE(f.rename(year, "../out.dw2"));
+}
+
+TEST_F(Folder, DeleteTakesTheThumbnailAndKeepsASelection) {
+    qputenv("XDG_DATA_HOME", QDir(dir.path()).filePath("data").toUtf8());
+    CalendarFolder f;
+    f.read(path, false, {});
+    f.sort(CalendarSort::FileName);
+    f.select(3);
+    ASSERT_TRUE(f.remove(3));
+    EXPECT_FALSE(QFile::exists(path + "year.dw2"));
+    EXPECT_FALSE(QFile::exists(path + "year.dwtn"));
+    EXPECT_EQ(f.selected(), 2);  // the new last record
+    EXPECT_EQ(f.files().size(), 3u);
+}
+
+TEST_F(Folder, InformationIsReadFromTheStartOnly) {
+    const CalendarInformation info = ReadCalendarInformation(path + "a-wall.dw2");
+    EXPECT_EQ(info.category, "Monthly");
+    EXPECT_EQ(info.author, "Zoe");
+    // An Information item beyond the bound is not read.
+    QByteArray padded = Calendar("Late", "Someone");
+    padded.insert(padded.indexOf("<Defaults>"), QByteArray(100 * 1024, ' '));
+    write("late.dw2", padded);
+    EXPECT_EQ(ReadCalendarInformation(path + "late.dw2").category, "");
+    EXPECT_EQ(ReadCalendarInformation(path + "late.dw2", 1024 * 1024).category, "Late");
+    EXPECT_EQ(ReadCalendarInformation(path + "missing.dw2").category, "");
+
+    EXPECT_FALSE(ReadThumbnail(path, "year.dw2").isNull());
+    EXPECT_TRUE(ReadThumbnail(path, "a-wall.dw2").isNull());
+    write("broken.dwtn", "not a picture");
+    EXPECT_TRUE(ReadThumbnail(path, "broken.dw2").isNull());
+}
+
+// The browser window itself.
+class Browser : public Folder {
+  protected:
+    void SetUp() override {
+        Folder::SetUp();
+        store = std::make_unique<QSettings>(dir.filePath("s.conf"), QSettings::IniFormat);
+        settings.lastCalendarDir = path;
+        prefs.cfolder = path;
+        form = std::make_unique<CalendarBrowser>(prefs, settings, *store, sink);
+        form->show();
+        form->showFolder(path);
+    }
+    QString selectedName() const {
+        return form->folder().files()[static_cast<size_t>(form->folder().selected())].name;
+    }
+
+    AppSettings prefs;
+    MainWindowSettings settings;
+    std::unique_ptr<QSettings> store;
+    RecordingMessageSink sink;
+    std::unique_ptr<CalendarBrowser> form;
+};
+
+TEST_F(Browser, ChoosesWithTheKeysAndOk) {
+    form->setSort(CalendarSort::FileName);
+    form->folder().select(0);
+    form->grid()->setFocus();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(form->grid(), &right);
+    EXPECT_EQ(selectedName(), "b-wall.dw2");
+    EXPECT_EQ(form->fileList()->currentIndex().row(), 1);
+    EXPECT_EQ(form->status()->text(), path + "b-wall.dw2");
+
+    QString chosen;
+    QTimer::singleShot(0, [&] {
+        form->folder().select(2);
+        form->accept();
+    });
+    chosen = form->choose(path + "year.dw2");
+    EXPECT_EQ(chosen, path + "plain.dw2");
+    EXPECT_EQ(settings.lastCalendarDir, path);
+}
+
+TEST_F(Browser, TheThumbnailsArriveInTheBackground) {
+    form->setSort(CalendarSort::FileName);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->grid()->pendingThumbnails() == 0; }, 5000));
+    const auto& files = form->folder().files();
+    EXPECT_EQ(files[3].thumb.size(), QImage(test::examplePath("images/lake.jpg")).size());
+    // No thumbnail: the "?" picture.
+    EXPECT_EQ(files[0].thumb.size(), QSize(128, 96));
+}
+
+TEST_F(Browser, RenameAndDeleteWithTheirMessages) {
+    form->setSort(CalendarSort::FileName);
+    form->folder().select(0);
+    QStringList answers{"wall.txt", "b-wall.dw2", ""};
+    QStringList asked;
+    form->askName = [&](const QString& current) {
+        asked << current;
+        return answers.takeFirst();
+    };
+    form->renameSelected();
+    EXPECT_EQ(asked, QStringList({"a-wall.dw2", "wall.txt"}));
+    EXPECT_EQ(sink.texts(), QStringList({"Filename must contain \".dw2\" file extension",
+                                         "Error renaming a-wall.dw2 to b-wall.dw2"}));
+    EXPECT_EQ(test::readBytes(path + "b-wall.dw2"), Calendar("Monthly", "Ann"));
+
+    sink.clear();
+    qputenv("XDG_DATA_HOME", QDir(dir.path()).filePath("data").toUtf8());
+    sink.answers = {MsgButton::Cancel, MsgButton::Ok};
+    form->deleteSelected();
+    EXPECT_TRUE(QFile::exists(path + "a-wall.dw2"));
+    form->deleteSelected();
+    EXPECT_EQ(sink.texts(), QStringList({"Delete a-wall.dw2?", "Delete a-wall.dw2?"}));
+    EXPECT_FALSE(QFile::exists(path + "a-wall.dw2"));
+    EXPECT_EQ(form->fileList()->model()->rowCount(), 3);
+}
+
+TEST_F(Browser, AnEmptyFolderOffersTheDefaultOne) {
+    QTemporaryDir empty;
+    form->showFolder(empty.path());
+    EXPECT_TRUE(form->folder().files().empty());
+    sink.answers = {MsgButton::Ok};
+    form->accept();
+    EXPECT_EQ(sink.texts(), QStringList{"No calendars found in current folder. Would you like to "
+                                        "locate the default calendar folder?"});
+    EXPECT_EQ(form->folder().folder(), path);
+    EXPECT_EQ(form->folder().files().size(), 4u);
+}
+
+}  // namespace
+}  // namespace dw
