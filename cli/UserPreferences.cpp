@@ -1,5 +1,6 @@
 #include "UserPreferences.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include "Command.h"
@@ -48,22 +49,37 @@ bool LoadPreferences(const Options& opts, AppSettings& prefs, NameTables& names,
                      ExportSettings* exportImage, QString& error) {
     prefs = AppSettings::defaults();
     if (!opts.has(kNoSettings)) {
-        const auto store = OpenProgramSettings();
+        // A settings file that cannot be read is refused with one line (a
+        // pipe would otherwise block the command); the defaults are used.
+        QStringList notes;
+        const auto store = OpenProgramSettings(&notes);
+        for (const QString& note : notes) err(QStringLiteral("warning: %1\n").arg(note));
+        const QString file = QDir::toNativeSeparators(ProgramSettingsPath());
         MainWindowSettings main;
         QStringList unreadable;
         const AppSettings fallback = prefs;
         ReadMainSettings(*store, prefs, main, names, &unreadable);
         // Folders the file does not name are the desktop program's defaults.
         ApplyFolderDefaults(prefs, main, DocumentsFolder());
+        // Sides each within range may still make an image beyond the pixel
+        // limit: the settings are what is wrong, so they are named.
+        const QString sizeProblem = BitmapSizeProblem(main.imageWidth, main.imageHeight);
+        if (exportImage && !sizeProblem.isEmpty()) {
+            const MainWindowSettings fresh;
+            main.imageWidth = fresh.imageWidth;
+            main.imageHeight = fresh.imageHeight;
+            unreadable << QStringLiteral("ImageWidth") << QStringLiteral("ImageHeight");
+        }
         if (store->status() != QSettings::NoError) {
             prefs = fallback;
-            err(QStringLiteral("warning: the settings file %1 cannot be read; the defaults are "
-                               "used\n")
-                    .arg(store->fileName()));
+            if (notes.isEmpty())
+                err(QStringLiteral("warning: the settings file %1 cannot be read; the defaults "
+                                   "are used\n")
+                        .arg(file));
         } else if (!unreadable.isEmpty()) {
             err(QStringLiteral("warning: the settings file %1 holds values that cannot be read "
                                "(%2); their defaults are used\n")
-                    .arg(store->fileName(), unreadable.join(QStringLiteral(", "))));
+                    .arg(file, unreadable.join(QStringLiteral(", "))));
         }
         if (exportImage && store->status() == QSettings::NoError) {
             exportImage->geometry = {main.imageWidth,      main.imageHeight,

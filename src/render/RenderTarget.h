@@ -167,12 +167,17 @@ class RenderTarget {
         // Widths measured in this font: a page measures the same day numbers,
         // names and characters over and over. Bounded, see textExtent.
         QHash<QString, int> widths;
+        // Advances of single characters, for long texts measured by adding
+        // them up.
+        QHash<char32_t, int> advances;
     };
     const ResolvedFont& resolvedFont();
     int pixelSizeForCell(const QFont& font, int cell);
     void applyPen(QPainter& p) const;
     void applyBrush(QPainter& p) const;
     void drawText(Coord x, Coord y, const QString& text);
+    int characterAdvance(ResolvedFont& f, QStringView character);
+    int longTextWidth(ResolvedFont& f, QStringView text);
     void thinLine(Coord x1, Coord y1, Coord x2, Coord y2);
     void fillEllipse(Coord left, Coord top, Coord right, Coord bottom);
 

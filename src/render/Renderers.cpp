@@ -178,7 +178,9 @@ void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
     const bool gray = run.ParamBoolean(u"Gray");
     const QImage* bitmap = images.load_image(file, gray, fade, run.env().settings.ifolder);
     if (!bitmap) {
-        run.fail(QStringLiteral("Error loading bitmap: ") + file);
+        // Memory is named as the cause where it was one.
+        run.fail(images.lastProblem().isEmpty() ? QStringLiteral("Error loading bitmap: ") + file
+                                                : images.lastProblem());
         return;
     }
 

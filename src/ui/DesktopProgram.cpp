@@ -43,8 +43,10 @@ bool DesktopProgram::start(const QStringList& arguments) {
     ReadMainSettings(*store_, prefs_, settings_, names_);
     ApplyFolderDefaults(prefs_, settings_, documents);
 
-    PrepareFirstStart(documents, options_.examplesFolder.isEmpty() ? BundledExamplesFolder()
-                                                                   : options_.examplesFolder);
+    const FirstStartResult firstStart =
+        PrepareFirstStart(documents, options_.examplesFolder.isEmpty() ? BundledExamplesFolder()
+                                                                       : options_.examplesFolder);
+    if (!firstStart.skipped.isEmpty()) sink->information(firstStart.skipped.join(u'\n'));
 
     CommonDialogs* dialogs = options_.dialogs;
     if (!dialogs) {

@@ -35,6 +35,7 @@
 #include "EditorPage.h"
 #include "EventForm.h"
 #include "EventSelectForm.h"
+#include "FileAccess.h"
 #include "FormParts.h"
 #include "FunctionForm.h"
 #include "HelpWindow.h"
@@ -573,7 +574,10 @@ void MainWindow::openAtStart(const QString& commandLineFile) {
     fileNew();
     if (!commandLineFile.isEmpty()) {
         const QString full = QFileInfo(commandLineFile).absoluteFilePath();
-        if (QFileInfo(full).isFile()) loadCalendar(full);
+        if (const QString refused = StartFileRefusal(full); !refused.isEmpty())
+            ctx_.sink.error(refused);
+        else if (QFileInfo(full).isFile())
+            loadCalendar(full);
     } else if (ctx_.prefs.autoloadcal && last != kUntitled) {
         loadCalendar(last);
     }

@@ -201,6 +201,21 @@ TEST(LabelTable, CollectsNonBlankScriptLabelsInOrder) {
     for (const auto& rec : labels) EXPECT_EQ(rec.counter, 0);
 }
 
+TEST(LabelTable, FindsTheFirstItemOfALabelExactly) {
+    CalendarDocument doc;
+    DocNode* first = AddItem(doc, kScriptSection, "Text", Rows({"Label=Top"}));
+    AddItem(doc, kScriptSection, "Text", Rows({"Label=Top"}));
+    DocNode* padded = AddItem(doc, kScriptSection, "Jump", Rows({"Label= Loop "}));
+    LabelTable labels;
+    RebuildLabelTable(doc, labels);
+    EXPECT_EQ(labels.find("Top"), first);
+    EXPECT_EQ(labels.find(" Loop "), padded);
+    for (const char* missing : {"top", "Loop", "", "Top "})
+        EXPECT_EQ(labels.find(missing), nullptr);
+    labels.clear();
+    EXPECT_EQ(labels.find("Top"), nullptr);
+}
+
 TEST(LabelTable, DocumentWithoutScriptHasNoLabels) {
     CalendarDocument doc;
     doc.root().removeChild(2);
