@@ -18,6 +18,44 @@ namespace dw {
 
 namespace {
 
+// Qt reads a value in its "@Variant(...)" form by loading a QVariant, which
+// prints a line of its own for a type it does not know; such a value reads
+// as nothing, and the key is then reported among the unreadable ones. The
+// filter holds while Qt reads the file: Qt reads it on the first look at a
+// value after construction and on every sync.
+class UnknownTypeLinesFilter {
+  public:
+    // Filters may nest (a read inside a save): the outermost one installs
+    // and removes the handler. Settings are read on the main thread.
+    UnknownTypeLinesFilter() {
+        if (depth()++ == 0) previous() = qInstallMessageHandler(&filter);
+    }
+    ~UnknownTypeLinesFilter() {
+        if (--depth() == 0) qInstallMessageHandler(previous());
+    }
+    UnknownTypeLinesFilter(const UnknownTypeLinesFilter&) = delete;
+    UnknownTypeLinesFilter& operator=(const UnknownTypeLinesFilter&) = delete;
+
+  private:
+    // Qt keeps one handler for the process; the one in force before is
+    // handed every other line.
+    static QtMessageHandler& previous() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static int& depth() {
+        static int filters = 0;
+        return filters;
+    }
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("QVariant::load: unknown user type"))) return;
+        if (previous())
+            previous()(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+};
+
 const QString kCrLf = QStringLiteral("\r\n");
 
 // A stored value as text. The INI reader hands back a list for an unquoted
@@ -79,6 +117,7 @@ class Reader : public GroupVisitor {
     }
 
   private:
+    const UnknownTypeLinesFilter filter_;
     const QSettings& store_;
     QStringList* unreadable_;
 };
@@ -167,33 +206,6 @@ void VisitGeometry(GroupVisitor& v, const QString& prefix, WindowGeometrySetting
     v.integer(h.constData(), g.height);
     v.boolean(m.constData(), g.maximized);
 }
-
-// Qt reads a value in its "@Variant(...)" form by loading a QVariant, which
-// prints a line of its own for a type it does not know; such a value reads
-// as nothing, and the key is then reported among the unreadable ones. The
-// filter holds while Qt parses the file: construction and every sync.
-class UnknownTypeLinesFilter {
-  public:
-    UnknownTypeLinesFilter() { previous() = qInstallMessageHandler(&filter); }
-    ~UnknownTypeLinesFilter() { qInstallMessageHandler(previous()); }
-    UnknownTypeLinesFilter(const UnknownTypeLinesFilter&) = delete;
-    UnknownTypeLinesFilter& operator=(const UnknownTypeLinesFilter&) = delete;
-
-  private:
-    // Qt keeps one handler for the process; the one in force before is
-    // handed every other line.
-    static QtMessageHandler& previous() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (text.startsWith(QLatin1String("QVariant::load: unknown user type"))) return;
-        if (previous())
-            previous()(type, context, text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    }
-};
 
 void Say(QStringList* notes, const QString& text) {
     if (notes)

@@ -327,18 +327,28 @@ QString DecodeAppointmentText(const QByteArray& bytes) {
 
 void AppointmentRecordReader::addField() {
     if (fields_.size() < kMaxAppointmentFields) fields_ << buffer_;
+    clearBuffer();
+}
+
+void AppointmentRecordReader::clearBuffer() {
     buffer_.clear();
+    bufferCut_ = false;
 }
 
 void AppointmentRecordReader::addToBuffer(QChar c) {
-    if (buffer_.size() < kMaxAppointmentFieldLength) buffer_ += c;
+    if (buffer_.size() < kMaxAppointmentFieldLength) {
+        buffer_ += c;
+    } else if (!bufferCut_) {
+        bufferCut_ = true;
+        ++cutFields_;
+    }
 }
 
 void AppointmentRecordReader::endRecord() {
     if (state_ == State::AfterQuote) addField();
     record_(fields_);
     fields_.clear();
-    buffer_.clear();
+    clearBuffer();
     state_ = State::Between;
     pending_ = false;
 }
@@ -366,7 +376,7 @@ void AppointmentRecordReader::feed(QStringView text) {
         switch (state_) {
             case State::Between:
                 if (c == QLatin1Char('"')) {
-                    buffer_.clear();
+                    clearBuffer();
                     state_ = State::Quoted;
                 } else if (c == QLatin1Char(',')) {
                     if (fields_.size() < kMaxAppointmentFields) fields_ << QString();
@@ -415,7 +425,10 @@ bool ReadRegionalDate(const QString& text, const RegionalFormats& formats, DaySe
     if (in.oneOf(separators)) {
         if (!in.number(n3, l3)) return false;
         int yearDigits = l3;
-        switch (formats.order) {
+        // A date that begins with four digits is year first (as ISO 8601
+        // writes it, 2024-07-04) whatever the order: no month or day has
+        // four digits.
+        switch (l1 == 4 ? DateOrder::YMD : formats.order) {
             case DateOrder::MDY:
                 y = n3, m = n1, d = n2;
                 break;
@@ -483,12 +496,28 @@ AppointmentReading ReadAppointments(const QByteArray& bytes, const RegionalForma
     AppointmentRecordReader reader([&](const QStringList& fields) { mapper.record(fields); });
     reader.feed(DecodeAppointmentText(bytes));
     reader.finish();
-    return mapper.finish();
+    AppointmentReading reading = mapper.finish();
+    reading.cutFields = reader.cutFields();
+    return reading;
 }
 
-AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormats& formats,
-                                       DaySerial today,
-                                       const std::function<void(Appointment&&)>& take) {
+namespace {
+
+// A file's faults name the file.
+AppointmentReading NamingTheFile(AppointmentReading reading, const QString& path) {
+    if (reading.ok || reading.detail.contains(path)) return reading;
+    reading.detail = reading.detail.isEmpty()
+                         ? QStringLiteral(
+                               "%1 holds no appointments: a line of column headers and "
+                               "at least one row are needed.")
+                               .arg(path)
+                         : QStringLiteral("%1: %2").arg(path, reading.detail);
+    return reading;
+}
+
+AppointmentReading ReadAppointmentFileUnnamed(const QString& path, const RegionalFormats& formats,
+                                              DaySerial today,
+                                              const std::function<void(Appointment&&)>& take) {
     AppointmentMapper mapper(formats, today, take);
     const QString refused = InputFileProblem(path, kMaxAppointmentFileSize);
     QFile file(path);
@@ -516,7 +545,17 @@ AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormat
         return mapper.finish();
     }
     reader.finish();
-    return mapper.finish();
+    AppointmentReading reading = mapper.finish();
+    reading.cutFields = reader.cutFields();
+    return reading;
+}
+
+}  // namespace
+
+AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormats& formats,
+                                       DaySerial today,
+                                       const std::function<void(Appointment&&)>& take) {
+    return NamingTheFile(ReadAppointmentFileUnnamed(path, formats, today, take), path);
 }
 
 AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QString& output,
@@ -552,6 +591,12 @@ AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QSt
 
 QString UnreadableDatesText(qsizetype rows) {
     return QStringLiteral("Rows whose dates could not be read: %1").arg(rows);
+}
+
+QString CutFieldsText(qsizetype fields) {
+    return QStringLiteral("Fields cut at %1 characters: %2")
+        .arg(kMaxAppointmentFieldLength)
+        .arg(fields);
 }
 
 QString ImportedMessage(qsizetype imported, qsizetype unreadableDates) {

@@ -211,27 +211,42 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
 }
 
 int RenderTarget::characterAdvance(ResolvedFont& f, QStringView c) {
-    const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+    if (c.size() == 1) {
+        if (f.planeAdvances.empty()) f.planeAdvances.assign(65536, -1);
+        int& known = f.planeAdvances[c[0].unicode()];
+        if (known < 0) known = QFontMetrics(f.font, device_).horizontalAdvance(c[0]);
+        return known;
+    }
+    const char32_t code = QChar::surrogateToUcs4(c[0], c[1]);
     if (auto known = f.advances.constFind(code); known != f.advances.constEnd()) return *known;
     const int width = QFontMetrics(f.font, device_).horizontalAdvance(c.toString());
     if (f.advances.size() < 65536) f.advances.insert(code, width);
     return width;
 }
 
-int RenderTarget::longTextWidth(ResolvedFont& f, QStringView text) {
+const RenderTarget::LongText& RenderTarget::measureLongText(ResolvedFont& f, const QString& text) {
+    if (longText_.font == &f && longText_.text.isSharedWith(text)) return longText_;
+    constexpr qsizetype kMarkEvery = 4096;
+    longText_ = {text, &f, 0, {}};
     qint64 width = 0;
     for (qsizetype i = 0; i < text.size();) {
+        if (i / kMarkEvery >= static_cast<qsizetype>(longText_.marks.size()))
+            longText_.marks.emplace_back(i, width);
         const qsizetype n = CharLength(text, i);
-        width += characterAdvance(f, text.mid(i, n));
+        width += characterAdvance(f, QStringView(text).mid(i, n));
         i += n;
     }
-    return static_cast<int>(std::clamp<qint64>(width, -kCoordLimit, kCoordLimit));
+    longText_.width = width;
+    return longText_;
 }
 
 TextExtent RenderTarget::textExtent(const QString& text) {
     ResolvedFont& f = const_cast<ResolvedFont&>(resolvedFont());
     const int height = state_.font.height > 0 ? state_.font.height : f.cellHeight;
-    if (text.size() > kLongText) return TextExtent{longTextWidth(f, text), height};
+    if (text.size() > kLongText)
+        return TextExtent{static_cast<int>(std::clamp<qint64>(measureLongText(f, text).width,
+                                                              -kCoordLimit, kCoordLimit)),
+                          height};
     if (auto known = f.widths.constFind(text); known != f.widths.constEnd())
         return TextExtent{*known, height};
     const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
@@ -280,10 +295,16 @@ void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
         const double margin = 4.0 * std::max(1, f.cellHeight);
         const double from = reach.left() - margin, to = reach.right() + margin;
         ResolvedFont& rf = const_cast<ResolvedFont&>(f);
-        qint64 x = 0;
+        // The walk starts at the last mark before the reach.
+        const auto& marks = measureLongText(rf, text).marks;
+        auto mark = std::upper_bound(
+            marks.begin(), marks.end(), from,
+            [](double value, const std::pair<qsizetype, qint64>& m) { return value < m.second; });
+        if (mark != marks.begin()) --mark;
+        qint64 x = mark == marks.end() ? 0 : mark->second;
         qsizetype first = text.size(), last = text.size();
         qint64 firstX = 0;
-        for (qsizetype i = 0; i < text.size();) {
+        for (qsizetype i = mark == marks.end() ? 0 : mark->first; i < text.size();) {
             const qsizetype n = CharLength(text, i);
             const qint64 next = x + characterAdvance(rf, QStringView(text).mid(i, n));
             if (first == text.size() && static_cast<double>(next) >= from) {

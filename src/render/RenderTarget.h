@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Values.h"
 
@@ -168,7 +169,9 @@ class RenderTarget {
         // names and characters over and over. Bounded, see textExtent.
         QHash<QString, int> widths;
         // Advances of single characters, for long texts measured by adding
-        // them up.
+        // them up: those of the Basic Multilingual Plane in a table made on
+        // the first long text (-1 until measured), the others by code.
+        std::vector<int> planeAdvances;
         QHash<char32_t, int> advances;
     };
     const ResolvedFont& resolvedFont();
@@ -177,7 +180,17 @@ class RenderTarget {
     void applyBrush(QPainter& p) const;
     void drawText(Coord x, Coord y, const QString& text);
     int characterAdvance(ResolvedFont& f, QStringView character);
-    int longTextWidth(ResolvedFont& f, QStringView text);
+    // The last long text measured, kept while it is drawn (a page draws one
+    // text of a variable in many items): its width and, every few thousand
+    // characters, where along it a character begins.
+    struct LongText {
+        QString text;
+        const ResolvedFont* font = nullptr;
+        qint64 width = 0;
+        std::vector<std::pair<qsizetype, qint64>> marks;  // (index, advance before it)
+    };
+    const LongText& measureLongText(ResolvedFont& f, const QString& text);
+    LongText longText_;
     void thinLine(Coord x1, Coord y1, Coord x2, Coord y2);
     void fillEllipse(Coord left, Coord top, Coord right, Coord bottom);
 
