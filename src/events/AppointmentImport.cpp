@@ -417,6 +417,16 @@ std::vector<QStringList> SplitAppointmentRecords(const QString& text) {
 bool ReadRegionalDate(const QString& text, const RegionalFormats& formats, DaySerial today,
                       DaySerial& date) {
     QString separators = formats.dateSeparators;
+    // An ISO 8601 date (four-digit year, "-") reads in every locale.
+    if (!separators.contains(QLatin1Char('-'))) {
+        qsizetype i = 0, digits = 0;
+        while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+        while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i, ++digits;
+        while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+        if (digits == 4 && i < text.size() && text[i] == QLatin1Char('-'))
+            separators += QLatin1Char('-');
+    }
     Scanner in{text};
     int n1 = 0, n2 = 0, n3 = 0, l1 = 0, l2 = 0, l3 = 0;
     if (!in.number(n1, l1) || !in.oneOf(separators) || !in.number(n2, l2)) return false;

@@ -41,7 +41,9 @@ ExportRun::ExportRun(const ExportSettings& settings, const ExportRequest& reques
       jobs_(JobsWithinBudget(settings.geometry, std::clamp(jobs, 1, kMaxExportJobs),
                              memoryBudget > 0 ? memoryBudget : PhysicalMemory() / 4)) {
     const int asked = std::clamp(jobs, 1, kMaxExportJobs);
-    if (jobs_ < asked) {
+    // A page that cannot be made at all is said so by page(); no budget
+    // line before it.
+    if (jobs_ < asked && BitmapSizeAllowed(settings.geometry.width, settings.geometry.height)) {
         const std::int64_t budget = memoryBudget > 0 ? memoryBudget : PhysicalMemory() / 4;
         messages_.information(
             QStringLiteral("%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the "

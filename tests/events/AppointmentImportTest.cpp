@@ -90,7 +90,7 @@ TEST(AppointmentImport, MapsRowsWithRegionalFormats) {
          "\"K\",\"24. 7. 4.\",\"오후 2:30\",\"2024. 7. 4.\",\"오전 11:00:00\",\"False\"",
          "K|2024-07-04|02:30pm|2024-07-04|11:00am|Yes"},
         {"unreadable dates and times fall back", kUS,
-         "\"X\",\"2024-07-04\",\"25:00\",\"13/45/2024\",\"13:00 PM\",\"False\"",
+         "\"X\",\"2024-07-44\",\"25:00\",\"13/45/2024\",\"13:00 PM\",\"False\"",
          "X|1600-01-01|12:00am|3999-12-31|12:00am|Yes"},
         {"unreadable stop date of an all-day row is not moved", kUS,
          "\"X\",\"7/4/2024\",\"\",\"later\",\"\",\"True\"", "X|2024-07-04||3999-12-31||No"},
@@ -351,7 +351,10 @@ TEST(AppointmentImport, DateOrders) {
         {"2024-3-12", kUS, DateOrder::YMD, "2024-03-12"},
         {"2024-3/12", kUS, DateOrder::YMD, nullptr},  // separators of one date agree
         {"24.3.12", kUS, DateOrder::YMD, "2024-03-12"},
-        // Four digits first are a year whatever the order.
+        // Four digits first are a year whatever the order; ISO's "-" reads
+        // whatever the locale's separator.
+        {"2024-03-12", c, {}, "2024-03-12"},
+        {" 2024 - 3 - 12 ", kGerman, {}, "2024-03-12"},
         {"0001-01-01", kUS, DateOrder::MDY, "0001-01-01"},
         {"2024-07-04", kGerman, DateOrder::DMY, "2024-07-04"},
         {"2024/7/4", kUS, DateOrder::MDY, "2024-07-04"},
