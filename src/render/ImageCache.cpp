@@ -84,8 +84,10 @@ const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fad
     // A variant starts from the plain bitmap when that is held; otherwise
     // the file is decoded.
     QImage bitmap;
+    QSize size;  // the picture's, for the message when memory runs out
     if (imagerec* plain = (gray || fade > 0) ? find(version, false, 0) : nullptr) {
         plain->lastUse = uses_;
+        size = plain->ibitmap.size();
         bitmap = plain->ibitmap.copy();
     } else {
         ImageFileFailure failure;
@@ -109,8 +111,17 @@ const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fad
             return nullptr;  // no entry: the next request tries again
         }
     }
+    if (!bitmap.isNull()) size = bitmap.size();
     if (bitmap.format() != QImage::Format_RGB32)
         bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+    if (bitmap.isNull()) {
+        // A copy or conversion that found no memory for its pixels.
+        lastProblem_ = QStringLiteral("not enough memory for the picture %1 (%2 x %3)")
+                           .arg(name)
+                           .arg(size.width())
+                           .arg(size.height());
+        return nullptr;
+    }
     if (gray) GrayBitmap(bitmap);
     if (fade > 0) FadeBitmap(bitmap, fade);
     makeRoom(std::int64_t{bitmap.width()} * bitmap.height());
