@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageSink.h"
-#include "PageContext.h"
+#include "core/MessageSink.h"
+#include "output/PageContext.h"
 
 namespace dw::cli {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "PageDates.h"
-#include "PrintRun.h"
+#include "output/PageDates.h"
+#include "output/PrintRun.h"
 
 namespace dw::cli {
 

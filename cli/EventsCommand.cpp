@@ -1,10 +1,10 @@
 // datewright-cli events: lists the events of event files day by day.
-#include "AppSettings.h"
 #include "Command.h"
-#include "EventCache.h"
-#include "EventListing.h"
-#include "MessageSink.h"
 #include "UserPreferences.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "events/EventCache.h"
+#include "events/EventListing.h"
 
 namespace dw::cli {
 namespace {

@@ -1,11 +1,11 @@
 // datewright-cli export-ics: writes the events of an event file as iCalendar.
-#include "AppSettings.h"
 #include "Command.h"
-#include "EventFile.h"
-#include "FileAccess.h"
-#include "ICalendar.h"
-#include "MessageSink.h"
 #include "UserPreferences.h"
+#include "core/AppSettings.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "events/EventFile.h"
+#include "events/ICalendar.h"
 
 namespace dw::cli {
 namespace {

@@ -1,6 +1,6 @@
 // datewright-cli format-date: tries a date format on one date.
 #include "Command.h"
-#include "Dates.h"
+#include "core/Dates.h"
 
 namespace dw::cli {
 namespace {

@@ -1,10 +1,10 @@
 // datewright-cli import-csv: turns an appointment export into an event file.
 #include <QLocale>
 
-#include "AppointmentImport.h"
 #include "Command.h"
-#include "FileAccess.h"
-#include "MessageSink.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "events/AppointmentImport.h"
 
 namespace dw::cli {
 namespace {
@@ -44,6 +44,7 @@ int runImportCsv(const QStringList& args) {
     out(QStringLiteral("Events imported: %1\n").arg(reading.appointments));
     if (reading.unreadableDates > 0)
         err(UnreadableDatesText(reading.unreadableDates) + QLatin1Char('\n'));
+    if (reading.cutFields > 0) err(CutFieldsText(reading.cutFields) + QLatin1Char('\n'));
     return 0;
 }
 
@@ -64,9 +65,13 @@ const CommandRegistration reg{
              "                  year/month/day (ymd), parted by \"/\", \"-\", \".\" or the "
              "locale's\n"
              "                  separator; default the locale's order (mdy in the C and POSIX\n"
-             "                  locales, as exports made without a locale are written)\n\n"
+             "                  locales, as exports made without a locale are written).\n"
+             "                  A date beginning with a four-digit year (2024-07-04) is read\n"
+             "                  as year, month, day whatever the order; a year of one or two\n"
+             "                  digits is the one within 50 years of this year.\n\n"
              "A date that cannot be read makes its event run from 1600-01-01 to 3999-12-31, so\n"
-             "that it shows on every day; how many rows had such dates goes to stderr.\n"
+             "that it shows on every day; how many rows had such dates goes to stderr, and so\n"
+             "does how many fields were cut at 65536 characters.\n"
              "Exits with status 1, after the reason on stderr, when nothing could be "
              "imported.\n"),
      runImportCsv}};

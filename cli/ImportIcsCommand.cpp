@@ -1,9 +1,9 @@
 // datewright-cli import-ics: turns an iCalendar file into an event file.
 #include "Command.h"
-#include "EventFile.h"
-#include "FileAccess.h"
-#include "ICalendar.h"
-#include "MessageSink.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "events/EventFile.h"
+#include "events/ICalendar.h"
 
 namespace dw::cli {
 namespace {

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "CalendarPages.h"
-#include "CalendarRenderers.h"
 #include "Command.h"
-#include "Defaults.h"
-#include "FileAccess.h"
-#include "PrintRun.h"
-#include "QtPrinter.h"
 #include "UserPreferences.h"
+#include "core/FileAccess.h"
+#include "output/Defaults.h"
+#include "output/PrintRun.h"
+#include "print/QtPrinter.h"
+#include "render/CalendarRenderers.h"
 
 namespace dw::cli {
 namespace {

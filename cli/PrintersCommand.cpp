@@ -1,7 +1,7 @@
 // datewright-cli printers: the installed printers with their papers and
 // paper sources.
 #include "Command.h"
-#include "QtPrinter.h"
+#include "print/QtPrinter.h"
 
 namespace dw::cli {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "CalendarPages.h"
 #include "Command.h"
-#include "ExportRun.h"
-#include "FileAccess.h"
-#include "ImageExport.h"
-#include "PageDates.h"
 #include "UserPreferences.h"
+#include "core/FileAccess.h"
+#include "output/ExportRun.h"
+#include "output/ImageExport.h"
+#include "output/PageDates.h"
 
 namespace dw::cli {
 namespace {

@@ -1,9 +1,9 @@
 // datewright-cli run: runs a calendar's script once and shows its variables.
 #include "CalendarPages.h"
 #include "Command.h"
-#include "PageRun.h"
-#include "ScriptRun.h"
 #include "UserPreferences.h"
+#include "output/PageRun.h"
+#include "script/ScriptRun.h"
 
 namespace dw::cli {
 namespace {

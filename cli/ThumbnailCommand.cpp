@@ -1,14 +1,17 @@
 // datewright-cli thumbnail: writes the thumbnail file beside a calendar.
 #include <QBuffer>
 #include <QImage>
+#include <chrono>
+#include <new>
 
 #include "CalendarPages.h"
 #include "Command.h"
-#include "FileAccess.h"
-#include "PageRun.h"
-#include "Resample.h"
-#include "Thumbnail.h"
 #include "UserPreferences.h"
+#include "core/FileAccess.h"
+#include "core/ProcessLimits.h"
+#include "output/PageRun.h"
+#include "output/Resample.h"
+#include "output/Thumbnail.h"
 
 namespace dw::cli {
 namespace {
@@ -19,10 +22,15 @@ const QString kUsage = QStringLiteral(
 
 constexpr int kMaxPictureSize = 4096;
 
+// The limits the command sets itself: file managers run it unattended on
+// every calendar they show.
+constexpr std::chrono::seconds kTimeLimit{10};
+constexpr std::int64_t kAddressSpaceLimit = std::int64_t{1} << 30;
+
 // The page as a PNG picture whose longer side is `size` pixels, for file
 // managers' thumbnails.
 int WritePicture(CalendarPages& calendar, PageOrientation orientation, const QString& output,
-                 int size) {
+                 int size, ProcessLimits& limits) {
     const PageGeometry page = ThumbnailPageGeometry(orientation);
     const QImage drawn = RenderPageBitmap(calendar.environment(calendar.dateControls.current()),
                                           page, RGBColor(255, 255, 255), RGBColor(255, 255, 255));
@@ -35,6 +43,7 @@ int WritePicture(CalendarPages& calendar, PageOrientation orientation, const QSt
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    if (!picture.isNull()) limits.writing();
     if (picture.isNull() || !picture.save(&buffer, "PNG") ||
         !WriteFileAtomically(output, png, &problem)) {
         err(QStringLiteral("Error creating thumbnail: %1\n%2\n").arg(output, problem));
@@ -43,7 +52,7 @@ int WritePicture(CalendarPages& calendar, PageOrientation orientation, const QSt
     return 0;
 }
 
-int MakeThumbnail(const QStringList& args) {
+int MakeThumbnail(const QStringList& args, ProcessLimits& limits) {
     const Options opts(args,
                        QStringList{QStringLiteral("--output"), QStringLiteral("--size")} +
                            PreferenceValueOptions(),
@@ -91,12 +100,23 @@ int MakeThumbnail(const QStringList& args) {
                                             ? PageOrientation::Portrait
                                             : PageOrientation::Landscape;
     if (picture)
-        return WritePicture(calendar, orientation, opts.value(QStringLiteral("--output")), size);
+        return WritePicture(calendar, orientation, opts.value(QStringLiteral("--output")), size,
+                            limits);
     const int errorsBefore = calendar.sink.errorCount;
     if (!CreateThumbnail(calendar.environment(calendar.dateControls.current()),
-                         calendar.session.path, orientation))
+                         calendar.session.path, orientation, [&limits] { limits.writing(); }))
         return 1;
     return calendar.sink.errorCount > errorsBefore ? 2 : 0;
+}
+
+int RunThumbnail(const QStringList& args) {
+    ProcessLimits limits(QStringLiteral("thumbnail"), kTimeLimit, kAddressSpaceLimit);
+    try {
+        return MakeThumbnail(args, limits);
+    } catch (const std::bad_alloc&) {
+        err(QStringLiteral("thumbnail: stopped: not enough memory; nothing written\n"));
+        return 1;
+    }
 }
 
 const CommandRegistration reg{
@@ -112,8 +132,10 @@ const CommandRegistration reg{
              "  --output FILE.png --size N  write the page as a PNG picture whose longer side\n"
              "                     is N pixels (1 ... 4096) instead, as file managers ask\n"
              "                     their thumbnailers; exit status 1 when nothing was\n"
-             "                     written.\n"),
-     MakeThumbnail, true}};
+             "                     written.\n\n"
+             "The command limits itself to 10 seconds and 1 GB of address space; reaching\n"
+             "either ends it with exit status 1 and nothing written.\n"),
+     RunThumbnail, true}};
 
 }  // namespace
 }  // namespace dw::cli

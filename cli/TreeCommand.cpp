@@ -1,7 +1,7 @@
 // datewright-cli tree: prints a calendar's tree as the editor shows it.
-#include "CalendarFile.h"
 #include "Command.h"
-#include "MessageSink.h"
+#include "core/MessageSink.h"
+#include "document/CalendarFile.h"
 
 namespace dw::cli {
 namespace {

@@ -1,9 +1,10 @@
 #include "UserPreferences.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include "Command.h"
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
 namespace dw::cli {
 
@@ -48,29 +49,27 @@ bool LoadPreferences(const Options& opts, AppSettings& prefs, NameTables& names,
                      ExportSettings* exportImage, QString& error) {
     prefs = AppSettings::defaults();
     if (!opts.has(kNoSettings)) {
-        const auto store = OpenProgramSettings();
+        // A settings file that cannot be read is refused with one line (a
+        // pipe would otherwise block the command); the defaults are used.
+        QStringList notes;
+        const auto store = OpenProgramSettings(&notes);
+        for (const QString& note : notes) err(QStringLiteral("warning: %1\n").arg(note));
+        const QString file = QDir::toNativeSeparators(ProgramSettingsPath());
         MainWindowSettings main;
-        QStringList unreadable;
-        const AppSettings fallback = prefs;
-        ReadMainSettings(*store, prefs, main, names, &unreadable);
         // Folders the file does not name are the desktop program's defaults.
-        ApplyFolderDefaults(prefs, main, DocumentsFolder());
-        if (store->status() != QSettings::NoError) {
-            prefs = fallback;
-            err(QStringLiteral("warning: the settings file %1 cannot be read; the defaults are "
-                               "used\n")
-                    .arg(store->fileName()));
-        } else if (!unreadable.isEmpty()) {
+        const ProgramSettingsRead read =
+            LoadProgramSettings(*store, DocumentsFolder(), prefs, main, names);
+        if (!read.readable) {
+            if (notes.isEmpty())
+                err(QStringLiteral("warning: the settings file %1 cannot be read; the defaults "
+                                   "are used\n")
+                        .arg(file));
+        } else if (!read.unreadable.isEmpty()) {
             err(QStringLiteral("warning: the settings file %1 holds values that cannot be read "
                                "(%2); their defaults are used\n")
-                    .arg(store->fileName(), unreadable.join(QStringLiteral(", "))));
+                    .arg(file, read.unreadable.join(QStringLiteral(", "))));
         }
-        if (exportImage && store->status() == QSettings::NoError) {
-            exportImage->geometry = {main.imageWidth,      main.imageHeight,
-                                     main.imageLeftMargin, main.imageRightMargin,
-                                     main.imageTopMargin,  main.imageBottomMargin};
-            exportImage->imageColor = main.imageColor;
-        }
+        if (exportImage && read.readable) *exportImage = ExportSettingsOf(main);
     }
     if (opts.has(kWeekStart) && !ReadWhole(opts.value(kWeekStart), 0, 6, prefs.weekstart)) {
         error = QStringLiteral("--weekstart takes 0 (Sunday) to 6 (Saturday)");

@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "AppSettings.h"
-#include "Dates.h"
-#include "PageGeometry.h"
+#include "core/AppSettings.h"
+#include "core/Dates.h"
+#include "output/PageGeometry.h"
 
 namespace dw::cli {
 

@@ -7,16 +7,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "AppSettings.h"
-#include "CalendarRenderers.h"
-#include "CalendarSession.h"
-#include "EventCache.h"
-#include "EventFile.h"
-#include "ImageCache.h"
-#include "MessageSink.h"
-#include "RenderTarget.h"
-#include "Renderers.h"
-#include "ScriptRun.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "document/CalendarSession.h"
+#include "events/EventCache.h"
+#include "events/EventFile.h"
+#include "render/CalendarRenderers.h"
+#include "render/ImageCache.h"
+#include "render/RenderTarget.h"
+#include "render/Renderers.h"
+#include "script/ScriptRun.h"
 
 namespace {
 

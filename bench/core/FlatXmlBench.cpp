@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "FlatXml.h"
+#include "core/FlatXml.h"
 
 namespace {
 

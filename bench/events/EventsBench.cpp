@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "AppSettings.h"
-#include "EventCache.h"
-#include "EventFile.h"
-#include "EventListing.h"
-#include "MessageSink.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "events/EventCache.h"
+#include "events/EventFile.h"
+#include "events/EventListing.h"
 
 namespace {
 

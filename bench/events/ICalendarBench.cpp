@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QTimeZone>
 
-#include "Dates.h"
-#include "ICalendar.h"
+#include "core/Dates.h"
+#include "events/ICalendar.h"
 
 namespace {
 

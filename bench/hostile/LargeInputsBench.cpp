@@ -10,15 +10,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "AppointmentImport.h"
-#include "CalendarSession.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "MessageSink.h"
-#include "PageContext.h"
-#include "PageRun.h"
-#include "Renderers.h"
-#include "TextCodec.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "document/CalendarSession.h"
+#include "events/AppointmentImport.h"
+#include "events/EventCache.h"
+#include "output/PageContext.h"
+#include "output/PageRun.h"
+#include "render/ImageCache.h"
+#include "render/Renderers.h"
 
 namespace {
 
@@ -34,6 +34,36 @@ QByteArray RectangleCalendar(int items) {
                 QByteArray::number(i % 90) + "</Left>\r\n      <Top>" + QByteArray::number(i % 80) +
                 "</Top>\r\n      <Width>5</Width>\r\n      <Height>5</Height>\r\n"
                 "      <FillColor>200.220.255</FillColor>\r\n    </Rectangle>\r\n";
+    return text + "  </Script>\r\n</Datewright>\r\n";
+}
+
+// A calendar whose script doubles a text to the longest a script makes
+// (1,000,000 characters) and draws it in `items` Text items across the page.
+QByteArray LongTextCalendar(int items) {
+    QByteArray text =
+        "<?xml version=\"1.0\"?>\r\n<Datewright>\r\n  <Version>2.00</Version>\r\n"
+        "  <Variables>\r\n    <Local>\r\n      <Name>S</Name>\r\n"
+        "      <Default>0123456789abcdef </Default>\r\n    </Local>\r\n"
+        "    <Local>\r\n      <Name>I</Name>\r\n      <Default>0</Default>\r\n    </Local>\r\n"
+        "  </Variables>\r\n  <Script>\r\n"
+        "    <Function>\r\n      <Name>StrAppend</Name>\r\n      <Result>[S]</Result>\r\n"
+        "      <String1>[S]</String1>\r\n      <String2>[S]</String2>\r\n"
+        "      <Enabled>Yes</Enabled>\r\n      <Label>Double</Label>\r\n    </Function>\r\n"
+        "    <Function>\r\n      <Name>NumAdd</Name>\r\n      <Result>[I]</Result>\r\n"
+        "      <Number1>[I]</Number1>\r\n      <Number2>1</Number2>\r\n"
+        "      <Enabled>Yes</Enabled>\r\n    </Function>\r\n"
+        "    <Jump>\r\n      <Target>Double</Target>\r\n      <Conditional>Yes</Conditional>\r\n"
+        "      <Enabled>Yes</Enabled>\r\n      <Value1>[I]</Value1>\r\n"
+        "      <Test>less than</Test>\r\n      <Value2>17</Value2>\r\n"
+        "      <Type>Numbers</Type>\r\n    </Jump>\r\n";
+    for (int i = 0; i < items; ++i)
+        text +=
+            "    <Text>\r\n      <Enabled>Yes</Enabled>\r\n      <Caption>[S]</Caption>\r\n"
+            "      <Left>" +
+            QByteArray::number(i % 50) + "</Left>\r\n      <Top>" + QByteArray::number(i % 97) +
+            "</Top>\r\n      <Origin>" + (i % 2 ? "Top Left" : "Center") +
+            "</Origin>\r\n      <Height>3</Height>\r\n      <Font>Arial</Font>\r\n"
+            "      <Color>0.0.0</Color>\r\n    </Text>\r\n";
     return text + "  </Script>\r\n</Datewright>\r\n";
 }
 
@@ -65,6 +95,24 @@ void BM_DrawHundredThousandItems(benchmark::State& state) {
     RecordingMessageSink sink;
     PageContext context(sink);
     const PageGeometry page{640, 480, 10, 10, 10, 10};
+    if (!context.load(path)) state.SkipWithError("the calendar did not load");
+    const ScriptEnvironment env =
+        context.environment(CurrentDate::fromSerial(EncodeDate(2024, 1, 1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderPageBitmap(env, page, kNoColor, RGBColor(255, 255, 255)));
+    if (!sink.messages.empty()) state.SkipWithError("the run reported errors");
+}
+
+// 200 Text items of a 1,000,000-character text each, as the thumbnailer
+// draws them: the time follows what shows on the page, not the texts'
+// length.
+void BM_DrawTwoHundredLongTexts(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.dw2"));
+    WriteFileAtomically(path, LongTextCalendar(200));
+    RecordingMessageSink sink;
+    PageContext context(sink);
+    const PageGeometry page{1024, 768, 25, 25, 25, 25};
     if (!context.load(path)) state.SkipWithError("the calendar did not load");
     const ScriptEnvironment env =
         context.environment(CurrentDate::fromSerial(EncodeDate(2024, 1, 1)));
@@ -109,6 +157,7 @@ void BM_ImportMillionAppointments(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawHundredThousandItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTwoHundredLongTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadHundredThousandItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportMillionAppointments)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -11,19 +11,19 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "AppSettings.h"
-#include "CalendarSession.h"
-#include "ColorReduction.h"
-#include "EventCache.h"
-#include "ExportRun.h"
-#include "ImageCache.h"
-#include "ImageExport.h"
-#include "MessageSink.h"
-#include "PageContext.h"
-#include "PageRun.h"
-#include "Renderers.h"
-#include "Resample.h"
-#include "TextCodec.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "document/CalendarSession.h"
+#include "events/EventCache.h"
+#include "output/ColorReduction.h"
+#include "output/ExportRun.h"
+#include "output/ImageExport.h"
+#include "output/PageContext.h"
+#include "output/PageRun.h"
+#include "output/Resample.h"
+#include "render/ImageCache.h"
+#include "render/Renderers.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "AppSettings.h"
-#include "CalendarRenderers.h"
-#include "CalendarSession.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "MessageSink.h"
-#include "PageContext.h"
-#include "PageRun.h"
-#include "PrintRun.h"
-#include "QtPrinter.h"
-#include "Renderers.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "document/CalendarSession.h"
+#include "events/EventCache.h"
+#include "output/PageContext.h"
+#include "output/PageRun.h"
+#include "output/PrintRun.h"
+#include "print/QtPrinter.h"
+#include "render/CalendarRenderers.h"
+#include "render/ImageCache.h"
+#include "render/Renderers.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "ImageDecoders.h"
-#include "ItemParameters.h"
-#include "MessageSink.h"
 #include "PixelProbe.h"
-#include "Renderers.h"
-#include "ScriptRun.h"
+#include "core/MessageSink.h"
+#include "document/ItemParameters.h"
+#include "events/EventCache.h"
+#include "render/ImageCache.h"
+#include "render/ImageDecoders.h"
+#include "render/Renderers.h"
+#include "script/ScriptRun.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // well under a second.
 #include <benchmark/benchmark.h>
 
-#include "AppSettings.h"
-#include "Document.h"
-#include "EventCache.h"
-#include "ItemParameters.h"
-#include "LabelTable.h"
-#include "MessageSink.h"
-#include "ScriptRun.h"
-#include "Variables.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
+#include "document/LabelTable.h"
+#include "document/Variables.h"
+#include "events/EventCache.h"
+#include "script/ScriptRun.h"
 
 namespace {
 
@@ -138,6 +138,33 @@ void BM_TwoHundredFunctions(benchmark::State& state) {
         state.SkipWithError("the functions did not compute what they should");
 }
 
+// 100,000 labelled jumps, each to the label of the next: the lookup of a
+// jump's target must not grow with the number of labels.
+void BM_HundredThousandChainedJumps(benchmark::State& state) {
+    Design d;
+    const int jumps = 100000;
+    d.settings.maxjumps = jumps;
+    DocNode* script = FindSection(d.doc, kScriptSection);
+    for (int i = 0; i < jumps; ++i) {
+        SetItemParameters(*script->appendChild(QStringLiteral("Jump")),
+                          {{false, ParamKind::Text, "Target", QStringLiteral("L%1").arg(i + 1)},
+                           {false, ParamKind::Text, "Conditional", "No"},
+                           {false, ParamKind::Text, "Enabled", "Yes"},
+                           {false, ParamKind::Text, "Label", QStringLiteral("L%1").arg(i)}});
+    }
+    d.add(kScriptSection, "Function",
+          {{"Name", "Assign"},
+           {"Result", "[Done]"},
+           {"Source", "yes"},
+           {"Enabled", "Yes"},
+           {"Label", QStringLiteral("L%1").arg(jumps)}});
+    d.add(kVariablesSection, "Local", {{"Name", "Done"}, {"Default", "no"}});
+    d.rebuild();
+    for (auto _ : state) d.run();
+    if (d.locals[0].varcurrent != QLatin1String("yes") || !d.sink.messages.empty())
+        state.SkipWithError("the chain did not reach its end");
+}
+
 // The accessors on plain values: no allocation, a few nanoseconds each.
 void BM_PlainParamAccess(benchmark::State& state) {
     Design d;
@@ -161,6 +188,7 @@ void BM_PlainParamAccess(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MillionJumps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredThousandChainedJumps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoHundredFunctions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainParamAccess);
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Values.h"
+#include "core/Values.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "FileAccess.h"
+#include "core/FileAccess.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <limits>
 
 namespace dw {
 
@@ -167,6 +168,80 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize, QStri
     }
     bytes = std::move(data);
     return true;
+}
+
+QString StartFileRefusal(const QString& path) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return QStringLiteral("%1 cannot be opened: %2")
+        .arg(shown(path), inputStatusProblem(st, std::numeric_limits<qint64>::max()));
+}
+
+NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
+                                const QByteArray& bytes, QString* problem) {
+    const QStringList parts = QDir::cleanPath(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.contains(QStringLiteral(".."))) {
+        setProblem(problem,
+                   QStringLiteral("%1 is not a name below %2.").arg(shown(relative), shown(root)));
+        return NewFileResult::Failed;
+    }
+    // Every folder on the way is checked (and made) without following links.
+    QString at = root;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        at += QLatin1Char('/') + parts[i];
+        const QByteArray name = QFile::encodeName(at);
+        struct stat st;
+        if (::lstat(name.constData(), &st) == 0) {
+            if (S_ISLNK(st.st_mode)) {
+                setProblem(problem, QStringLiteral("%1 is a symbolic link: nothing is written "
+                                                   "through it, so it is skipped.")
+                                        .arg(shown(at)));
+                return NewFileResult::Skipped;
+            }
+            if (i + 1 == parts.size()) return NewFileResult::Exists;
+            if (!S_ISDIR(st.st_mode)) {
+                setProblem(problem, QStringLiteral("%1 is not a folder.").arg(shown(at)));
+                return NewFileResult::Failed;
+            }
+            continue;
+        }
+        if (errno != ENOENT) {
+            setProblem(problem, QStringLiteral("%1: %2").arg(shown(at), systemError(errno)));
+            return NewFileResult::Failed;
+        }
+        if (i + 1 < parts.size() && ::mkdir(name.constData(), 0777) != 0 && errno != EEXIST) {
+            setProblem(problem, QStringLiteral("%1: %2").arg(shown(at), systemError(errno)));
+            return NewFileResult::Failed;
+        }
+    }
+    // Written under a new name beside the file, then linked to its name:
+    // link() makes a new name only, and never follows one that is there.
+    QTemporaryFile temporary(QFileInfo(at).absolutePath() + QStringLiteral("/.") + parts.last() +
+                             QStringLiteral(".XXXXXX"));
+    if (!temporary.open() || temporary.write(bytes) != bytes.size() || !temporary.flush()) {
+        setProblem(problem, QStringLiteral("%1: %2").arg(shown(at), temporary.errorString()));
+        return NewFileResult::Failed;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(temporary.handle(), 0666 & ~mask);
+    if (::link(QFile::encodeName(temporary.fileName()).constData(),
+               QFile::encodeName(at).constData()) != 0) {
+        const int error = errno;
+        if (error == EEXIST) {
+            struct stat st;
+            if (::lstat(QFile::encodeName(at).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+                setProblem(problem, QStringLiteral("%1 is a symbolic link: nothing is written "
+                                                   "through it, so it is skipped.")
+                                        .arg(shown(at)));
+                return NewFileResult::Skipped;
+            }
+            return NewFileResult::Exists;
+        }
+        setProblem(problem, QStringLiteral("%1: %2").arg(shown(at), systemError(error)));
+        return NewFileResult::Failed;
+    }
+    return NewFileResult::Created;  // the temporary name goes with `temporary`
 }
 
 bool SameFile(const QString& a, const QString& b) {

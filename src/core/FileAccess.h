@@ -28,6 +28,30 @@ QString InputFileProblem(const QString& path, qint64 maxSize = kMaxInputFileSize
 bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize = kMaxInputFileSize,
                    QString* problem = nullptr);
 
+// Why a file named to be opened at start (a command-line argument) is
+// refused before it is opened: one sentence naming it ("PATH cannot be
+// opened: It is a folder, not a file.") for a folder, a device, a pipe or a
+// socket; empty for a regular file and for a name where nothing is.
+QString StartFileRefusal(const QString& path);
+
+// How WriteNewFileBelow ended.
+enum class NewFileResult {
+    Created,  // the file is there now, with the bytes
+    Exists,   // something was there already and was left alone
+    Skipped,  // a symbolic link was in the way: nothing was written through it
+    Failed,   // the folder or file could not be made
+};
+
+// Creates `root`/`relative` with `bytes` when nothing is there, never
+// writing through a symbolic link: a link at the file's name (even one to
+// nothing) or at any folder between `root` and the file is left alone and
+// the file skipped, with the reason in `problem` naming the link. Missing
+// folders below `root` are made. The file appears whole or not at all (it
+// is written beside its name and linked into place, which fails rather
+// than replace anything).
+NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
+                                const QByteArray& bytes, QString* problem = nullptr);
+
 // True when both paths name one existing file (after symbolic links and
 // hard links): an output that would overwrite an input.
 bool SameFile(const QString& a, const QString& b);

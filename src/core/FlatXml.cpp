@@ -1,10 +1,10 @@
-#include "FlatXml.h"
+#include "core/FlatXml.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "TextCodec.h"
-#include "Values.h"
+#include "core/TextCodec.h"
+#include "core/Values.h"
 
 namespace dw {
 

@@ -1,14 +1,60 @@
-#include "SettingsStore.h"
+#include "core/SettingsStore.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
 
-#include "MessageSink.h"
-#include "TextCodec.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
 
 namespace dw {
 
 namespace {
+
+// Qt reads a value in its "@Variant(...)" form by loading a QVariant, which
+// prints a line of its own for a type it does not know; such a value reads
+// as nothing, and the key is then reported among the unreadable ones. The
+// filter holds while Qt reads the file: Qt reads it on the first look at a
+// value after construction and on every sync.
+class UnknownTypeLinesFilter {
+  public:
+    // Filters may nest (a read inside a save): the outermost one installs
+    // and removes the handler. Settings are read on the main thread.
+    UnknownTypeLinesFilter() {
+        if (depth()++ == 0) previous() = qInstallMessageHandler(&filter);
+    }
+    ~UnknownTypeLinesFilter() {
+        if (--depth() == 0) qInstallMessageHandler(previous());
+    }
+    UnknownTypeLinesFilter(const UnknownTypeLinesFilter&) = delete;
+    UnknownTypeLinesFilter& operator=(const UnknownTypeLinesFilter&) = delete;
+
+  private:
+    // Qt keeps one handler for the process; the one in force before is
+    // handed every other line.
+    static QtMessageHandler& previous() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static int& depth() {
+        static int filters = 0;
+        return filters;
+    }
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("QVariant::load: unknown user type"))) return;
+        if (previous())
+            previous()(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+};
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -71,6 +117,7 @@ class Reader : public GroupVisitor {
     }
 
   private:
+    const UnknownTypeLinesFilter filter_;
     const QSettings& store_;
     QStringList* unreadable_;
 };
@@ -160,13 +207,72 @@ void VisitGeometry(GroupVisitor& v, const QString& prefix, WindowGeometrySetting
     v.boolean(m.constData(), g.maximized);
 }
 
+void Say(QStringList* notes, const QString& text) {
+    if (notes)
+        *notes << text;
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// A store that starts empty and is never written: Qt gets no file name.
+std::unique_ptr<QSettings> UnsavedStore() {
+    return std::make_unique<QSettings>(QString(), QSettings::NativeFormat);
+}
+
 }  // namespace
 
-std::unique_ptr<QSettings> OpenProgramSettings() {
-    // The native format of Linux is the INI text file, under the ".conf" name.
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Quillmoor"), QStringLiteral("Datewright 2"));
+QString ProgramSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quillmoor/Datewright 2.conf");
 }
+
+QString UnreadableSettingsCopy(const QString& path) {
+    return path + QStringLiteral(".bad");
+}
+
+std::unique_ptr<QSettings> OpenSettingsFile(const QString& path, QStringList* notes) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) {
+        Say(notes, QStringLiteral("The settings file %1 is a symbolic link to %2, which does not "
+                                  "exist: the defaults are used and settings cannot be saved.")
+                       .arg(shown, QDir::toNativeSeparators(info.symLinkTarget())));
+        return UnsavedStore();
+    }
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        const QString problem = InputFileProblem(path);
+        if (!problem.isEmpty()) {
+            Say(notes, QStringLiteral("The settings file %1 cannot be read: %2 The defaults are "
+                                      "used and settings are not saved.")
+                           .arg(shown, problem));
+            return UnsavedStore();
+        }
+    }
+    std::unique_ptr<QSettings> store;
+    {
+        const UnknownTypeLinesFilter filter;
+        // The native format of Linux is the INI text file.
+        store = std::make_unique<QSettings>(path, QSettings::NativeFormat);
+    }
+    if (store->status() == QSettings::FormatError)
+        Say(notes, QStringLiteral("The settings file %1 cannot be read; the defaults are used. It "
+                                  "is kept as %2 when settings are saved.")
+                       .arg(shown, QDir::toNativeSeparators(UnreadableSettingsCopy(path))));
+    return store;
+}
+
+std::unique_ptr<QSettings> OpenProgramSettings(QStringList* notes) {
+    return OpenSettingsFile(ProgramSettingsPath(), notes);
+}
+
+namespace {
+
+bool OutsideRange(int value, int low, int high) {
+    return value < low || value > high;
+}
+
+}  // namespace
 
 void ReadMainSettings(QSettings& store, AppSettings& prefs, MainWindowSettings& main,
                       NameTables& names, QStringList* unreadable) {
@@ -193,6 +299,26 @@ void ReadMainSettings(QSettings& store, AppSettings& prefs, MainWindowSettings& 
         g.prefs.maxjumps = fresh.maxjumps;
         outOfRange("MaxJumps");
     }
+    const MainWindowSettings freshMain;
+    const struct {
+        const char* key;
+        int& value;
+        int fallback;
+        int low;
+    } imageSizes[] = {
+        {"ImageWidth", g.main.imageWidth, freshMain.imageWidth, 1},
+        {"ImageHeight", g.main.imageHeight, freshMain.imageHeight, 1},
+        {"ImageLeftMargin", g.main.imageLeftMargin, freshMain.imageLeftMargin, 0},
+        {"ImageRightMargin", g.main.imageRightMargin, freshMain.imageRightMargin, 0},
+        {"ImageTopMargin", g.main.imageTopMargin, freshMain.imageTopMargin, 0},
+        {"ImageBottomMargin", g.main.imageBottomMargin, freshMain.imageBottomMargin, 0},
+    };
+    for (const auto& size : imageSizes) {
+        if (OutsideRange(size.value, size.low, kMaxImageSettingSide)) {
+            size.value = size.fallback;
+            outOfRange(size.key);
+        }
+    }
     if (g.prefs.timezone < kFirstTimezone || g.prefs.timezone > kLastTimezone) {
         if (g.prefs.timezone != kSystemTimezone) outOfRange("TimeZone");
         g.prefs.timezone = kSystemTimezone;
@@ -214,6 +340,15 @@ void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWin
                 names.dows(Language::Custom)};
     Writer writer(store);
     VisitMainGroup(writer, g);
+    // Qt would write its fresh file over one it could not read: that file is
+    // kept beside it first.
+    const QString path = store.fileName();
+    if (store.status() == QSettings::FormatError && !path.isEmpty() && QFileInfo::exists(path)) {
+        const QString kept = UnreadableSettingsCopy(path);
+        QFile::remove(kept);
+        QFile::rename(path, kept);
+    }
+    const UnknownTypeLinesFilter filter;
     store.sync();
 }
 

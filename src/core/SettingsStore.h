@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "AppSettings.h"
-#include "Dates.h"
-#include "Values.h"
+#include "core/AppSettings.h"
+#include "core/Dates.h"
+#include "core/Values.h"
 
 class QSettings;
 
@@ -63,9 +63,31 @@ constexpr int kMaxJumpsLimit = 1000000;
 // Lines a custom language file needs: twelve months, then seven weekdays.
 constexpr int kCustomLanguageLines = 19;
 
+// The export image's sizes the settings may hold: sides of 1 ... 65500
+// pixels (the largest bitmap the program makes), margins of 0 ... 65500.
+constexpr int kMaxImageSettingSide = 65500;
+
 // The program's settings file: INI form, organisation "Quillmoor",
-// application "Datewright 2" (~/.config/Quillmoor/Datewright 2.conf).
-std::unique_ptr<QSettings> OpenProgramSettings();
+// application "Datewright 2" ($XDG_CONFIG_HOME, normally ~/.config, then
+// Quillmoor/Datewright 2.conf).
+QString ProgramSettingsPath();
+
+// Opens the settings file at `path` after the checks every input file
+// passes. A file that cannot be read as settings is not given to Qt: a
+// folder, a pipe, a device or a file beyond the input size limit, and a
+// symbolic link to nothing. The store then starts empty (so the defaults
+// are used) and is never written, and `notes` gets one sentence naming the
+// file and why. A regular file that is not INI text (binary junk) is read
+// as far as Qt can; `notes` says that it is kept as PATH.bad when the
+// settings are next saved (see WriteMainSettings). Without `notes` the
+// sentences go to the program's warning output. Values in Qt's own
+// "@Variant" form that name an unknown type read as unreadable without a
+// line of Qt's own on the error output.
+std::unique_ptr<QSettings> OpenSettingsFile(const QString& path, QStringList* notes = nullptr);
+// OpenSettingsFile(ProgramSettingsPath(), notes).
+std::unique_ptr<QSettings> OpenProgramSettings(QStringList* notes = nullptr);
+// The name an unreadable settings file is kept under: path + ".bad".
+QString UnreadableSettingsCopy(const QString& path);
 
 // Reads the main window's group. Missing values and integers that are not
 // decimal numbers give the defaults; a TimeZone of -1 takes the system's
@@ -73,7 +95,9 @@ std::unique_ptr<QSettings> OpenProgramSettings();
 // CustomDows fill the custom names line by line (lines beyond the 12th or
 // 7th are ignored, names without a line keep what they held). Values the
 // program cannot hold count as unreadable too: a WeekStart outside 0-6, a
-// TimeZone outside -12 ... +14, a MaxJumps outside 0 ... 1,000,000. Folders
+// TimeZone outside -12 ... +14, a MaxJumps outside 0 ... 1,000,000, an
+// ImageWidth or ImageHeight outside 1 ... kMaxImageSettingSide and an image
+// margin outside 0 ... kMaxImageSettingSide. Folders
 // are read as stored, empty when missing: the main window fills in the
 // default folders. `main.programPath` is written only and keeps its value.
 // `unreadable`, when given, collects the keys whose values were not read
@@ -81,7 +105,9 @@ std::unique_ptr<QSettings> OpenProgramSettings();
 void ReadMainSettings(QSettings& store, AppSettings& prefs, MainWindowSettings& main,
                       NameTables& names, QStringList* unreadable = nullptr);
 // Writes the same group back, every value as a string, and flushes the
-// file (a file that cannot be written is not reported).
+// file (a file that cannot be written is not reported). A file Qt found
+// unreadable is first renamed to UnreadableSettingsCopy(), so the fresh
+// file does not destroy what was in it.
 void WriteMainSettings(QSettings& store, const AppSettings& prefs, const MainWindowSettings& main,
                        const NameTables& names);
 

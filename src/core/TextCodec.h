@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "FileAccess.h"
+#include "core/FileAccess.h"
 
 namespace dw {
 

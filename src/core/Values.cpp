@@ -1,4 +1,4 @@
-#include "Values.h"
+#include "core/Values.h"
 
 #include <charconv>
 #include <cmath>

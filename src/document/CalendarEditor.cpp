@@ -1,10 +1,10 @@
-#include "CalendarEditor.h"
+#include "document/CalendarEditor.h"
 
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <algorithm>
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
 
 namespace dw {
 

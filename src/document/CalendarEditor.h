@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "CalendarSession.h"
-#include "ItemParameters.h"
+#include "document/CalendarSession.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

@@ -1,11 +1,11 @@
-#include "CalendarFile.h"
+#include "document/CalendarFile.h"
 
 #include <unordered_set>
 
-#include "FlatXml.h"
-#include "ItemParameters.h"
-#include "MessageSink.h"
-#include "TextCodec.h"
+#include "core/FlatXml.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

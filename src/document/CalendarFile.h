@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Document.h"
+#include "document/Document.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
-#include "CalendarSession.h"
+#include "document/CalendarSession.h"
 
 #include <QFileInfo>
 
-#include "CalendarFile.h"
-#include "MessageSink.h"
+#include "core/MessageSink.h"
+#include "document/CalendarFile.h"
 
 namespace dw {
 

@@ -3,10 +3,10 @@
 #include <QString>
 #include <functional>
 
-#include "Document.h"
-#include "LabelTable.h"
-#include "TreeFocus.h"
-#include "Variables.h"
+#include "document/Document.h"
+#include "document/LabelTable.h"
+#include "document/TreeFocus.h"
+#include "document/Variables.h"
 
 namespace dw {
 

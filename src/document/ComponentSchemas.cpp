@@ -1,10 +1,10 @@
-#include "ComponentSchemas.h"
+#include "document/ComponentSchemas.h"
 
 #include <QHash>
 #include <algorithm>
 #include <span>
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
 
 namespace dw {
 

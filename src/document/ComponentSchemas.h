@@ -5,7 +5,7 @@
 #include <QStringView>
 #include <optional>
 
-#include "ItemParameters.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

@@ -1,10 +1,10 @@
-#include "DateControls.h"
+#include "document/DateControls.h"
 
 #include <algorithm>
 
-#include "Document.h"
-#include "ItemParameters.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Dates.h"
+#include "core/Dates.h"
 
 namespace dw {
 

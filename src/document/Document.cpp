@@ -1,9 +1,9 @@
-#include "Document.h"
+#include "document/Document.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "FlatXml.h"
+#include "core/FlatXml.h"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
-#include "ItemParameters.h"
+#include "document/ItemParameters.h"
 
 #include <utility>
 
-#include "Values.h"
+#include "core/Values.h"
 
 namespace dw {
 

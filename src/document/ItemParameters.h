@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <vector>
 
-#include "Document.h"
+#include "document/Document.h"
 
 namespace dw {
 

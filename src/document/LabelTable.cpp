@@ -1,6 +1,6 @@
-#include "LabelTable.h"
+#include "document/LabelTable.h"
 
-#include "Values.h"
+#include "core/Values.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
 #include "document/TreeCommands.h"
 
-#include "CalendarEditor.h"
-#include "ComponentSchemas.h"
-#include "MessageSink.h"
-#include "TreeFocus.h"
+#include "core/MessageSink.h"
+#include "document/CalendarEditor.h"
+#include "document/ComponentSchemas.h"
+#include "document/TreeFocus.h"
 
 namespace dw {
 

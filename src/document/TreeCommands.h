@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "ItemParameters.h"
-#include "Variables.h"
+#include "document/ItemParameters.h"
+#include "document/Variables.h"
 
 namespace dw {
 

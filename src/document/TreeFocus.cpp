@@ -1,6 +1,6 @@
-#include "TreeFocus.h"
+#include "document/TreeFocus.h"
 
-#include "MessageSink.h"
+#include "core/MessageSink.h"
 
 namespace dw {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "Document.h"
+#include "document/Document.h"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
-#include "Variables.h"
+#include "document/Variables.h"
 
-#include "MessageSink.h"
-#include "TreeFocus.h"
-#include "Values.h"
+#include "core/MessageSink.h"
+#include "core/Values.h"
+#include "document/TreeFocus.h"
 
 namespace dw {
 

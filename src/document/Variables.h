@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "Document.h"
-#include "ItemParameters.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

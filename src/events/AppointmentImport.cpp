@@ -1,4 +1,4 @@
-#include "AppointmentImport.h"
+#include "events/AppointmentImport.h"
 
 #include <QCollatorSortKey>
 #include <QFile>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "EventFile.h"
-#include "FileAccess.h"
-#include "MessageSink.h"
-#include "Occurrences.h"
-#include "TextCodec.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "events/EventFile.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 
@@ -327,18 +327,28 @@ QString DecodeAppointmentText(const QByteArray& bytes) {
 
 void AppointmentRecordReader::addField() {
     if (fields_.size() < kMaxAppointmentFields) fields_ << buffer_;
+    clearBuffer();
+}
+
+void AppointmentRecordReader::clearBuffer() {
     buffer_.clear();
+    bufferCut_ = false;
 }
 
 void AppointmentRecordReader::addToBuffer(QChar c) {
-    if (buffer_.size() < kMaxAppointmentFieldLength) buffer_ += c;
+    if (buffer_.size() < kMaxAppointmentFieldLength) {
+        buffer_ += c;
+    } else if (!bufferCut_) {
+        bufferCut_ = true;
+        ++cutFields_;
+    }
 }
 
 void AppointmentRecordReader::endRecord() {
     if (state_ == State::AfterQuote) addField();
     record_(fields_);
     fields_.clear();
-    buffer_.clear();
+    clearBuffer();
     state_ = State::Between;
     pending_ = false;
 }
@@ -366,7 +376,7 @@ void AppointmentRecordReader::feed(QStringView text) {
         switch (state_) {
             case State::Between:
                 if (c == QLatin1Char('"')) {
-                    buffer_.clear();
+                    clearBuffer();
                     state_ = State::Quoted;
                 } else if (c == QLatin1Char(',')) {
                     if (fields_.size() < kMaxAppointmentFields) fields_ << QString();
@@ -407,6 +417,16 @@ std::vector<QStringList> SplitAppointmentRecords(const QString& text) {
 bool ReadRegionalDate(const QString& text, const RegionalFormats& formats, DaySerial today,
                       DaySerial& date) {
     QString separators = formats.dateSeparators;
+    // An ISO 8601 date (four-digit year, "-") reads in every locale.
+    if (!separators.contains(QLatin1Char('-'))) {
+        qsizetype i = 0, digits = 0;
+        while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+        while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i, ++digits;
+        while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+        if (digits == 4 && i < text.size() && text[i] == QLatin1Char('-'))
+            separators += QLatin1Char('-');
+    }
     Scanner in{text};
     int n1 = 0, n2 = 0, n3 = 0, l1 = 0, l2 = 0, l3 = 0;
     if (!in.number(n1, l1) || !in.oneOf(separators) || !in.number(n2, l2)) return false;
@@ -415,7 +435,10 @@ bool ReadRegionalDate(const QString& text, const RegionalFormats& formats, DaySe
     if (in.oneOf(separators)) {
         if (!in.number(n3, l3)) return false;
         int yearDigits = l3;
-        switch (formats.order) {
+        // A date that begins with four digits is year first (as ISO 8601
+        // writes it, 2024-07-04) whatever the order: no month or day has
+        // four digits.
+        switch (l1 == 4 ? DateOrder::YMD : formats.order) {
             case DateOrder::MDY:
                 y = n3, m = n1, d = n2;
                 break;
@@ -483,12 +506,28 @@ AppointmentReading ReadAppointments(const QByteArray& bytes, const RegionalForma
     AppointmentRecordReader reader([&](const QStringList& fields) { mapper.record(fields); });
     reader.feed(DecodeAppointmentText(bytes));
     reader.finish();
-    return mapper.finish();
+    AppointmentReading reading = mapper.finish();
+    reading.cutFields = reader.cutFields();
+    return reading;
 }
 
-AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormats& formats,
-                                       DaySerial today,
-                                       const std::function<void(Appointment&&)>& take) {
+namespace {
+
+// A file's faults name the file.
+AppointmentReading NamingTheFile(AppointmentReading reading, const QString& path) {
+    if (reading.ok || reading.detail.contains(path)) return reading;
+    reading.detail = reading.detail.isEmpty()
+                         ? QStringLiteral(
+                               "%1 holds no appointments: a line of column headers and "
+                               "at least one row are needed.")
+                               .arg(path)
+                         : QStringLiteral("%1: %2").arg(path, reading.detail);
+    return reading;
+}
+
+AppointmentReading ReadAppointmentFileUnnamed(const QString& path, const RegionalFormats& formats,
+                                              DaySerial today,
+                                              const std::function<void(Appointment&&)>& take) {
     AppointmentMapper mapper(formats, today, take);
     const QString refused = InputFileProblem(path, kMaxAppointmentFileSize);
     QFile file(path);
@@ -516,7 +555,17 @@ AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormat
         return mapper.finish();
     }
     reader.finish();
-    return mapper.finish();
+    AppointmentReading reading = mapper.finish();
+    reading.cutFields = reader.cutFields();
+    return reading;
+}
+
+}  // namespace
+
+AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormats& formats,
+                                       DaySerial today,
+                                       const std::function<void(Appointment&&)>& take) {
+    return NamingTheFile(ReadAppointmentFileUnnamed(path, formats, today, take), path);
 }
 
 AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QString& output,
@@ -552,6 +601,12 @@ AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QSt
 
 QString UnreadableDatesText(qsizetype rows) {
     return QStringLiteral("Rows whose dates could not be read: %1").arg(rows);
+}
+
+QString CutFieldsText(qsizetype fields) {
+    return QStringLiteral("Fields cut at %1 characters: %2")
+        .arg(kMaxAppointmentFieldLength)
+        .arg(fields);
 }
 
 QString ImportedMessage(qsizetype imported, qsizetype unreadableDates) {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "Dates.h"
-#include "EventRecord.h"
+#include "core/Dates.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 
@@ -81,12 +81,14 @@ struct AppointmentReading {
     // Appointments whose Start Date or End Date did not read as a date and
     // fell back to the first or last date events may have.
     qsizetype unreadableDates = 0;
+    // Fields longer than kMaxAppointmentFieldLength, cut there.
+    qsizetype cutFields = 0;
 };
 
 // Reads an export piece by piece and hands every appointment to `take`, in
-// file order. Nothing is taken from a file that turns out to be invalid
-// (then `take` may have been called for the rows before the fault: callers
-// drop them).
+// file order; a file's faults have a detail that names it. Nothing is taken from a file that turns
+// out to be invalid (then `take` may have been called for the rows before the fault: callers drop
+// them).
 AppointmentReading ReadAppointmentFile(const QString& path, const RegionalFormats& formats,
                                        DaySerial today,
                                        const std::function<void(Appointment&&)>& take);
@@ -104,6 +106,9 @@ AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QSt
                                                  const RegionalFormats& formats, DaySerial today,
                                                  const QCollator& collator, MessageSink& sink);
 
+// How many fields were cut at kMaxAppointmentFieldLength characters:
+// "Fields cut at 65536 characters: " + count.
+QString CutFieldsText(qsizetype fields);
 // How many rows had a date that could not be read (and so fell back to the
 // widest range, showing on every day): "Rows whose dates could not be read: "
 // + count.
@@ -143,12 +148,15 @@ class AppointmentRecordReader {
     void feed(QStringView text);
     // Ends the text: a record begun and not ended by a line end is handed on.
     void finish();
+    // How many fields were cut at kMaxAppointmentFieldLength so far.
+    qsizetype cutFields() const { return cutFields_; }
 
   private:
     enum class State { Between, Quoted, AfterQuote };
     void endRecord();
     void addField();
     void addToBuffer(QChar c);
+    void clearBuffer();
 
     std::function<void(const QStringList&)> record_;
     QStringList fields_;
@@ -156,12 +164,16 @@ class AppointmentRecordReader {
     State state_ = State::Between;
     bool pending_ = false;       // characters read since the last record ended
     bool skipLineFeed_ = false;  // a CR ended the last piece's record
+    bool bufferCut_ = false;     // the field being read has lost characters
+    qsizetype cutFields_ = 0;
 };
 
 // Reads a date the way the regional settings read dates typed by hand: two or
 // three numbers split by a date separator, in the order of day, month and
 // year; years of one to four digits, those of one or two digits within 50
-// years of `today`'s year; a missing year is `today`'s.
+// years of `today`'s year; a missing year is `today`'s. A date whose first
+// number has four digits is year, month, day whatever the order (ISO 8601:
+// 2024-07-04, 0001-01-01).
 bool ReadRegionalDate(const QString& text, const RegionalFormats& formats, DaySerial today,
                       DaySerial& date);
 bool ReadRegionalDate(const QString& text, const QLocale& locale, DaySerial today, DaySerial& date);

@@ -1,10 +1,10 @@
-#include "Astronomy.h"
+#include "events/Astronomy.h"
 
 #include <cmath>
 #include <limits>
 
-#include "EventRecord.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 

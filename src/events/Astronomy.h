@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Dates.h"
+#include "core/Dates.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "AstronomyCache.h"
+#include "events/AstronomyCache.h"
 
 namespace dw {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Astronomy.h"
+#include "events/Astronomy.h"
 
 namespace dw {
 

@@ -1,10 +1,13 @@
-#include "EventCache.h"
+#include "events/EventCache.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <algorithm>
 
-#include "AppSettings.h"
-#include "EventFile.h"
-#include "MessageSink.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "events/EventFile.h"
 
 namespace dw {
 
@@ -20,7 +23,19 @@ int EventCache::compare(const TEventRec& a, const TEventRec& b) const {
 bool EventCache::SelectEventFiles(const QString& eventFiles) {
     current_.clear();
     if (TrimBlanks(eventFiles).isEmpty()) return false;
-    for (const QString& piece : eventFiles.split(QLatin1Char('|')))
+    QStringList pieces = eventFiles.split(QLatin1Char('|'));
+    if (pieces.size() > kMaxListedFiles) {
+        if (eventFiles != lastCutList_) {
+            lastCutList_ = eventFiles;
+            sink_.error(QStringLiteral("The list of event files names %1 files; only the first %2 "
+                                       "are read (the list begins %3)")
+                            .arg(pieces.size())
+                            .arg(kMaxListedFiles)
+                            .arg(pieces.front().left(200)));
+        }
+        pieces.resize(kMaxListedFiles);
+    }
+    for (const QString& piece : pieces)
         if (!AddEventFile(piece)) return false;
     // A stable sort: the order of equal events stays the file order, and the
     // comparison (by clock time only between different time texts) need not
@@ -52,10 +67,23 @@ int EventCache::LoadEventFile(const QString& resolvedName) {
     for (size_t i = 0; i < files_.size(); ++i)
         if (files_[i]->name.compare(resolvedName, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
+    struct stat st;
+    const bool identified = ::stat(QFile::encodeName(resolvedName).constData(), &st) == 0;
+    if (identified) {
+        for (size_t i = 0; i < files_.size(); ++i)
+            if (files_[i]->identified && files_[i]->device == std::uint64_t(st.st_dev) &&
+                files_[i]->inode == std::uint64_t(st.st_ino))
+                return static_cast<int>(i);
+    }
     std::vector<TEventRec> events;
     if (!ReadEventFileReporting(resolvedName, events, EventFileReader::Calendar, sink_)) return -1;
     auto file = std::make_unique<File>();
     file->name = resolvedName;
+    file->identified = identified;
+    if (identified) {
+        file->device = std::uint64_t(st.st_dev);
+        file->inode = std::uint64_t(st.st_ino);
+    }
     file->entries.reserve(events.size());
     for (TEventRec& e : events) {
         Entry entry{std::move(e), {}};

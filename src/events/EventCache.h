@@ -2,13 +2,14 @@
 
 #include <QCollator>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "AstronomyCache.h"
-#include "Dates.h"
-#include "EventRecord.h"
-#include "Occurrences.h"
+#include "core/Dates.h"
+#include "events/AstronomyCache.h"
+#include "events/EventRecord.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 
@@ -34,16 +35,24 @@ class EventCache {
     EventCache(const EventCache&) = delete;
     EventCache& operator=(const EventCache&) = delete;
 
+    // The most names one list reads; the names beyond are not read, with a
+    // message saying so.
+    static constexpr int kMaxListedFiles = 100;
+
     // Makes the current event list the events of the "|"-separated file
     // names, ranked. False (the list then holds the events of the names
     // before the failing one, unranked) when a file cannot be read or the
-    // text is blank.
+    // text is blank. A list of more than kMaxListedFiles names is cut there,
+    // reported once for each list text.
     bool SelectEventFiles(const QString& eventFiles);
     // Appends the events of one file name to the current event list, the
     // default event folder put in front of a name without a folder.
     bool AddEventFile(const QString& name);
     // The position of a resolved file name in the cache, reading the file
     // when it is not there yet; -1, after reporting, when it cannot be read.
+    // A file is known by its name (ignoring letter case) and by its
+    // identity on disk (device and inode), so one file under many names
+    // (relative paths, links) is read and held once.
     int LoadEventFile(const QString& resolvedName);
     // Forgets every file, record and the current event list.
     void ClearEventCache();
@@ -73,6 +82,9 @@ class EventCache {
     struct File {
         QString name;
         std::vector<Entry> entries;
+        bool identified = false;  // device and inode are known
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
     };
 
     int compare(const TEventRec& a, const TEventRec& b) const;
@@ -82,6 +94,7 @@ class EventCache {
     QCollator collator_;
     std::vector<std::unique_ptr<File>> files_;
     std::vector<Entry*> current_;
+    QString lastCutList_;  // the last list reported as cut, said once
     AstronomyCache astronomy_;
 };
 

@@ -1,8 +1,8 @@
-#include "EventDisplay.h"
+#include "events/EventDisplay.h"
 
 #include <cstdlib>
 
-#include "Occurrences.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 

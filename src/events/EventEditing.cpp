@@ -1,13 +1,13 @@
-#include "EventEditing.h"
+#include "events/EventEditing.h"
 
 #include <QCollatorSortKey>
 #include <algorithm>
 #include <numeric>
 #include <optional>
 
-#include "AstronomyCache.h"
-#include "Occurrences.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "events/AstronomyCache.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 namespace {

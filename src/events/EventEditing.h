@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "Dates.h"
-#include "EventRecord.h"
+#include "core/Dates.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 

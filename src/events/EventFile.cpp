@@ -1,9 +1,9 @@
-#include "EventFile.h"
+#include "events/EventFile.h"
 
-#include "FileAccess.h"
-#include "FlatXml.h"
-#include "MessageSink.h"
-#include "TextCodec.h"
+#include "core/FileAccess.h"
+#include "core/FlatXml.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
 
 namespace dw {
 

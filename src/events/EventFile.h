@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "EventRecord.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 

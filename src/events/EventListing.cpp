@@ -1,7 +1,7 @@
-#include "EventListing.h"
+#include "events/EventListing.h"
 
-#include "EventCache.h"
-#include "EventDisplay.h"
+#include "events/EventCache.h"
+#include "events/EventDisplay.h"
 
 namespace dw {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "Dates.h"
+#include "core/Dates.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "EventRecord.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "ICalendar.h"
+#include "events/ICalendar.h"
 
 #include <libical/ical.h>
 
@@ -10,14 +10,18 @@
 #include <functional>
 #include <memory>
 
-#include "AstronomyCache.h"
-#include "EventDisplay.h"
-#include "FileAccess.h"
-#include "MessageSink.h"
-#include "Occurrences.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "core/Version.h"
+#include "events/AstronomyCache.h"
+#include "events/EventDisplay.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 namespace {
+
+// Who wrote the file, as iCalendar names it.
+const char* const kProductId = "-//Datewright//" DW_PROGRAM_NAME_AND_VERSION "//EN";
 
 // libical keeps an error number and a switch that makes errors abort in
 // globals. Every use here runs with errors not fatal and leaves the error
@@ -286,7 +290,7 @@ class ICalendarWriter {
         ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
         icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
         icalcomponent_add_property(calendar.get(),
-                                   icalproperty_new_prodid("-//Datewright//Datewright 2.0//EN"));
+                                   icalproperty_new_prodid(kProductId));
         BufferPtr text(icalcomponent_as_ical_string_r(calendar.get()));
         if (!text) return false;
         const QByteArray all(text.get());

@@ -5,8 +5,8 @@
 #include <QTimeZone>
 #include <vector>
 
-#include "Dates.h"
-#include "EventRecord.h"
+#include "core/Dates.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 

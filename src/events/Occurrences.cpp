@@ -1,9 +1,9 @@
-#include "Occurrences.h"
+#include "events/Occurrences.h"
 
 #include <cmath>
 
-#include "AstronomyCache.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "events/AstronomyCache.h"
 
 namespace dw {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "Dates.h"
-#include "EventRecord.h"
+#include "core/Dates.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 

@@ -2,9 +2,9 @@
 // an indexed bitmap, then the rows bottom-up, each padded to 4 bytes.
 #include <cstdint>
 
-#include "ColorReduction.h"
-#include "ImageWriters.h"
-#include "PixelRows.h"
+#include "output/ColorReduction.h"
+#include "output/ImageWriters.h"
+#include "output/PixelRows.h"
 
 namespace dw {
 

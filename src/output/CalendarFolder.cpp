@@ -1,14 +1,14 @@
-#include "CalendarFolder.h"
+#include "output/CalendarFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "CalendarSession.h"
-#include "FlatXml.h"
-#include "ImageDecoders.h"
-#include "TextCodec.h"
+#include "core/FlatXml.h"
+#include "core/TextCodec.h"
+#include "document/CalendarSession.h"
+#include "render/ImageDecoders.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "ColorReduction.h"
+#include "output/ColorReduction.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
-#include "Defaults.h"
+#include "output/Defaults.h"
 
-#include "CalendarSession.h"
-#include "DateControls.h"
-#include "Document.h"
-#include "ItemParameters.h"
+#include "document/CalendarSession.h"
+#include "document/DateControls.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

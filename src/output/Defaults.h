@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "Dates.h"
-#include "PageGeometry.h"
+#include "core/Dates.h"
+#include "output/PageGeometry.h"
 
 namespace dw {
 

@@ -1,20 +1,60 @@
-#include "ExportRun.h"
+#include "output/ExportRun.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "FileAccess.h"
-#include "PageRun.h"
+#include "core/FileAccess.h"
+#include "output/PageRun.h"
 
 namespace dw {
 
+namespace {
+
+std::int64_t PhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? std::int64_t{pages} * size : std::int64_t{1} << 32;
+}
+
+// A page in flight holds its bitmap and, while it is encoded, about as much
+// again (a converted copy, the file's bytes).
+std::int64_t PageBytes(const PageGeometry& page) {
+    return std::max<std::int64_t>(1, std::int64_t{page.width} * page.height * 4 * 2);
+}
+
+}  // namespace
+
+int ExportRun::JobsWithinBudget(const PageGeometry& page, int jobs, std::int64_t budget) {
+    // jobs + 2 pages: those waiting for their pixel work, the one being
+    // drawn and the one being written.
+    const std::int64_t pages = budget / PageBytes(page);
+    return static_cast<int>(std::clamp<std::int64_t>(pages - 2, 1, jobs));
+}
+
 ExportRun::ExportRun(const ExportSettings& settings, const ExportRequest& request,
-                     RelayMessageSink& messages, int jobs)
+                     RelayMessageSink& messages, int jobs, std::int64_t memoryBudget)
     : settings_(settings),
       request_(request),
       messages_(messages),
-      jobs_(std::clamp(jobs, 1, kMaxExportJobs)) {
+      jobs_(JobsWithinBudget(settings.geometry, std::clamp(jobs, 1, kMaxExportJobs),
+                             memoryBudget > 0 ? memoryBudget : PhysicalMemory() / 4)) {
+    const int asked = std::clamp(jobs, 1, kMaxExportJobs);
+    // A page that cannot be made at all is said so by page(); no budget
+    // line before it.
+    if (jobs_ < asked && BitmapSizeAllowed(settings.geometry.width, settings.geometry.height)) {
+        const std::int64_t budget = memoryBudget > 0 ? memoryBudget : PhysicalMemory() / 4;
+        messages_.information(
+            QStringLiteral("%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the "
+                           "%5 MB of memory a run may take: %6 jobs are used")
+                .arg(asked)
+                .arg(asked + 2)
+                .arg(settings.geometry.width)
+                .arg(settings.geometry.height)
+                .arg(budget / (1024 * 1024))
+                .arg(jobs_));
+    }
     pool_.setMaxThreadCount(jobs_);
 }
 

@@ -2,12 +2,13 @@
 
 #include <QString>
 #include <QThreadPool>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <vector>
 
-#include "ImageExport.h"
-#include "MessageSink.h"
+#include "core/MessageSink.h"
+#include "output/ImageExport.h"
 
 namespace dw {
 
@@ -27,13 +28,16 @@ namespace dw {
 // `messages` must be the sink of every environment handed to page() (and of
 // the caches those environments use): a page's messages are kept there
 // while it is drawn and passed on when its turn comes. At most `jobs` drawn
-// pages wait for their pixel work, so memory stays within jobs + 2 pages.
+// pages wait for their pixel work, so memory stays within jobs + 2 pages;
+// fewer when that many pages would take more than the memory budget.
 class ExportRun {
   public:
     // `jobs` is held within 1 ... kMaxExportJobs; 1 draws, encodes and
-    // writes each page before the next is drawn.
+    // writes each page before the next is drawn. When jobs + 2 pages of the
+    // export size would take more than `memoryBudget` bytes (0: a quarter
+    // of the physical memory), fewer jobs run, said once as information.
     ExportRun(const ExportSettings& settings, const ExportRequest& request,
-              RelayMessageSink& messages, int jobs);
+              RelayMessageSink& messages, int jobs, std::int64_t memoryBudget = 0);
     // Waits for the pixel work still running; pages not finished are dropped.
     ~ExportRun();
     ExportRun(const ExportRun&) = delete;
@@ -46,6 +50,12 @@ class ExportRun {
     bool finish();
 
     static constexpr int kMaxExportJobs = 64;
+    // The jobs the run uses: those asked for, or fewer within the budget.
+    int jobs() const { return jobs_; }
+
+    // The jobs of at most `jobs` whose pages fit in `budget` bytes; 1 at
+    // least.
+    static int JobsWithinBudget(const PageGeometry& page, int jobs, std::int64_t budget);
 
   private:
     // A page's pixel work done: the file's bytes, and the drawn bitmap handed

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "ColorReduction.h"
-#include "ImageWriters.h"
-#include "PixelRows.h"
+#include "output/ColorReduction.h"
+#include "output/ImageWriters.h"
+#include "output/PixelRows.h"
 
 namespace dw {
 

@@ -1,13 +1,13 @@
-#include "ImageExport.h"
+#include "output/ImageExport.h"
 
 #include <QFileInfo>
 #include <algorithm>
 
-#include "ColorReduction.h"
-#include "FileAccess.h"
-#include "MessageSink.h"
-#include "PageRun.h"
-#include "Resample.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "output/ColorReduction.h"
+#include "output/PageRun.h"
+#include "output/Resample.h"
 
 namespace dw {
 

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "ImageWriters.h"
-#include "PageGeometry.h"
-#include "ScriptContext.h"
+#include "output/ImageWriters.h"
+#include "output/PageGeometry.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 

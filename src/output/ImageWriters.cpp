@@ -1,6 +1,6 @@
-#include "ImageWriters.h"
+#include "output/ImageWriters.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace dw {
 

@@ -10,7 +10,7 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
-#include "ImageWriters.h"
+#include "output/ImageWriters.h"
 
 namespace dw {
 

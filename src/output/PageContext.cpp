@@ -1,8 +1,8 @@
-#include "PageContext.h"
+#include "output/PageContext.h"
 
-#include "CalendarRenderers.h"
-#include "Defaults.h"
-#include "Renderers.h"
+#include "output/Defaults.h"
+#include "render/CalendarRenderers.h"
+#include "render/Renderers.h"
 
 namespace dw {
 

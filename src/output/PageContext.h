@@ -3,15 +3,15 @@
 #include <QString>
 #include <memory>
 
-#include "AppSettings.h"
-#include "CalendarSession.h"
-#include "DateControls.h"
-#include "Dates.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "MessageSink.h"
-#include "PageGeometry.h"
-#include "PageRun.h"
+#include "core/AppSettings.h"
+#include "core/Dates.h"
+#include "core/MessageSink.h"
+#include "document/CalendarSession.h"
+#include "document/DateControls.h"
+#include "events/EventCache.h"
+#include "output/PageGeometry.h"
+#include "output/PageRun.h"
+#include "render/ImageCache.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "PageDates.h"
+#include "output/PageDates.h"
 
 #include <algorithm>
 #include <cstdint>

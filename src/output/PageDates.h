@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "Dates.h"
+#include "core/Dates.h"
 
 namespace dw {
 

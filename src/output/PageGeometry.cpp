@@ -1,4 +1,4 @@
-#include "PageGeometry.h"
+#include "output/PageGeometry.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "ScriptContext.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 

@@ -1,11 +1,11 @@
-#include "PageRun.h"
+#include "output/PageRun.h"
 
 #include <QPainter>
 
-#include "CalendarSession.h"
-#include "PreviewLayout.h"
-#include "RenderTarget.h"
-#include "ScriptRun.h"
+#include "document/CalendarSession.h"
+#include "output/PreviewLayout.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

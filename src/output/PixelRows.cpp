@@ -1,4 +1,4 @@
-#include "PixelRows.h"
+#include "output/PixelRows.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include <csetjmp>
 
-#include "ColorReduction.h"
-#include "ImageWriters.h"
-#include "PixelRows.h"
+#include "output/ColorReduction.h"
+#include "output/ImageWriters.h"
+#include "output/PixelRows.h"
 
 namespace dw {
 

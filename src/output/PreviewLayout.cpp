@@ -1,4 +1,4 @@
-#include "PreviewLayout.h"
+#include "output/PreviewLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "PageGeometry.h"
-#include "ScriptContext.h"
+#include "output/PageGeometry.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
-#include "PrintRun.h"
+#include "output/PrintRun.h"
 
 #include <algorithm>
 
-#include "RenderTarget.h"
-#include "ScriptRun.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

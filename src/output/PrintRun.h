@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-#include "PageDates.h"
-#include "Printer.h"
-#include "ScriptContext.h"
+#include "output/PageDates.h"
+#include "output/Printer.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 

@@ -1,9 +1,9 @@
-#include "Printer.h"
+#include "output/Printer.h"
 
 #include <algorithm>
 
-#include "Document.h"
-#include "ItemParameters.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
 
 namespace dw {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "PageGeometry.h"
-#include "ScriptContext.h"
+#include "output/PageGeometry.h"
+#include "script/ScriptContext.h"
 
 class QPaintDevice;
 

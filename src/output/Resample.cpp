@@ -1,4 +1,4 @@
-#include "Resample.h"
+#include "output/Resample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "PageGeometry.h"
+#include "output/PageGeometry.h"
 
 namespace dw {
 

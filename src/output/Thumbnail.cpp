@@ -1,10 +1,10 @@
-#include "Thumbnail.h"
+#include "output/Thumbnail.h"
 
-#include "CalendarSession.h"
-#include "FileAccess.h"
-#include "ImageWriters.h"
-#include "MessageSink.h"
-#include "Resample.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "document/CalendarSession.h"
+#include "output/ImageWriters.h"
+#include "output/Resample.h"
 
 namespace dw {
 
@@ -23,7 +23,7 @@ QImage RenderThumbnail(const ScriptEnvironment& env, PageOrientation orientation
 }
 
 bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
-                     PageOrientation orientation) {
+                     PageOrientation orientation, const std::function<void()>& beforeWriting) {
     if (calendarPath.isEmpty()) {
         env.sink.information(QStringLiteral(
             "Current calendar is untitled. Select File/Save before creating thumbnail."));
@@ -38,6 +38,7 @@ bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
     if (problem.isEmpty()) {
         const QImage thumbnail = RenderThumbnail(env, orientation);
         const ImageWriteOptions options{ImageFileFormat::Jpg, kThumbnailQuality, false};
+        if (!thumbnail.isNull() && beforeWriting) beforeWriting();
         if (thumbnail.isNull())
             problem = QStringLiteral("The page could not be drawn.");
         else if (WriteImageFile(file, thumbnail, options, &problem))

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-#include "PageGeometry.h"
-#include "PageRun.h"
+#include "output/PageGeometry.h"
+#include "output/PageRun.h"
 
 namespace dw {
 
@@ -20,8 +20,10 @@ QImage RenderThumbnail(const ScriptEnvironment& env, PageOrientation orientation
 // env.sink "Thumbnail image saved to <file>" or "Error creating thumbnail:
 // <file>"; for a calendar never saved (empty path) "Current calendar is
 // untitled. Select File/Save before creating thumbnail." and nothing else.
+// `beforeWriting`, when given, is called once the page is drawn, just
+// before the file is written.
 bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
-                     PageOrientation orientation);
+                     PageOrientation orientation, const std::function<void()>& beforeWriting = {});
 
 // A CalendarSession::makeThumbnail callback: draws the session's calendar
 // for the date and printer orientation in force when it is called.

@@ -1,4 +1,4 @@
-#include "QtPrinter.h"
+#include "print/QtPrinter.h"
 
 #include <cups/cups.h>
 
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "FileAccess.h"
+#include "core/FileAccess.h"
 
 namespace dw {
 
@@ -33,35 +33,6 @@ const std::array<std::pair<const char*, QPageSize::PageSizeId>, 9> kPdfPapers{{
     {"Executive", QPageSize::Executive},
     {"Tabloid", QPageSize::Tabloid},
 }};
-
-}  // namespace
-
-namespace {
-
-// Puts a finished job file in place of `target`: a regular file (or none)
-// is replaced in one step, through a symbolic link to it the link stays;
-// a device or a pipe is written into, since replacing it would destroy it.
-bool MoveJobFile(const QString& jobFile, const QString& target, QString& problem) {
-    const QFileInfo info(target);
-    const QString real = info.isSymLink() ? info.symLinkTarget() : target;
-    const QFileInfo realInfo(real);
-    if (realInfo.exists() && !realInfo.isFile()) {
-        QFile in(jobFile), out(real);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
-            out.write(in.readAll()) < 0) {
-            problem = out.errorString();
-            return false;
-        }
-        QFile::remove(jobFile);
-        return true;
-    }
-    if (std::rename(QFile::encodeName(jobFile).constData(), QFile::encodeName(real).constData()) !=
-        0) {
-        problem = QStringLiteral("The PDF file could not be put in place.");
-        return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -200,19 +171,16 @@ void QtPrinter::setOutputFile(const QString& path) {
 QPaintDevice* QtPrinter::beginJob(const QString& title, bool textAsOutlines) {
     if (pdf_) {
         if (file_.isEmpty() || !problem_.isEmpty()) return nullptr;
-        // Beside the file, so that moving it into place replaces the file at
-        // once (its suffix keeps the printer's output format as it is); for a
-        // device or a pipe, which is written into, among the temporary files.
-        const QFileInfo target(file_);
-        const QFileInfo real(target.isSymLink() ? target.symLinkTarget() : file_);
-        if (real.exists() && !real.isFile()) {
-            QTemporaryFile reserve(QDir::temp().filePath(QStringLiteral("datewright-XXXXXX.pdf")));
-            reserve.setAutoRemove(false);
-            if (!reserve.open()) return nullptr;
-            jobFile_ = reserve.fileName();
-        } else {
-            jobFile_ = real.absoluteFilePath() + QStringLiteral(".part");
+        // A new file of a unique name, made exclusively beside the file (for
+        // a device or a pipe, among the temporary files), so that nothing
+        // already there is consumed or written through; it takes the file's
+        // place when the job ends well and is removed otherwise.
+        pdfJob_ = std::make_unique<TemporaryOutput>(file_);
+        if (!pdfJob_->prepare(&problem_)) {
+            pdfJob_.reset();
+            return nullptr;
         }
+        jobFile_ = pdfJob_->temporaryPath();
     } else {
         if (printer_->printerName().isEmpty()) return nullptr;
         QTemporaryFile reserve(QDir::temp().filePath(QStringLiteral("datewright-XXXXXX.job")));
@@ -236,7 +204,10 @@ bool QtPrinter::newSheet() {
 }
 
 void QtPrinter::discardJobFile() {
-    if (!jobFile_.isEmpty()) QFile::remove(jobFile_);
+    if (pdfJob_)
+        pdfJob_.reset();  // removes its file
+    else if (!jobFile_.isEmpty())
+        QFile::remove(jobFile_);
     jobFile_.clear();
 }
 
@@ -249,9 +220,8 @@ bool QtPrinter::endJob() {
         return false;
     }
     if (pdf_) {
-        const bool moved = MoveJobFile(jobFile_, file_, problem_);
-        if (!moved) discardJobFile();
-        jobFile_.clear();
+        const bool moved = pdfJob_ && pdfJob_->commit(&problem_);
+        discardJobFile();
         return moved;
     }
     // The options Qt's own CUPS hand-over gives a job.

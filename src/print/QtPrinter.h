@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "FileAccess.h"
-#include "Printer.h"
+#include "core/FileAccess.h"
+#include "output/Printer.h"
 
 class QPrinter;
 
@@ -65,6 +65,8 @@ class QtPrinter : public PrinterDevice {
     // Every job is drawn into this file first: endJob moves it into place
     // or hands it to the print queue, abortJob deletes it.
     QString jobFile_;
+    // The PDF job's file while a job runs.
+    std::unique_ptr<TemporaryOutput> pdfJob_;
 };
 
 // The printers a user chooses from: the system's print queues and, as one

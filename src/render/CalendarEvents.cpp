@@ -1,7 +1,7 @@
-#include "CalendarEvents.h"
+#include "render/CalendarEvents.h"
 
-#include "ImageCache.h"
-#include "RenderRoutines.h"
+#include "render/ImageCache.h"
+#include "render/RenderRoutines.h"
 
 namespace dw {
 
@@ -33,10 +33,13 @@ void DrawDayEventLines(RenderTarget& target, const std::vector<const TEventRec*>
 
     const Coord width = right - left;
     const int maxWidth = static_cast<int>(std::clamp<Coord>(width, -kCoordLimit, kCoordLimit));
+    // Lines that do not fit begin at the top and stop at the bottom, so one
+    // line more than the box holds decides the placing as all of them would.
+    const qsizetype fitting = bottom > top ? static_cast<qsizetype>((bottom - top) / eh) : 0;
     if (style.wrap)
-        wrap_lines(lines, colors, maxWidth, target);
+        wrap_lines(lines, colors, maxWidth, target, fitting + 1);
     else
-        fit_lines(lines, maxWidth, target);
+        fit_lines(lines, maxWidth, target, fitting + 1);
 
     const Coord count = lines.size();
     Coord start;

@@ -4,11 +4,11 @@
 #include <QString>
 #include <vector>
 
-#include "Dates.h"
-#include "EventDisplay.h"
-#include "EventRecord.h"
-#include "RenderTarget.h"
-#include "Values.h"
+#include "core/Dates.h"
+#include "core/Values.h"
+#include "events/EventDisplay.h"
+#include "events/EventRecord.h"
+#include "render/RenderTarget.h"
 
 namespace dw {
 

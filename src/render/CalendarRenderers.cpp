@@ -1,6 +1,6 @@
-#include "CalendarRenderers.h"
+#include "render/CalendarRenderers.h"
 
-#include "ScriptRun.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

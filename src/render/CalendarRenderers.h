@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ScriptContext.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 

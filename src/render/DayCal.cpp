@@ -2,14 +2,14 @@
 // left and the day's events in the rest of the row.
 #include <algorithm>
 
-#include "CalendarEvents.h"
-#include "CalendarRenderers.h"
-#include "EventCache.h"
-#include "GridParts.h"
-#include "ImageCache.h"
-#include "RenderRoutines.h"
-#include "RenderTarget.h"
-#include "ScriptRun.h"
+#include "events/EventCache.h"
+#include "render/CalendarEvents.h"
+#include "render/CalendarRenderers.h"
+#include "render/GridParts.h"
+#include "render/ImageCache.h"
+#include "render/RenderRoutines.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

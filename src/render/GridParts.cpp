@@ -1,11 +1,11 @@
-#include "GridParts.h"
+#include "render/GridParts.h"
 
 #include <cmath>
 
-#include "CalendarEvents.h"
-#include "RenderRoutines.h"
-#include "ScriptContext.h"
-#include "ScriptRun.h"
+#include "render/CalendarEvents.h"
+#include "render/RenderRoutines.h"
+#include "script/ScriptContext.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <algorithm>
 
-#include "Dates.h"
-#include "RenderTarget.h"
-#include "Values.h"
+#include "core/Dates.h"
+#include "core/Values.h"
+#include "render/RenderTarget.h"
 
 namespace dw {
 

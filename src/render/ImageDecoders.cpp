@@ -3,9 +3,11 @@
 // against the limits before it takes memory for pixels, and turns every
 // library error into a null image (the libraries' default error handlers
 // print and, for libjpeg, end the process).
-#include "ImageDecoders.h"
+#include "render/ImageDecoders.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
@@ -20,7 +22,7 @@
 #include <gif_lib.h>
 #include <png.h>
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace dw {
 
@@ -557,7 +559,7 @@ QImage DecodeBmp(const QByteArray& data, std::int64_t maxPixels) {
     return reader.decode(maxPixels);
 }
 
-QImage DecodeImageFile(const QString& path) {
+QImage DecodeImageFile(const QString& path, ImageFileFailure* failure, std::int64_t maxPixels) {
     const QString ext = QFileInfo(path).suffix().toLower();
     QImage (*decode)(const QByteArray&, std::int64_t) = nullptr;
     if (ext == u"bmp")
@@ -571,7 +573,20 @@ QImage DecodeImageFile(const QString& path) {
     if (!decode) return {};
     QByteArray data;
     if (!ReadWholeFile(path, data, kMaxImageFileSize)) return {};
-    return decode(data, kMaxImagePixels);
+    QImage image = decode(data, maxPixels);
+    if (image.isNull() && failure) {
+        // The header tells the size; beyond the limits, or too large to
+        // allocate now, memory is what refused the picture.
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() > 0 && size.height() > 0) {
+            const bool allowed = ImageSizeAllowed(size.width(), size.height(), maxPixels);
+            if (!allowed || QImage(size, QImage::Format_RGB32).isNull())
+                *failure = {true, size.width(), size.height()};
+        }
+    }
+    return image;
 }
 
 }  // namespace dw

@@ -22,10 +22,20 @@ QImage DecodeGif(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixel
 QImage DecodeJpeg(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixels);
 QImage DecodePng(const QByteArray& data, std::int64_t maxPixels = kMaxImagePixels);
 
+// Why a picture file gave no bitmap, where memory was the cause: a picture
+// beyond the pixel limits, or one whose pixels could not be allocated.
+struct ImageFileFailure {
+    bool memory = false;
+    int width = 0;  // the size the file's header gives
+    int height = 0;
+};
+
 // Reads and decodes the picture file at `path` by its extension, compared
 // lower-cased: .bmp, .gif, .jpg, .jpeg, .png. Null for other extensions and
-// for files that cannot be read or decoded.
-QImage DecodeImageFile(const QString& path);
+// for files that cannot be read or decoded; `failure`, when given, then
+// tells whether memory was the cause.
+QImage DecodeImageFile(const QString& path, ImageFileFailure* failure = nullptr,
+                       std::int64_t maxPixels = kMaxImagePixels);
 
 // True when a picture of width x height is within the limits.
 bool ImageSizeAllowed(std::int64_t width, std::int64_t height, std::int64_t maxPixels);

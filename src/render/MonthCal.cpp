@@ -1,14 +1,14 @@
 // MonthCal: one month as a grid of seven columns and five or six week rows.
 #include <algorithm>
 
-#include "CalendarEvents.h"
-#include "CalendarRenderers.h"
-#include "EventCache.h"
-#include "GridParts.h"
-#include "ImageCache.h"
-#include "RenderRoutines.h"
-#include "RenderTarget.h"
-#include "ScriptRun.h"
+#include "events/EventCache.h"
+#include "render/CalendarEvents.h"
+#include "render/CalendarRenderers.h"
+#include "render/GridParts.h"
+#include "render/ImageCache.h"
+#include "render/RenderRoutines.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "RenderRoutines.h"
+#include "render/RenderRoutines.h"
 
 #include <QHash>
 #include <QPainter>
@@ -63,7 +63,8 @@ qsizetype CharacterLength(QStringView text, qsizetype i) {
 
 }  // namespace
 
-void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarget& target) {
+void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarget& target,
+                qsizetype maxLines) {
     const QStringList sourceLines = lines, sourceTags = tags;
     lines.clear();
     tags.clear();
@@ -78,11 +79,15 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
         if (it != advances.constEnd()) return *it;
         return *advances.insert(code, width(c.toString()));
     };
-    for (qsizetype i = 0; i < sourceLines.size(); ++i) {
+    const auto full = [&] { return maxLines >= 0 && lines.size() >= maxLines; };
+    // A line that fits comes out of the walk below whole as well; measuring
+    // it at once only saves the walk for short lines.
+    constexpr qsizetype kMeasuredWhole = 256;
+    for (qsizetype i = 0; i < sourceLines.size() && !full(); ++i) {
         const QString& line = sourceLines[i];
         const QString tag = i < sourceTags.size() ? sourceTags[i] : QString();
         if (line.isEmpty()) continue;
-        if (width(line) < maxWidth) {
+        if (line.size() <= kMeasuredWhole && width(line) < maxWidth) {
             lines << line;
             tags << tag;
             continue;
@@ -91,7 +96,7 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
         qsizetype k = CharacterLength(text, 0);
         QString committed, word = text.left(k).toString();
         int committedWidth = 0, wordWidth = advance(text.left(k));
-        while (k < text.size()) {
+        while (k < text.size() && !full()) {
             const QStringView c = text.mid(k, CharacterLength(text, k));
             k += c.size();
             const int cw = advance(c);
@@ -119,16 +124,32 @@ void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarge
             }
         }
         const QString rest = committed + word;
-        if (!rest.isEmpty()) {
+        if (!rest.isEmpty() && !full()) {
             lines << rest;
             tags << tag;
         }
     }
 }
 
-void fit_lines(QStringList& lines, int maxWidth, RenderTarget& target) {
+void fit_lines(QStringList& lines, int maxWidth, RenderTarget& target, qsizetype maxLines) {
+    if (maxLines >= 0 && lines.size() > maxLines) lines.resize(maxLines);
     const QString dots = QStringLiteral("..");
     for (QString& line : lines) {
+        if (line.size() > 256) {
+            // A long line is walked from its start only as far as it fits,
+            // its width being the sum of its characters' advances.
+            const int dotsWidth = target.textExtent(dots).width;
+            qint64 used = 0;
+            qsizetype end = 0, cut = 0;
+            while (end < line.size() && used < maxWidth) {
+                const qsizetype n = CharacterLength(line, end);
+                used += target.textExtent(line.mid(end, n)).width;
+                end += n;
+                if (used + dotsWidth < maxWidth && end < line.size()) cut = end;
+            }
+            if (end < line.size() || used >= maxWidth) line = line.left(cut) + dots;
+            continue;
+        }
         if (target.textExtent(line).width < maxWidth) continue;
         // Removing characters from the end until the rest and ".." fit is a
         // search for the longest such start: widths grow with every

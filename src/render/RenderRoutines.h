@@ -6,9 +6,9 @@
 #include <QStringView>
 #include <cstdint>
 
-#include "RenderTarget.h"
-#include "ScriptContext.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 
@@ -52,11 +52,15 @@ QImage opaque_copy(const QImage& bitmap, ColorValue color, ColorValue transparen
 // stay whole, longer ones break after blanks and hyphens (a word wider than
 // the maximum is cut where it overflows), empty lines are dropped. `tags`
 // runs parallel to `lines` (one per line, e.g. its colour text); each output
-// line carries its source line's tag.
-void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarget& target);
+// line carries its source line's tag. With `maxLines` of 0 or more the wrap
+// stops once it has made that many lines: a box shows only so many, and the
+// rest of a long text would be laid out to be clipped away.
+void wrap_lines(QStringList& lines, QStringList& tags, int maxWidth, RenderTarget& target,
+                qsizetype maxLines = -1);
 
 // Shortens every line not narrower than `maxWidth` to the longest start that
-// fits with ".." appended (".." alone when none does).
-void fit_lines(QStringList& lines, int maxWidth, RenderTarget& target);
+// fits with ".." appended (".." alone when none does). With `maxLines` of 0
+// or more, lines beyond that many are dropped first.
+void fit_lines(QStringList& lines, int maxWidth, RenderTarget& target, qsizetype maxLines = -1);
 
 }  // namespace dw

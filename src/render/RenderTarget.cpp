@@ -1,4 +1,4 @@
-#include "RenderTarget.h"
+#include "render/RenderTarget.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -54,6 +54,19 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2) {
     x2 = ox + t1 * dx;
     y2 = oy + t1 * dy;
     return true;
+}
+
+// Texts longer than this are measured by adding up the advances of their
+// characters (fonts advance glyph by glyph: no kerning, whole pixels) and
+// drawn only where they can reach the device, so the time a text takes
+// follows what can be seen of it, not its length.
+constexpr qsizetype kLongText = 2048;
+
+// The length in UTF-16 units of the character at `i`: a surrogate pair
+// counts as one character.
+qsizetype CharLength(QStringView text, qsizetype i) {
+    return (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
+                                                                                              : 1;
 }
 
 QString FontKey(const QString& face, const FontStyle& s, int size) {
@@ -197,9 +210,43 @@ const RenderTarget::ResolvedFont& RenderTarget::resolvedFont() {
     return *resolved_;
 }
 
+int RenderTarget::characterAdvance(ResolvedFont& f, QStringView c) {
+    if (c.size() == 1) {
+        if (f.planeAdvances.empty()) f.planeAdvances.assign(65536, -1);
+        int& known = f.planeAdvances[c[0].unicode()];
+        if (known < 0) known = QFontMetrics(f.font, device_).horizontalAdvance(c[0]);
+        return known;
+    }
+    const char32_t code = QChar::surrogateToUcs4(c[0], c[1]);
+    if (auto known = f.advances.constFind(code); known != f.advances.constEnd()) return *known;
+    const int width = QFontMetrics(f.font, device_).horizontalAdvance(c.toString());
+    if (f.advances.size() < 65536) f.advances.insert(code, width);
+    return width;
+}
+
+const RenderTarget::LongText& RenderTarget::measureLongText(ResolvedFont& f, const QString& text) {
+    if (longText_.font == &f && longText_.text.isSharedWith(text)) return longText_;
+    constexpr qsizetype kMarkEvery = 4096;
+    longText_ = {text, &f, 0, {}};
+    qint64 width = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (i / kMarkEvery >= static_cast<qsizetype>(longText_.marks.size()))
+            longText_.marks.emplace_back(i, width);
+        const qsizetype n = CharLength(text, i);
+        width += characterAdvance(f, QStringView(text).mid(i, n));
+        i += n;
+    }
+    longText_.width = width;
+    return longText_;
+}
+
 TextExtent RenderTarget::textExtent(const QString& text) {
     ResolvedFont& f = const_cast<ResolvedFont&>(resolvedFont());
     const int height = state_.font.height > 0 ? state_.font.height : f.cellHeight;
+    if (text.size() > kLongText)
+        return TextExtent{static_cast<int>(std::clamp<qint64>(measureLongText(f, text).width,
+                                                              -kCoordLimit, kCoordLimit)),
+                          height};
     if (auto known = f.widths.constFind(text); known != f.widths.constEnd())
         return TextExtent{*known, height};
     const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
@@ -229,19 +276,64 @@ void RenderTarget::drawText(Coord x, Coord y, const QString& text) {
     if (degrees != 0) painter_.rotate(-degrees);
     painter_.setFont(f.font);
     if (!state_.transparentBackground) {
-        const int width = QFontMetrics(f.font, device_).horizontalAdvance(text);
+        const int width = text.size() > kLongText
+                              ? textExtent(text).width
+                              : QFontMetrics(f.font, device_).horizontalAdvance(text);
         painter_.fillRect(QRect(0, 0, width, textExtent(text).height),
                           ToQColor(state_.backgroundColor));
+    }
+    // A long text is cut to the characters that can reach the device (or
+    // the clip), with a margin of a few cells for glyphs that overhang their
+    // advance; the part is drawn where it lies within the whole text.
+    QString shown = text;
+    int offset = 0;
+    if (text.size() > kLongText) {
+        const QRectF reach = painter_.hasClipping()
+                                 ? painter_.clipBoundingRect()
+                                 : painter_.combinedTransform().inverted().mapRect(
+                                       QRectF(0, 0, device_->width(), device_->height()));
+        const double margin = 4.0 * std::max(1, f.cellHeight);
+        const double from = reach.left() - margin, to = reach.right() + margin;
+        ResolvedFont& rf = const_cast<ResolvedFont&>(f);
+        // The walk starts at the last mark before the reach.
+        const auto& marks = measureLongText(rf, text).marks;
+        auto mark = std::upper_bound(
+            marks.begin(), marks.end(), from,
+            [](double value, const std::pair<qsizetype, qint64>& m) { return value < m.second; });
+        if (mark != marks.begin()) --mark;
+        qint64 x = mark == marks.end() ? 0 : mark->second;
+        qsizetype first = text.size(), last = text.size();
+        qint64 firstX = 0;
+        for (qsizetype i = mark == marks.end() ? 0 : mark->first; i < text.size();) {
+            const qsizetype n = CharLength(text, i);
+            const qint64 next = x + characterAdvance(rf, QStringView(text).mid(i, n));
+            if (first == text.size() && static_cast<double>(next) >= from) {
+                first = i;
+                firstX = x;
+            }
+            if (static_cast<double>(x) > to) {
+                last = i;
+                break;
+            }
+            x = next;
+            i += n;
+        }
+        if (first >= last) {
+            painter_.restore();
+            return;
+        }
+        shown = text.mid(first, last - first);
+        offset = static_cast<int>(std::clamp<qint64>(firstX, -kCoordLimit, kCoordLimit));
     }
     if (textAsOutlines_) {
         // The glyphs' outlines filled as figures: no font reaches the device.
         QPainterPath path;
-        path.addText(QPointF(0, ascent), f.font, text);
+        path.addText(QPointF(offset, ascent), f.font, shown);
         painter_.setRenderHint(QPainter::Antialiasing, true);
         painter_.fillPath(path, ToQColor(state_.textColor));
     } else {
         painter_.setPen(ToQColor(state_.textColor));
-        painter_.drawText(QPoint(0, ascent), text);
+        painter_.drawText(QPoint(offset, ascent), shown);
     }
     painter_.restore();
 }

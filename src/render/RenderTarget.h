@@ -7,8 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-#include "Values.h"
+#include "core/Values.h"
 
 class QPaintDevice;
 
@@ -167,12 +168,29 @@ class RenderTarget {
         // Widths measured in this font: a page measures the same day numbers,
         // names and characters over and over. Bounded, see textExtent.
         QHash<QString, int> widths;
+        // Advances of single characters, for long texts measured by adding
+        // them up: those of the Basic Multilingual Plane in a table made on
+        // the first long text (-1 until measured), the others by code.
+        std::vector<int> planeAdvances;
+        QHash<char32_t, int> advances;
     };
     const ResolvedFont& resolvedFont();
     int pixelSizeForCell(const QFont& font, int cell);
     void applyPen(QPainter& p) const;
     void applyBrush(QPainter& p) const;
     void drawText(Coord x, Coord y, const QString& text);
+    int characterAdvance(ResolvedFont& f, QStringView character);
+    // The last long text measured, kept while it is drawn (a page draws one
+    // text of a variable in many items): its width and, every few thousand
+    // characters, where along it a character begins.
+    struct LongText {
+        QString text;
+        const ResolvedFont* font = nullptr;
+        qint64 width = 0;
+        std::vector<std::pair<qsizetype, qint64>> marks;  // (index, advance before it)
+    };
+    const LongText& measureLongText(ResolvedFont& f, const QString& text);
+    LongText longText_;
     void thinLine(Coord x1, Coord y1, Coord x2, Coord y2);
     void fillEllipse(Coord left, Coord top, Coord right, Coord bottom);
 

@@ -1,15 +1,15 @@
 // The simple drawing components: Text, Line, Rectangle, Ellipse and Image.
 // Positions and sizes are percentages of the drawing area (AreaUnits); all
 // arithmetic on pixels is 64-bit so no design value can overflow it.
-#include "Renderers.h"
+#include "render/Renderers.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "ImageCache.h"
-#include "RenderRoutines.h"
-#include "RenderTarget.h"
-#include "ScriptRun.h"
+#include "render/ImageCache.h"
+#include "render/RenderRoutines.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 
@@ -178,7 +178,9 @@ void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
     const bool gray = run.ParamBoolean(u"Gray");
     const QImage* bitmap = images.load_image(file, gray, fade, run.env().settings.ifolder);
     if (!bitmap) {
-        run.fail(QStringLiteral("Error loading bitmap: ") + file);
+        // Memory is named as the cause where it was one.
+        run.fail(images.lastProblem().isEmpty() ? QStringLiteral("Error loading bitmap: ") + file
+                                                : images.lastProblem());
         return;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptContext.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 

@@ -1,13 +1,13 @@
 // YearCal: the twelve months of a year as small blocks laid out in groups.
 #include <algorithm>
 
-#include "CalendarEvents.h"
-#include "CalendarRenderers.h"
-#include "EventCache.h"
-#include "GridParts.h"
-#include "RenderRoutines.h"
-#include "RenderTarget.h"
-#include "ScriptRun.h"
+#include "events/EventCache.h"
+#include "render/CalendarEvents.h"
+#include "render/CalendarRenderers.h"
+#include "render/GridParts.h"
+#include "render/RenderRoutines.h"
+#include "render/RenderTarget.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "ComponentSchemas.h"
-#include "EventCache.h"
-#include "EventDisplay.h"
-#include "ScriptRun.h"
+#include "document/ComponentSchemas.h"
+#include "events/EventCache.h"
+#include "events/EventDisplay.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
 #include "script/ItemDialogRules.h"
 
-#include "ComponentSchemas.h"
-#include "ScriptRun.h"
+#include "document/ComponentSchemas.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

@@ -5,9 +5,9 @@
 #include <QStringView>
 #include <optional>
 
-#include "ItemParameters.h"
-#include "LabelTable.h"
-#include "Variables.h"
+#include "document/ItemParameters.h"
+#include "document/LabelTable.h"
+#include "document/Variables.h"
 
 // The rules of the item dialogs (Jump, Function, User and Local variable,
 // DateSet, Information), kept apart from their windows: what the lists

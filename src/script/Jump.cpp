@@ -1,5 +1,5 @@
 // The Jump item: unconditional and conditional jumps to labelled items.
-#include "ScriptRun.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 
@@ -43,8 +43,7 @@ const DocNode* ExecuteJump(ScriptRun& run) {
     if (!run.ParamBoolean(u"Enabled")) return nullptr;
     const QString target = run.ParamText(u"Target");
     if (run.ParamBoolean(u"Conditional") && !conditionHolds(run)) return nullptr;
-    for (const TLabelRec& label : run.env().labels)
-        if (label.xlabel == target) return label.node;
+    if (const DocNode* node = run.env().labels.find(target)) return node;
     run.fail(QStringLiteral("Jump target ") + target + QStringLiteral(" not found"));
     return nullptr;
 }

@@ -1,6 +1,6 @@
 // Variable substitution and the parameter accessors of a script run.
-#include "MessageSink.h"
-#include "ScriptRun.h"
+#include "core/MessageSink.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 
@@ -165,17 +165,34 @@ bool ScriptRun::AssignVariable(const QString& reference, const QString& value) {
     const QString bounded = value.left(kMaxScriptTextLength);  // shares when short enough
     for (auto& u : env_.users) {
         if (u.varname == name) {
-            u.varcurrent = bounded;
+            storeWithinBound(u.varcurrent, bounded);
             return true;
         }
     }
     for (auto& l : env_.locals) {
         if (l.varname == name) {
-            l.varcurrent = bounded;
+            storeWithinBound(l.varcurrent, bounded);
             return true;
         }
     }
     return false;
+}
+
+bool ScriptRun::storeWithinBound(QString& variable, const QString& value) {
+    if (heldText_ < 0) {
+        heldText_ = 0;
+        for (const auto& u : env_.users) heldText_ += u.varcurrent.size();
+        for (const auto& l : env_.locals) heldText_ += l.varcurrent.size();
+    }
+    const qsizetype after = heldText_ - variable.size() + value.size();
+    if (value.size() > variable.size() && after > kMaxScriptVariablesText) {
+        fail(QStringLiteral("The variables would hold more than %1 MB of text together")
+                 .arg(kMaxScriptVariablesText * 2 / (1024 * 1024)));
+        return false;
+    }
+    variable = value;
+    heldText_ = after;
+    return true;
 }
 
 void ScriptRun::fail(const QString& detail) {

@@ -6,12 +6,12 @@
 #include <functional>
 #include <map>
 
-#include "AppSettings.h"
-#include "Dates.h"
-#include "Document.h"
-#include "LabelTable.h"
-#include "Values.h"
-#include "Variables.h"
+#include "core/AppSettings.h"
+#include "core/Dates.h"
+#include "core/Values.h"
+#include "document/Document.h"
+#include "document/LabelTable.h"
+#include "document/Variables.h"
 
 namespace dw {
 

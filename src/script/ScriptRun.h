@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ScriptContext.h"
+#include "script/ScriptContext.h"
 
 namespace dw {
 
@@ -14,6 +14,10 @@ namespace dw {
 // that a text which doubles itself in a loop stays small. Longer results are
 // cut at this length.
 inline constexpr qsizetype kMaxScriptTextLength = 1'000'000;
+// The most text all variables of a run may hold together, in characters
+// (64 MB): many variables each near the length limit would otherwise fill
+// memory. An assignment beyond it stops the run.
+inline constexpr qsizetype kMaxScriptVariablesText = 32 * 1024 * 1024;
 
 // One run of the Script section: the state that belongs to this run alone
 // (the current item's parameters, the stop flag, the jump counter) and the
@@ -61,7 +65,9 @@ class ScriptRun {
     QString VariableValue(QStringView name) const;
     QString ResolveValue(const QString& value) const;
     // Stores `value`, cut at kMaxScriptTextLength, into the variable
-    // `reference` names; false when it names none.
+    // `reference` names; false when it names none. When the variables would
+    // hold more than kMaxScriptVariablesText together, the value is not
+    // stored and the run fails.
     bool AssignVariable(const QString& reference, const QString& value);
 
     // Shows an error naming the current item ("Error in Script item " + n + CR
@@ -88,7 +94,12 @@ class ScriptRun {
     static ParamList split(const QStringList& lines);
     int lookup(const ParamList& list, QStringView name) const;
 
+    bool storeWithinBound(QString& variable, const QString& value);
+
     ScriptEnvironment& env_;
+    // The text all variables hold, counted on the first assignment of the
+    // run and kept up to date by every later one; -1 before.
+    qsizetype heldText_ = -1;
     std::unordered_map<const DocNode*, ParamList> itemParams_;
     ParamList ownParams_;
     ParamList passingParams_;  // an item's that is not kept

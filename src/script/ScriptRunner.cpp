@@ -1,8 +1,8 @@
 // The script runner: executes the Script section item by item.
 #include <unordered_map>
 
-#include "MessageSink.h"
-#include "ScriptRun.h"
+#include "core/MessageSink.h"
+#include "script/ScriptRun.h"
 
 namespace dw {
 

@@ -3,13 +3,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "CalendarEvents.h"
-#include "CalendarRenderers.h"
-#include "EventFile.h"
-#include "ImageCache.h"
-#include "RenderTarget.h"
-#include "Renderers.h"
 #include "ScriptFixture.h"
+#include "events/EventFile.h"
+#include "render/CalendarEvents.h"
+#include "render/CalendarRenderers.h"
+#include "render/ImageCache.h"
+#include "render/RenderTarget.h"
+#include "render/Renderers.h"
 
 using namespace dw;
 using dw::test::ScriptFixture;

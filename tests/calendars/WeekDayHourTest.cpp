@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "CalendarEvents.h"
-#include "CalendarRenderers.h"
-#include "EventFile.h"
-#include "ImageCache.h"
-#include "RenderTarget.h"
 #include "ScriptFixture.h"
+#include "events/EventFile.h"
+#include "render/CalendarEvents.h"
+#include "render/CalendarRenderers.h"
+#include "render/ImageCache.h"
+#include "render/RenderTarget.h"
 
 using namespace dw;
 using dw::test::ScriptFixture;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
@@ -64,6 +66,41 @@ TEST_F(CliPreferences, GarbageGivesTheDefaultsWithOneWarning) {
     EXPECT_EQ(errors.count('\n'), 2) << errors.toStdString();  // the warning and the saved line
     EXPECT_TRUE(errors.startsWith("warning: the settings file ")) << errors.toStdString();
     EXPECT_TRUE(errors.contains("WeekStart")) << errors.toStdString();
+}
+
+// A settings file that is no file (a pipe would block every command) is
+// refused with one line naming it, and the page drawn with the defaults; an
+// export size the program cannot make is named with the file.
+TEST_F(CliPreferences, SettingsFilesThatCannotBeReadAreNamedAndPassedOver) {
+    const QByteArray builtIn = page("builtin", {"--no-settings"});
+    ASSERT_FALSE(builtIn.isEmpty());
+    const QString file = dir.filePath("config/Quillmoor/Datewright 2.conf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    QString errors;
+    EXPECT_EQ(page("pipe", {}, &errors), builtIn);
+    EXPECT_TRUE(errors.startsWith("warning: The settings file " + file +
+                                  " cannot be read: It is not a regular file but a device, a "
+                                  "pipe or a socket. The defaults are used and settings are not "
+                                  "saved.\n"))
+        << errors.toStdString();
+    ASSERT_TRUE(QFile::remove(file));
+
+    settings("[General]\nImageWidth=2147483647\nImageHeight=-5\n");
+    const auto run = dw::test::RunProgram(QStringLiteral(DW_CLI_PATH),
+                                          {"render", dw::test::examplePath("monthly-wall.dw2"),
+                                           "-o", dir.filePath("size.png"), "--date", "2024-12-01"},
+                                          dw::test::examplePath(".."));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("warning: the settings file " + file +
+                                   " holds values that cannot be read (ImageWidth, "
+                                   "ImageHeight); their defaults are used\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("QVariant")) << run.err.toStdString();
+
+    settings("[General]\nMaxJumps=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6Nothing\\0)\n");
+    EXPECT_EQ(page("typed", {}, &errors), builtIn);
+    EXPECT_FALSE(errors.contains("QVariant")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("(MaxJumps)")) << errors.toStdString();
 }
 
 TEST_F(CliPreferences, OptionValuesOutOfRangeAreUsageErrors) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AppSettings.h"
 #include "TestSupport.h"
+#include "core/AppSettings.h"
 
 using namespace dw;
 

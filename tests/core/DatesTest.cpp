@@ -2,8 +2,8 @@
 
 #include <QDate>
 
-#include "Dates.h"
 #include "TestSupport.h"
+#include "core/Dates.h"
 
 using namespace dw;
 

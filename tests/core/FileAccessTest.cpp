@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "FileAccess.h"
 #include "TestSupport.h"
+#include "core/FileAccess.h"
 
 namespace dw {
 namespace {
@@ -170,6 +170,69 @@ TEST_F(FileAccessTest, TemporaryOutputReplacesTheTargetOnlyOnCommit) {
     TemporaryOutput nowhere(pathOf("missing/year.pdf"));
     EXPECT_FALSE(nowhere.prepare(&problem));
     EXPECT_EQ(problem, "The folder " + pathOf("missing") + " does not exist.");
+}
+
+// A file the program makes for the user (the first start's examples) is
+// new or nothing: never written through a symbolic link at its name or at a
+// folder on its way, never replacing what is there.
+TEST_F(FileAccessTest, NewFilesAreNeverWrittenThroughLinks) {
+    const QString root = dir.filePath("Events");
+    const QString outside = dir.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(root));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::link(outside + "/target.ev2", root + "/dangling.ev2"));
+    ASSERT_TRUE(QFile::link(outside, root + "/detour"));
+    ASSERT_TRUE(test::writeBytes(root + "/kept.ev2", "kept"));
+    struct Case {
+        const char* relative;
+        NewFileResult result;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"new.ev2", NewFileResult::Created, ""},
+        {"sub/deeper/new.ev2", NewFileResult::Created, ""},
+        {"kept.ev2", NewFileResult::Exists, ""},
+        {"dangling.ev2", NewFileResult::Skipped,
+         root + "/dangling.ev2 is a symbolic link: nothing is written through it, so it is "
+                "skipped."},
+        {"detour/new.ev2", NewFileResult::Skipped,
+         root + "/detour is a symbolic link: nothing is written through it, so it is skipped."},
+        {"../escape.ev2", NewFileResult::Failed, "../escape.ev2 is not a name below " + root + "."},
+        {"kept.ev2/x.ev2", NewFileResult::Failed, root + "/kept.ev2 is not a folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relative);
+        QString problem;
+        EXPECT_EQ(WriteNewFileBelow(root, c.relative, "fresh", &problem), c.result);
+        EXPECT_EQ(problem, c.problem);
+    }
+    EXPECT_EQ(test::readBytes(root + "/new.ev2"), "fresh");
+    EXPECT_EQ(test::readBytes(root + "/sub/deeper/new.ev2"), "fresh");
+    EXPECT_EQ(test::readBytes(root + "/kept.ev2"), "kept");
+    EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("escape.ev2")));
+    // Nothing of the writing is left beside the files.
+    EXPECT_EQ(QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              (QStringList{"dangling.ev2", "kept.ev2", "new.ev2"}));
+}
+
+// A file named to open at start that is no regular file is refused with a
+// sentence naming it; a file, and a name where nothing is, are not.
+TEST_F(FileAccessTest, StartFilesThatAreNoFilesAreRefused) {
+    const QString pipe = dir.filePath("pipe.dw2");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(test::writeBytes(dir.filePath("cal.dw2"), "x"));
+    EXPECT_EQ(StartFileRefusal(dir.path()),
+              dir.path() + " cannot be opened: It is a folder, not a file.");
+    EXPECT_EQ(StartFileRefusal(pipe),
+              pipe +
+                  " cannot be opened: It is not a regular file but a device, a pipe or a "
+                  "socket.");
+    EXPECT_EQ(StartFileRefusal("/dev/null"),
+              "/dev/null cannot be opened: It is not a regular file but a device, a pipe or a "
+              "socket.");
+    EXPECT_EQ(StartFileRefusal(dir.filePath("cal.dw2")), "");
+    EXPECT_EQ(StartFileRefusal(dir.filePath("missing.dw2")), "");
 }
 
 }  // namespace

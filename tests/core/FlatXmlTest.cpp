@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "FlatXml.h"
 #include "TestSupport.h"
+#include "core/FlatXml.h"
 
 using namespace dw;
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "MessageSink.h"
-#include "SettingsStore.h"
 #include "TestSupport.h"
+#include "core/FileAccess.h"
+#include "core/MessageSink.h"
+#include "core/SettingsStore.h"
 
 using namespace dw;
 
@@ -107,15 +110,152 @@ TEST_F(SettingsStoreTest, NoFileGivesTheDefaults) {
 }
 
 TEST_F(SettingsStoreTest, ProgramSettingsLiveInTheUsersConfigFolder) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(ProgramSettingsPath(), dir.filePath("Quillmoor/Datewright 2.conf"));
     {
         const auto s = OpenProgramSettings();
         EXPECT_EQ(QDir::cleanPath(s->fileName()), dir.filePath("Quillmoor/Datewright 2.conf"));
         s->setValue("MaxJumps", "5");
     }
+    qputenv("XDG_CONFIG_HOME", saved);
     // An INI text file under the [General] section.
     EXPECT_EQ(test::readBytes(dir.filePath("Quillmoor/Datewright 2.conf")),
               "[General]\nMaxJumps=5\n");
+}
+
+namespace {
+
+// Qt's own lines on the warning output while it lives.
+class QtLines {
+  public:
+    QtLines() { previous_ = qInstallMessageHandler(&record); }
+    ~QtLines() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList seen;
+        return seen;
+    }
+
+  private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text) {
+        lines() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+}  // namespace
+
+// A settings file that is no regular file is refused unopened with one
+// sentence naming it (a pipe would block every start), the defaults are
+// used and nothing is written; a link to nothing says that settings cannot
+// be saved instead of losing them.
+TEST_F(SettingsStoreTest, SettingsFilesThatAreNoFilesAreRefusedUnopened) {
+    const QString folder = dir.filePath("folder.conf");
+    const QString pipe = dir.filePath("pipe.conf");
+    const QString dangling = dir.filePath("dangling.conf");
+    const QString large = dir.filePath("large.conf");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere/x.conf"), dangling));
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxInputFileSize + 1));
+    }
+    const struct {
+        QString path;
+        QString note;
+    } cases[] = {
+        {folder, "The settings file " + folder +
+                     " cannot be read: It is a folder, not a file. The defaults are used and "
+                     "settings are not saved."},
+        {pipe, "The settings file " + pipe +
+                   " cannot be read: It is not a regular file but a device, a pipe or a "
+                   "socket. The defaults are used and settings are not saved."},
+        {"/dev/zero",
+         "The settings file /dev/zero cannot be read: It is not a regular file but "
+         "a device, a pipe or a socket. The defaults are used and settings are not "
+         "saved."},
+        {large, "The settings file " + large +
+                    " cannot be read: The file is larger than the 64 MiB limit (67108865 "
+                    "bytes). The defaults are used and settings are not saved."},
+        {dangling, "The settings file " + dangling + " is a symbolic link to " +
+                       dir.filePath("nowhere/x.conf") +
+                       ", which does not exist: the defaults are used and settings cannot be "
+                       "saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QStringList notes;
+        const auto s = OpenSettingsFile(c.path, &notes);
+        EXPECT_EQ(notes, QStringList{c.note});
+        Records r = read(*s);
+        ExpectDefaults(r);
+        r.prefs.maxjumps = 77;
+        WriteMainSettings(*s, r.prefs, r.main, r.names);
+        EXPECT_NE(s->status(), QSettings::NoError);  // nothing was written
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dangling));  // still a link to nothing
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+}
+
+// Binary junk reads as the defaults, said once, and is kept as NAME.bad
+// when the settings are saved, not written over; values in Qt's "@Variant"
+// form of an unknown type read as unreadable without a line of Qt's own.
+TEST_F(SettingsStoreTest, UnreadableFilesAreKeptBesideTheFreshOne) {
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) junk += char((i * 7919 + 13) % 256);
+    const QString file = dir.filePath("junk.conf");
+    ASSERT_TRUE(test::writeBytes(file, junk + "\n[General]\nMaxJumps=\xff\xfe\n=\n==\n[\n"));
+    QStringList notes;
+    auto s = OpenSettingsFile(file, &notes);
+    EXPECT_EQ(notes, QStringList{"The settings file " + file +
+                                 " cannot be read; the defaults are used. It is kept as " + file +
+                                 ".bad when settings are saved."});
+    Records r = read(*s);
+    r.prefs.maxjumps = 77;
+    WriteMainSettings(*s, r.prefs, r.main, r.names);
+    EXPECT_EQ(test::readBytes(file + ".bad").left(4096), junk);
+    s.reset();
+    QStringList again;
+    s = OpenSettingsFile(file, &again);
+    EXPECT_TRUE(again.isEmpty());
+    EXPECT_EQ(read(*s).prefs.maxjumps, 77);
+
+    const QString typed = dir.filePath("typed.conf");
+    ASSERT_TRUE(test::writeBytes(typed,
+                                 "[General]\nMaxJumps=@Variant(\\0\\0\\0\\x7f\\0\\0\\0"
+                                 "\\x6Nothing\\0)\nWeekStart=3\n"));
+    QtLines qt;
+    QtLines::lines().clear();
+    s = OpenSettingsFile(typed);
+    QStringList unreadable;
+    Records t;
+    ReadMainSettings(*s, t.prefs, t.main, t.names, &unreadable);
+    EXPECT_EQ(t.prefs.maxjumps, 1000);
+    EXPECT_EQ(t.prefs.weekstart, 3);
+    EXPECT_EQ(unreadable, QStringList{"MaxJumps"});
+    EXPECT_EQ(QtLines::lines(), QStringList{});
+}
+
+// An export image the program cannot make from the settings: its keys are
+// listed among the unreadable values and their defaults used.
+TEST_F(SettingsStoreTest, ExportImageSizesOutsideWhatTheProgramMakes) {
+    auto s = fileWith(
+        "ImageWidth=2147483647\nImageHeight=-5\nImageLeftMargin=65501\n"
+        "ImageTopMargin=65500\nImageBottomMargin=-1\n");
+    Records r;
+    QStringList unreadable;
+    ReadMainSettings(*s, r.prefs, r.main, r.names, &unreadable);
+    EXPECT_EQ(unreadable,
+              (QStringList{"ImageWidth", "ImageHeight", "ImageLeftMargin", "ImageBottomMargin"}));
+    EXPECT_EQ(r.main.imageWidth, 640);
+    EXPECT_EQ(r.main.imageHeight, 480);
+    EXPECT_EQ(r.main.imageLeftMargin, 10);
+    EXPECT_EQ(r.main.imageTopMargin, 65500);
+    EXPECT_EQ(r.main.imageBottomMargin, 10);
 }
 
 TEST_F(SettingsStoreTest, EveryValueRoundTripsAsATextAndNothingElseIsWritten) {

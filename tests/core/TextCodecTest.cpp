@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 using namespace dw;
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "TestSupport.h"
-#include "Values.h"
+#include "core/Values.h"
 
 using namespace dw;
 

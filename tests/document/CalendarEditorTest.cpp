@@ -2,11 +2,11 @@
 
 #include <QTemporaryDir>
 
-#include "CalendarEditor.h"
 #include "DocumentTestSupport.h"
-#include "MessageSink.h"
 #include "TestSupport.h"
-#include "Variables.h"
+#include "core/MessageSink.h"
+#include "document/CalendarEditor.h"
+#include "document/Variables.h"
 
 using namespace dw;
 using dw::test::AddItem;

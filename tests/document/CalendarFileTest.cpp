@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "CalendarFile.h"
-#include "CalendarSession.h"
 #include "DocumentTestSupport.h"
-#include "FlatXml.h"
-#include "MessageSink.h"
 #include "TestSupport.h"
-#include "TextCodec.h"
+#include "core/FlatXml.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "document/CalendarFile.h"
+#include "document/CalendarSession.h"
 
 namespace dw {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "CalendarFile.h"
-#include "ComponentSchemas.h"
 #include "DocumentTestSupport.h"
-#include "MessageSink.h"
 #include "TestSupport.h"
+#include "core/MessageSink.h"
+#include "document/CalendarFile.h"
+#include "document/ComponentSchemas.h"
 
 namespace dw {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DateControls.h"
-#include "Document.h"
-#include "ItemParameters.h"
 #include "TestSupport.h"
+#include "document/DateControls.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
 
 using namespace dw;
 

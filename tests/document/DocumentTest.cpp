@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestSupport.h"
-#include "ItemParameters.h"
-#include "LabelTable.h"
-#include "MessageSink.h"
 #include "TestSupport.h"
-#include "TreeFocus.h"
+#include "core/MessageSink.h"
+#include "document/ItemParameters.h"
+#include "document/LabelTable.h"
+#include "document/TreeFocus.h"
 
 namespace dw {
 namespace {
@@ -199,6 +199,21 @@ TEST(LabelTable, CollectsNonBlankScriptLabelsInOrder) {
     EXPECT_EQ(labels[1].node, padded);
     EXPECT_EQ(labels[2].node, again);  // duplicates are all entered
     for (const auto& rec : labels) EXPECT_EQ(rec.counter, 0);
+}
+
+TEST(LabelTable, FindsTheFirstItemOfALabelExactly) {
+    CalendarDocument doc;
+    DocNode* first = AddItem(doc, kScriptSection, "Text", Rows({"Label=Top"}));
+    AddItem(doc, kScriptSection, "Text", Rows({"Label=Top"}));
+    DocNode* padded = AddItem(doc, kScriptSection, "Jump", Rows({"Label= Loop "}));
+    LabelTable labels;
+    RebuildLabelTable(doc, labels);
+    EXPECT_EQ(labels.find("Top"), first);
+    EXPECT_EQ(labels.find(" Loop "), padded);
+    for (const char* missing : {"top", "Loop", "", "Top "})
+        EXPECT_EQ(labels.find(missing), nullptr);
+    labels.clear();
+    EXPECT_EQ(labels.find("Top"), nullptr);
 }
 
 TEST(LabelTable, DocumentWithoutScriptHasNoLabels) {

@@ -2,9 +2,9 @@
 
 #include <QTemporaryDir>
 
-#include "AppointmentImport.h"
 #include "EventTestSupport.h"
-#include "Occurrences.h"
+#include "events/AppointmentImport.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 namespace {
@@ -90,7 +90,7 @@ TEST(AppointmentImport, MapsRowsWithRegionalFormats) {
          "\"K\",\"24. 7. 4.\",\"오후 2:30\",\"2024. 7. 4.\",\"오전 11:00:00\",\"False\"",
          "K|2024-07-04|02:30pm|2024-07-04|11:00am|Yes"},
         {"unreadable dates and times fall back", kUS,
-         "\"X\",\"2024-07-04\",\"25:00\",\"13/45/2024\",\"13:00 PM\",\"False\"",
+         "\"X\",\"2024-07-44\",\"25:00\",\"13/45/2024\",\"13:00 PM\",\"False\"",
          "X|1600-01-01|12:00am|3999-12-31|12:00am|Yes"},
         {"unreadable stop date of an all-day row is not moved", kUS,
          "\"X\",\"7/4/2024\",\"\",\"later\",\"\",\"True\"", "X|2024-07-04||3999-12-31||No"},
@@ -351,6 +351,18 @@ TEST(AppointmentImport, DateOrders) {
         {"2024-3-12", kUS, DateOrder::YMD, "2024-03-12"},
         {"2024-3/12", kUS, DateOrder::YMD, nullptr},  // separators of one date agree
         {"24.3.12", kUS, DateOrder::YMD, "2024-03-12"},
+        // Four digits first are a year whatever the order; ISO's "-" reads
+        // whatever the locale's separator.
+        {"2024-03-12", c, {}, "2024-03-12"},
+        {" 2024 - 3 - 12 ", kGerman, {}, "2024-03-12"},
+        {"0001-01-01", kUS, DateOrder::MDY, "0001-01-01"},
+        {"2024-07-04", kGerman, DateOrder::DMY, "2024-07-04"},
+        {"2024/7/4", kUS, DateOrder::MDY, "2024-07-04"},
+        {"0000-01-01", kUS, DateOrder::MDY, nullptr},
+        // Years of one or two digits are those within 50 years of today.
+        {"1/1/1", kUS, DateOrder::MDY, "2001-01-01"},
+        {"1/1/76", kUS, DateOrder::MDY, "1976-01-01"},
+        {"01.01.0001", kGerman, DateOrder::DMY, "0001-01-01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.locale.name(), c.text).toStdString());
@@ -381,6 +393,50 @@ TEST(AppointmentImport, RecordsAndFieldsAreBounded) {
     const std::vector<QStringList> one = SplitAppointmentRecords(longField);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].value(0).size(), kMaxAppointmentFieldLength);
+}
+
+// Fields cut at the length limit are counted, once each, so the summary can
+// say so; files that give nothing name themselves in the detail.
+TEST(AppointmentImport, CutFieldsAreCountedAndFaultsNameTheFile) {
+    const QByteArray longSubject(kMaxAppointmentFieldLength * 3, 'x');
+    QByteArray bytes = kHeader;
+    for (int i = 0; i < 3; ++i)
+        bytes += "\"" + longSubject + "\",\"7/4/2024\",\"\",\"7/4/2024\",\"\",\"True\"\r\n";
+    bytes += "\"short\",\"7/4/2024\",\"\",\"7/4/2024\",\"\",\"True\"\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.csv");
+    ASSERT_TRUE(test::writeBytes(path, bytes));
+    int subjects = 0;
+    const AppointmentReading reading =
+        ReadAppointmentFile(path, RegionalFormats::of(kUS), today(), [&](Appointment&& a) {
+            EXPECT_LE(a.subject.size(), kMaxAppointmentFieldLength);
+            ++subjects;
+        });
+    ASSERT_TRUE(reading.ok);
+    EXPECT_EQ(subjects, 4);
+    EXPECT_EQ(reading.cutFields, 3);
+    EXPECT_EQ(CutFieldsText(3), "Fields cut at 65536 characters: 3");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString detail;  // after the path
+    } cases[] = {
+        {"empty.csv", "",
+         " holds no appointments: a line of column headers and at least one row are needed."},
+        {"header.csv", kHeader,
+         " holds no appointments: a line of column headers and at least one row are needed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(c.name);
+        ASSERT_TRUE(test::writeBytes(file, c.bytes));
+        const AppointmentReading r =
+            ReadAppointmentFile(file, RegionalFormats::of(kUS), today(), [](Appointment&&) {});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "File is invalid or empty");
+        EXPECT_EQ(r.detail, file + c.detail);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Astronomy.h"
-#include "AstronomyCache.h"
 #include "EventTestSupport.h"
+#include "events/Astronomy.h"
+#include "events/AstronomyCache.h"
 
 namespace dw {
 namespace {

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include "AppSettings.h"
-#include "Astronomy.h"
-#include "AstronomyCache.h"
-#include "EventCache.h"
-#include "EventFile.h"
 #include "EventTestSupport.h"
-#include "MessageSink.h"
-#include "Occurrences.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "events/Astronomy.h"
+#include "events/AstronomyCache.h"
+#include "events/EventCache.h"
+#include "events/EventFile.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 namespace {
@@ -117,6 +119,30 @@ TEST_F(EventCacheTest, AFileNamedTwiceShowsTwice) {
     ASSERT_TRUE(cache.SelectEventFiles(QStringLiteral("a.ev2|a.ev2")));
     EXPECT_EQ(cache.fileCount(), 1);
     EXPECT_EQ(captions(cache.EventsOn(D("2024-05-03"))), (QStringList{"A1", "A1", "A2", "A2"}));
+}
+
+// One file under many names (folder detours, links) is read and held once;
+// a list of more names than a list reads is cut there, and says so once.
+TEST_F(EventCacheTest, OneFileUnderManyNamesIsReadOnce) {
+    ASSERT_TRUE(QFile::link(path("a.ev2"), path("link.ev2")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    QStringList names{"a.ev2", "link.ev2"};
+    for (int i = 0; i < 40; ++i)
+        names << dir.path() + "/sub/.." + QString("/.").repeated(i) + "/a.ev2";
+    ASSERT_TRUE(cache.SelectEventFiles(names.join('|')));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(cache.fileCount(), 1);
+    EXPECT_EQ(cache.currentEventList().size(), 2u * names.size());
+
+    QStringList many;
+    for (int i = 0; i < EventCache::kMaxListedFiles + 5; ++i) many << (i % 2 ? "a.ev2" : "b.ev2");
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(cache.SelectEventFiles(many.join('|')));
+        EXPECT_EQ(cache.currentEventList().size(), 3u * EventCache::kMaxListedFiles / 2);
+    }
+    EXPECT_EQ(sink.texts(), QStringList{"The list of event files names 105 files; only the "
+                                        "first 100 are read (the list begins b.ev2)"});
+    EXPECT_EQ(cache.fileCount(), 2);
 }
 
 TEST_F(EventCacheTest, FilesAreReadOncePerCacheLifetime) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EventDisplay.h"
 #include "EventTestSupport.h"
+#include "events/EventDisplay.h"
 
 namespace dw {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AstronomyCache.h"
-#include "EventEditing.h"
+#include "events/AstronomyCache.h"
+#include "events/EventEditing.h"
 
 namespace dw {
 namespace {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "EventFile.h"
 #include "EventTestSupport.h"
-#include "FlatXml.h"
-#include "MessageSink.h"
+#include "core/FlatXml.h"
+#include "core/MessageSink.h"
+#include "events/EventFile.h"
 
 namespace dw {
 namespace {

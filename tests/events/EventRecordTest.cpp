@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "EventRecord.h"
 #include "EventTestSupport.h"
+#include "events/EventRecord.h"
 
 namespace dw {
 namespace {

@@ -1,6 +1,6 @@
 #include "EventTestSupport.h"
 
-#include "Occurrences.h"
+#include "events/Occurrences.h"
 
 namespace dw::test {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "Dates.h"
-#include "EventRecord.h"
 #include "TestSupport.h"
+#include "core/Dates.h"
+#include "events/EventRecord.h"
 
 namespace dw::test {
 

@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "EventFile.h"
 #include "TestSupport.h"
+#include "events/EventFile.h"
 
 namespace {
 
@@ -185,28 +185,28 @@ TEST(ImportCsvCommand, DateOrders) {
         {"the C locale reads month/day/year",
          {"LC_ALL=C"},
          {},
-         {"Dentist 2024-03-12..2024-03-12", "Iso 1600-01-01..3999-12-31"},
-         1},
+         {"Dentist 2024-03-12..2024-03-12", "Iso 2024-03-12..2024-03-12"},
+         0},
         {"so does POSIX",
          {"LC_ALL=POSIX"},
          {},
-         {"Dentist 2024-03-12..2024-03-12", "Iso 1600-01-01..3999-12-31"},
-         1},
+         {"Dentist 2024-03-12..2024-03-12", "Iso 2024-03-12..2024-03-12"},
+         0},
         {"a British locale reads day/month/year",
          {"LC_ALL=en_GB.UTF-8"},
          {},
-         {"Dentist 2024-12-03..2024-12-03", "Iso 1600-01-01..3999-12-31"},
-         1},
+         {"Dentist 2024-12-03..2024-12-03", "Iso 2024-03-12..2024-03-12"},
+         0},
         {"--date-order overrides the locale",
          {"LC_ALL=en_GB.UTF-8"},
          {"--date-order", "mdy"},
-         {"Dentist 2024-03-12..2024-03-12", "Iso 1600-01-01..3999-12-31"},
-         1},
+         {"Dentist 2024-03-12..2024-03-12", "Iso 2024-03-12..2024-03-12"},
+         0},
         {"dmy under the C locale",
          {"LC_ALL=C"},
          {"--date-order=dmy"},
-         {"Dentist 2024-12-03..2024-12-03", "Iso 1600-01-01..3999-12-31"},
-         1},
+         {"Dentist 2024-12-03..2024-12-03", "Iso 2024-03-12..2024-03-12"},
+         0},
         {"ymd reads both, any separator",
          {"LC_ALL=C"},
          {"--date-order", "YMD"},
@@ -220,8 +220,11 @@ TEST(ImportCsvCommand, DateOrders) {
             cli(QStringList{QStringLiteral("import-csv"), csv, target} + c.options, c.env);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, QStringLiteral("Events imported: 2\n"));
-        EXPECT_EQ(r.err,
-                  QStringLiteral("Rows whose dates could not be read: %1\n").arg(c.unreadable));
+        // An ISO date reads whatever the order and the locale's separator.
+        EXPECT_EQ(r.err, c.unreadable == 0 ? QString()
+                                           : QStringLiteral("Rows whose dates could not be "
+                                                            "read: %1\n")
+                                                 .arg(c.unreadable));
         std::vector<dw::TEventRec> events;
         ASSERT_EQ(dw::ReadEventFile(target, events), dw::EventFileStatus::Ok);
         QStringList rows;

@@ -2,12 +2,12 @@
 
 #include <QDir>
 
-#include "AppSettings.h"
-#include "EventCache.h"
-#include "EventDisplay.h"
-#include "EventFile.h"
 #include "EventTestSupport.h"
-#include "MessageSink.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "events/EventCache.h"
+#include "events/EventDisplay.h"
+#include "events/EventFile.h"
 
 namespace dw {
 namespace {

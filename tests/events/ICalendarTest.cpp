@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "AppSettings.h"
-#include "AstronomyCache.h"
-#include "EventCache.h"
-#include "EventFile.h"
-#include "EventListing.h"
 #include "EventTestSupport.h"
-#include "ICalendar.h"
-#include "MessageSink.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "events/AstronomyCache.h"
+#include "events/EventCache.h"
+#include "events/EventFile.h"
+#include "events/EventListing.h"
+#include "events/ICalendar.h"
 
 namespace dw {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Astronomy.h"
-#include "AstronomyCache.h"
 #include "EventTestSupport.h"
-#include "Occurrences.h"
+#include "events/Astronomy.h"
+#include "events/AstronomyCache.h"
+#include "events/Occurrences.h"
 
 namespace dw {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "CalendarFile.h"
-#include "MessageSink.h"
-#include "Values.h"
+#include "core/MessageSink.h"
+#include "core/Values.h"
+#include "document/CalendarFile.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "AppointmentImport.h"
-#include "EventFile.h"
-#include "FlatXml.h"
-#include "TextCodec.h"
+#include "core/FlatXml.h"
+#include "core/TextCodec.h"
+#include "events/AppointmentImport.h"
+#include "events/EventFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 1;

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "AppSettings.h"
-#include "EventCache.h"
-#include "EventDisplay.h"
-#include "EventFile.h"
-#include "FlatXml.h"
-#include "MessageSink.h"
-#include "TextCodec.h"
+#include "core/AppSettings.h"
+#include "core/FlatXml.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "events/EventCache.h"
+#include "events/EventDisplay.h"
+#include "events/EventFile.h"
 
 namespace {
 

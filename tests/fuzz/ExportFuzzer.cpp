@@ -10,18 +10,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include "AppSettings.h"
-#include "CalendarSession.h"
-#include "ColorReduction.h"
-#include "DateControls.h"
-#include "Defaults.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "ImageExport.h"
-#include "MessageSink.h"
-#include "PageRun.h"
-#include "Renderers.h"
-#include "TextCodec.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "core/TextCodec.h"
+#include "document/CalendarSession.h"
+#include "document/DateControls.h"
+#include "events/EventCache.h"
+#include "output/ColorReduction.h"
+#include "output/Defaults.h"
+#include "output/ImageExport.h"
+#include "output/PageRun.h"
+#include "render/ImageCache.h"
+#include "render/Renderers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "FlatXml.h"
-#include "TextCodec.h"
+#include "core/FlatXml.h"
+#include "core/TextCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "AppSettings.h"
-#include "CalendarRenderers.h"
-#include "ComponentSchemas.h"
-#include "Document.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "ItemParameters.h"
-#include "LabelTable.h"
-#include "MessageSink.h"
-#include "RenderTarget.h"
-#include "Renderers.h"
-#include "ScriptRun.h"
-#include "Variables.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "document/ComponentSchemas.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
+#include "document/LabelTable.h"
+#include "document/Variables.h"
+#include "events/EventCache.h"
+#include "render/CalendarRenderers.h"
+#include "render/ImageCache.h"
+#include "render/RenderTarget.h"
+#include "render/Renderers.h"
+#include "script/ScriptRun.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ImageCache.h"
-#include "ImageDecoders.h"
+#include "render/ImageCache.h"
+#include "render/ImageDecoders.h"
 
 namespace {
 

@@ -419,6 +419,60 @@ TEST_F(CliRenderTest, ThumbnailBesideTheCalendar) {
         EXPECT_EQ(RunCli(args).status, 1) << args.join(' ').toStdString();
 }
 
+// Designs made to exhaust the thumbnailer end within its limits: texts of a
+// million characters in 200 items draw what shows; variables that would
+// hold gigabytes stop the run with a message.
+TEST_F(CliRenderTest, ThumbnailsOfHostileDesignsEndWithinTheLimits) {
+    const QString doubling = QStringLiteral(
+        "<Function><Name>StrAppend</Name><Result>[S]</Result><String1>[S]</String1>"
+        "<String2>[S]</String2><Enabled>Yes</Enabled><Label>Double</Label></Function>"
+        "<Function><Name>NumAdd</Name><Result>[I]</Result><Number1>[I]</Number1>"
+        "<Number2>1</Number2><Enabled>Yes</Enabled></Function>"
+        "<Jump><Target>Double</Target><Conditional>Yes</Conditional><Enabled>Yes</Enabled>"
+        "<Value1>[I]</Value1><Test>less than</Test><Value2>17</Value2><Type>Numbers</Type></Jump>");
+    QString locals = QStringLiteral(
+        "<Local><Name>S</Name><Default>0123456789abcdef </Default></Local>"
+        "<Local><Name>I</Name><Default>0</Default></Local>");
+    QString texts, copies;
+    for (int i = 0; i < 200; ++i)
+        texts +=
+            QStringLiteral(
+                "<Text><Enabled>Yes</Enabled><Caption>[S]</Caption><Left>%1</Left>"
+                "<Top>%2</Top><Origin>%3</Origin><Height>3</Height><Color>0.0.0</Color></Text>")
+                .arg(i % 50)
+                .arg(i % 97)
+                .arg(i % 2 ? "Top Left" : "Center");
+    for (int i = 0; i < 100; ++i) {
+        locals += QStringLiteral("<Local><Name>V%1</Name><Default></Default></Local>").arg(i);
+        copies += QStringLiteral(
+                      "<Function><Name>StrAppend</Name><Result>[V%1]</Result><String1>[S]</String1>"
+                      "<String2>%1</String2><Enabled>Yes</Enabled></Function>")
+                      .arg(i);
+    }
+    const auto write = [&](const QString& name, const QString& script) {
+        const QString file = path(name);
+        const QString text = QStringLiteral(
+                                 "<?xml version=\"1.0\"?>\r\n<Datewright>\r\n<Version>2.00</"
+                                 "Version>\r\n<Variables>%1</Variables>\r\n<Script>%2</"
+                                 "Script>\r\n</Datewright>\r\n")
+                                 .arg(locals, script);
+        EXPECT_TRUE(dw::test::writeBytes(file, text.toUtf8()));
+        return file;
+    };
+
+    const QString longTexts = write("texts.dw2", doubling + texts);
+    CliResult run =
+        RunCli({"thumbnail", longTexts, "--output", path("texts.png"), "--size", "256"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(probe("texts.png").width, 256);
+
+    const QString manyCopies = write("copies.dw2", doubling + copies);
+    run = RunCli({"thumbnail", manyCopies});
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("The variables would hold more than 64 MB of text together"))
+        << run.err.toStdString();
+}
+
 TEST_F(CliRenderTest, HelpDescribesBothCommands) {
     for (const char* command : {"render", "thumbnail"}) {
         SCOPED_TRACE(command);

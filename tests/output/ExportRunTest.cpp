@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "ImageExport.h"
 #include "ImageProbe.h"
 #include "OutputFixture.h"
 #include "TestSupport.h"
-#include "Thumbnail.h"
+#include "output/ExportRun.h"
+#include "output/ImageExport.h"
+#include "output/Thumbnail.h"
 
 namespace {
 
@@ -160,6 +161,44 @@ TEST_F(ExportRunTest, AScriptErrorStillWritesWhatWasDrawn) {
         dw::test::DecodePixels(dw::test::readBytes(fixture.path(QStringLiteral("partial.png"))));
     EXPECT_EQ(pixels[50 * 200 + 20], 0xFF0000u);
     EXPECT_EQ(pixels[50 * 200 + 150], 0x0000FFu);  // the green box never came
+}
+
+// Pages in flight (jobs + 2 of them) stay within the memory budget; a run
+// that has to use fewer jobs than asked says so once, and still writes
+// every page.
+TEST_F(ExportRunTest, PagesInFlightStayWithinTheMemoryBudget) {
+    const std::int64_t page = std::int64_t{12000} * 12000 * 4 * 2;
+    struct Case {
+        int jobs;
+        std::int64_t budget;
+        int expected;
+    };
+    const Case cases[] = {
+        {64, 10 * page, 8}, {64, 66 * page, 64}, {4, 6 * page, 4},
+        {4, 5 * page, 3},   {4, page, 1},        {1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.jobs << " jobs in " << c.budget);
+        EXPECT_EQ(dw::ExportRun::JobsWithinBudget({12000, 12000, 0, 0, 0, 0}, c.jobs, c.budget),
+                  c.expected);
+    }
+
+    dw::RelayMessageSink relay(fixture.sink);
+    fixture.sink.clear();
+    {
+        // 200 x 100 pages of 160,000 bytes in flight: 5 fit in 800,000.
+        dw::ExportRun run(settings, {}, relay, 16, 800'000);
+        EXPECT_EQ(run.jobs(), 3);
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_TRUE(
+                run.page(fixture.environment(), fixture.path(QStringLiteral("p%1.png").arg(p))));
+        EXPECT_TRUE(run.finish());
+    }
+    const QStringList said = fixture.sink.texts().filter("jobs");
+    EXPECT_EQ(said, QStringList{"16 jobs would hold 18 pages of 200 x 100 pixels at once, more "
+                                "than the 0 MB of memory a run may take: 3 jobs are used"});
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_TRUE(QFile::exists(fixture.path(QStringLiteral("p%1.png").arg(p))));
 }
 
 TEST(ExportFileNames, AnExtensionIsAddedWhenMissing) {

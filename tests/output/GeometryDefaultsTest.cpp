@@ -2,13 +2,13 @@
 // on loading, and the page date of multi-page runs.
 #include <gtest/gtest.h>
 
-#include "DateControls.h"
-#include "Defaults.h"
-#include "ItemParameters.h"
 #include "OutputFixture.h"
-#include "PageDates.h"
-#include "PageGeometry.h"
 #include "TestSupport.h"
+#include "document/DateControls.h"
+#include "document/ItemParameters.h"
+#include "output/Defaults.h"
+#include "output/PageDates.h"
+#include "output/PageGeometry.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ColorReduction.h"
 #include "ImageProbe.h"
-#include "ImageWriters.h"
 #include "TestSupport.h"
+#include "output/ColorReduction.h"
+#include "output/ImageWriters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "OutputFixture.h"
 
-#include "Renderers.h"
 #include "TestSupport.h"
+#include "render/Renderers.h"
 
 namespace dw::test {
 

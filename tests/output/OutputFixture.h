@@ -4,15 +4,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "AppSettings.h"
-#include "CalendarSession.h"
-#include "Dates.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "MessageSink.h"
-#include "PageContext.h"
-#include "PageRun.h"
-#include "ScriptContext.h"
+#include "core/AppSettings.h"
+#include "core/Dates.h"
+#include "core/MessageSink.h"
+#include "document/CalendarSession.h"
+#include "events/EventCache.h"
+#include "output/PageContext.h"
+#include "output/PageRun.h"
+#include "render/ImageCache.h"
+#include "script/ScriptContext.h"
 
 namespace dw::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OutputFixture.h"
-#include "PageRun.h"
-#include "PreviewLayout.h"
 #include "TestSupport.h"
+#include "output/PageRun.h"
+#include "output/PreviewLayout.h"
 
 using namespace dw;
 

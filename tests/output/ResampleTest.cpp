@@ -2,7 +2,7 @@
 
 #include <QRandomGenerator>
 
-#include "Resample.h"
+#include "output/Resample.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <vector>
 
-#include "Printer.h"
+#include "output/Printer.h"
 
 namespace dw::test {
 

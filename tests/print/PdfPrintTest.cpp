@@ -14,9 +14,9 @@
 #include <QThread>
 
 #include "OutputFixture.h"
-#include "PrintRun.h"
-#include "QtPrinter.h"
 #include "TestSupport.h"
+#include "output/PrintRun.h"
+#include "print/QtPrinter.h"
 
 namespace {
 
@@ -294,6 +294,31 @@ TEST_F(CliPrintTest, PdfFilesAreReplacedOnlyByAFinishedJob) {
     EXPECT_TRUE(dw::test::readBytes(old).startsWith("%PDF-"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
               (QStringList{"cal.dw2", "link.pdf", "year.pdf"}));
+}
+
+// The job file is new and uniquely named: a file or a symbolic link named
+// OUT.part is neither consumed nor written through, and a job that fails
+// leaves no file of its own behind.
+TEST_F(CliPrintTest, TheJobFileIsNewAndUniquelyNamed) {
+    const QString cal = calendar({});
+    const QString out = dir.filePath("year.pdf");
+    const QString victim = dir.filePath("victim.txt");
+    ASSERT_TRUE(dw::test::writeBytes(victim, "not a PDF"));
+    ASSERT_TRUE(QFile::link(victim, out + ".part"));
+    auto run = cli({"print", cal, "--pdf", out, "--date", "2025-01-15"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(dw::test::readBytes(out).startsWith("%PDF-"));
+    EXPECT_FALSE(QFileInfo(out).isSymLink());
+    EXPECT_EQ(dw::test::readBytes(victim), "not a PDF");
+    EXPECT_TRUE(QFileInfo(out + ".part").isSymLink());
+
+    // A job that cannot finish (its calendar is missing) leaves nothing.
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    run = cli({"print", dir.filePath("missing.dw2"), "--pdf", dir.filePath("new.pdf")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              before);
 }
 
 TEST_F(CliPrintTest, PageRangesStopAtTheLastDate) {

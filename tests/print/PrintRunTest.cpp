@@ -6,8 +6,8 @@
 
 #include "FakePrinter.h"
 #include "OutputFixture.h"
-#include "PrintRun.h"
 #include "TestSupport.h"
+#include "output/PrintRun.h"
 
 namespace {
 

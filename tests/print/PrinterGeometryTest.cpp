@@ -2,9 +2,9 @@
 // on a fake printer.
 #include <gtest/gtest.h>
 
-#include "Defaults.h"
 #include "FakePrinter.h"
 #include "OutputFixture.h"
+#include "output/Defaults.h"
 
 namespace {
 

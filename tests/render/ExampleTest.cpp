@@ -3,14 +3,14 @@
 
 #include <QDir>
 
-#include "CalendarSession.h"
-#include "EventCache.h"
-#include "ImageCache.h"
-#include "MessageSink.h"
 #include "PixelProbe.h"
-#include "Renderers.h"
-#include "ScriptRun.h"
 #include "TestSupport.h"
+#include "core/MessageSink.h"
+#include "document/CalendarSession.h"
+#include "events/EventCache.h"
+#include "render/ImageCache.h"
+#include "render/Renderers.h"
+#include "script/ScriptRun.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -7,9 +7,9 @@
 #include <QtEndian>
 #include <functional>
 
-#include "ImageDecoders.h"
 #include "PixelProbe.h"
 #include "TestSupport.h"
+#include "render/ImageDecoders.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "CalendarRenderers.h"
-#include "ComponentSchemas.h"
-#include "EventFile.h"
-#include "ImageCache.h"
 #include "PixelProbe.h"
-#include "RenderTarget.h"
-#include "Renderers.h"
 #include "ScriptFixture.h"
+#include "document/ComponentSchemas.h"
+#include "events/EventFile.h"
+#include "render/CalendarRenderers.h"
+#include "render/ImageCache.h"
+#include "render/RenderTarget.h"
+#include "render/Renderers.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "RenderTarget.h"
-#include "Values.h"
+#include "core/Values.h"
+#include "render/RenderTarget.h"
 
 namespace dw::test {
 

@@ -1,8 +1,10 @@
 // Percent units, anchoring, line wrapping and truncation, opaque copies.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "PixelProbe.h"
-#include "RenderRoutines.h"
+#include "render/RenderRoutines.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -187,6 +189,77 @@ TEST_F(LineRoutines, FitLines) {
     QStringList lines{"abcdefgh", "ab", "abcdefghijkl"};
     fit_lines(lines, 6 * c + 1, target);
     EXPECT_EQ(lines, (QStringList{"abcd..", "ab", "abcd.."}));
+}
+
+// A box shows only so many lines: wrapping and fitting stop at the number
+// asked for and give the same first lines as without a limit, for short
+// lines and for lines long enough to be walked character by character.
+TEST_F(LineRoutines, LineLimitKeepsTheFirstLines) {
+    QString words;
+    for (int i = 0; i < 2000; ++i) words += QStringLiteral("word%1 ").arg(i % 10);
+    const QStringList sources[] = {
+        {"one two three four five six"}, {words, "after"}, {QString(300000, QLatin1Char('x'))}};
+    for (const QStringList& source : sources) {
+        SCOPED_TRACE(source.front().left(20).toStdString());
+        QStringList all = source, allTags(source.size(), "t");
+        wrap_lines(all, allTags, chars(8), target);
+        for (qsizetype limit : {0, 1, 3}) {
+            QStringList lines = source, tags(source.size(), "t");
+            wrap_lines(lines, tags, chars(8), target, limit);
+            EXPECT_EQ(lines, all.mid(0, limit));
+            EXPECT_EQ(tags.size(), lines.size());
+        }
+    }
+    // Fitting drops the lines beyond the limit and cuts long lines as short
+    // ones are cut.
+    QStringList lines{QString(300000, QLatin1Char('a')), "b", "c"};
+    fit_lines(lines, 6 * charWidth + 1, target, 2);
+    EXPECT_EQ(lines, (QStringList{"aaaa..", "b"}));
+    QStringList fits{QString(300, QLatin1Char('a'))};
+    fit_lines(fits, 300 * charWidth + 1, target);
+    EXPECT_EQ(fits.front().size(), 300);
+    fit_lines(fits, 300 * charWidth, target);
+    EXPECT_EQ(fits.front(), QString(297, QLatin1Char('a')) + "..");
+}
+
+// A long text is measured as the sum of its characters and drawn only where
+// it can reach the canvas: the pixels are those of the part that shows.
+TEST_F(LineRoutines, LongTextsDrawWhatShows) {
+    QString text;
+    for (int i = 0; i < 100000; ++i) text += QChar(u'a' + i % 26);
+    EXPECT_EQ(target.textExtent(text).width, 100000 * charWidth);
+    const int shown = 300 / charWidth + 2;
+    struct Case {
+        int x, y;
+        int escapement;
+        QString part;  // drawn at the same place, gives the same pixels
+        int partX;
+    };
+    const Case cases[] = {
+        {5, 5, 0, text.left(shown), 5},
+        // Drawn from far left, so only a middle part reaches the canvas.
+        {-26 * 1000 * charWidth, 40, 0, text.mid(26 * 1000, shown), 0},
+        {150, 280, 900, text.left(shown), 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        QImage whole = WhiteCanvas(300, 300), part = WhiteCanvas(300, 300);
+        using Drawing = std::tuple<QImage*, const QString*, int>;
+        for (auto [image, drawn, x] :
+             {Drawing{&whole, &text, int(c.x)}, Drawing{&part, &c.part, c.partX}}) {
+            RenderTarget t(image);
+            FontSpec f;
+            f.face = QStringLiteral("Liberation Mono");
+            f.height = 20;
+            f.escapement = c.escapement;
+            t.setFont(f);
+            t.setTransparentBackground(true);
+            t.textOut(x, c.y, *drawn);
+            t.end();
+        }
+        EXPECT_FALSE(InkedRect(whole).isEmpty());
+        EXPECT_EQ(whole, part);
+    }
 }
 
 TEST(OpaqueCopy, TransparentPixelsTakeTheColour) {

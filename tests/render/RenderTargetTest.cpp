@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelProbe.h"
-#include "RenderTarget.h"
+#include "render/RenderTarget.h"
 
 using namespace dw;
 using namespace dw::test;

@@ -1,14 +1,16 @@
 // The Text, Line, Rectangle, Ellipse and Image renderers on bitmaps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QtEndian>
 
-#include "ImageCache.h"
 #include "PixelProbe.h"
-#include "RenderRoutines.h"
-#include "Renderers.h"
 #include "ScriptFixture.h"
+#include "render/ImageCache.h"
+#include "render/RenderRoutines.h"
+#include "render/Renderers.h"
 
 using namespace dw;
 using namespace dw::test;
@@ -507,12 +509,114 @@ TEST(ImageCacheTest, VariantsGreyFadeAndFailures) {
     EXPECT_NE(cache.load_image(QStringLiteral("later.png"), false, 0, folder), nullptr);
     EXPECT_EQ(cache.size(), before + 1);
 
-    // The cache is read until cleared: a changed file is seen afterwards.
+    // A file replaced on disk is a new version and is read again at once.
     ASSERT_TRUE(writeBytes(folder + "two.png", EncodeWithQt(picture.scaled(4, 2), "png")));
-    EXPECT_EQ(cache.load_image(QStringLiteral("two.png"), false, 0, folder)->width(), 2);
+    const int decodes = cache.decodeCount();
+    EXPECT_EQ(cache.load_image(QStringLiteral("two.png"), false, 0, folder)->width(), 4);
+    EXPECT_EQ(cache.decodeCount(), decodes + 1);
     cache.clear();
     EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.heldPixels(), 0);
     EXPECT_EQ(cache.load_image(QStringLiteral("two.png"), false, 0, folder)->width(), 4);
+}
+
+// One file under many names (relative paths, "./" chains, a hard link, a
+// symbolic link) is one picture, decoded once; variants are made from the
+// plain bitmap without decoding again.
+TEST(ImageCacheTest, OneFileUnderManyNamesIsDecodedOnce) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(writeBytes(folder + "x.png", EncodeWithQt(PatternImage(8, 6), "png")));
+    ASSERT_TRUE(QFile::link(folder + "x.png", folder + "link.png"));
+    ASSERT_EQ(::link(QFile::encodeName(folder + "x.png").constData(),
+                     QFile::encodeName(folder + "hard.png").constData()),
+              0);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ImageCache cache;
+    const QImage* first = cache.load_image(QStringLiteral("x.png"), false, 0, folder);
+    ASSERT_NE(first, nullptr);
+    QString chain = QStringLiteral("./");
+    for (int i = 0; i < 40; ++i, chain += QStringLiteral("./"))
+        EXPECT_EQ(cache.load_image(chain + "x.png", false, 0, folder), first);
+    for (const char* name : {"link.png", "hard.png", "./hard.png"})
+        EXPECT_EQ(cache.load_image(QString::fromUtf8(name), false, 0, folder), first) << name;
+    EXPECT_NE(cache.load_image(QStringLiteral("./link.png"), true, 30, folder), nullptr);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(cache.decodeCount(), 1);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.heldPixels(), 2 * 8 * 6);
+}
+
+// The bitmaps together stay within the cache's pixel bound; the least
+// recently used one goes first.
+TEST(ImageCacheTest, TotalPixelsAreBoundedLeastRecentlyUsedFirst) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        ASSERT_TRUE(writeBytes(folder + name, EncodeWithQt(PatternImage(10, 10), "png")));
+    ImageCache cache(300);  // three 10 x 10 pictures
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        ASSERT_NE(cache.load_image(QString::fromUtf8(name), false, 0, folder), nullptr);
+    ASSERT_NE(cache.load_image(QStringLiteral("a.png"), false, 0, folder), nullptr);  // a is used
+    ASSERT_NE(cache.load_image(QStringLiteral("d.png"), false, 0, folder), nullptr);  // b goes
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_EQ(cache.heldPixels(), 300);
+    EXPECT_EQ(cache.decodeCount(), 4);
+    for (const char* kept : {"a.png", "c.png", "d.png"})
+        ASSERT_NE(cache.load_image(QString::fromUtf8(kept), false, 0, folder), nullptr);
+    EXPECT_EQ(cache.decodeCount(), 4);
+    ASSERT_NE(cache.load_image(QStringLiteral("b.png"), false, 0, folder), nullptr);
+    EXPECT_EQ(cache.decodeCount(), 5);
+    EXPECT_LE(cache.heldPixels(), 300);
+}
+
+namespace {
+
+std::uint32_t Crc32(const QByteArray& bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (const char b : bytes) {
+        crc ^= static_cast<unsigned char>(b);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG file whose header claims `width` x `height` pixels around the
+// pixels of a 1 x 1 picture.
+QByteArray PngClaiming(quint32 width, quint32 height) {
+    QByteArray png = EncodeWithQt(PatternImage(1, 1), "png");
+    // Signature (8), IHDR length (4), "IHDR" (4), width, height, 5 bytes, CRC.
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(Crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+}  // namespace
+
+// A picture refused for its size says that memory is the cause, naming the
+// file and its size; a damaged one keeps the plain message.
+TEST_F(RendererTest, PicturesBeyondMemorySaySo) {
+    const QString huge = dir.filePath("huge.png");
+    ASSERT_TRUE(writeBytes(huge, PngClaiming(20000, 20000)));
+    ASSERT_TRUE(writeBytes(dir.filePath("broken.png"), QByteArray("\x89PNG not really")));
+    struct Case {
+        const char* file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"huge.png", "not enough memory for the picture " + huge + " (20000 x 20000)"},
+        {"broken.png", "Error loading bitmap: broken.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        sink.clear();
+        draw(QStringLiteral("Image"), {QStringLiteral("File=") + c.file, "Width=50", "Height=50"},
+             QSize(50, 50), DrawingArea{0, 0, 49, 49});
+        EXPECT_EQ(sink.texts(), QStringList{"Error in Script item 1\r" + c.message});
+        EXPECT_EQ(images.size(), 0u);
+    }
 }
 
 TEST_F(RendererTest, FadeIsClampedAndKeyed) {

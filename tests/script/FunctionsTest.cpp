@@ -1,8 +1,8 @@
 #include <QTemporaryDir>
 
-#include "EventFile.h"
-#include "EventRecord.h"
 #include "ScriptFixture.h"
+#include "events/EventFile.h"
+#include "events/EventRecord.h"
 
 using namespace dw;
 using dw::test::ScriptFixture;

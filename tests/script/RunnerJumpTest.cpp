@@ -186,6 +186,76 @@ TEST_F(Runner, SelfDoublingTextsStopAtTheLengthLimit) {
     }
 }
 
+// Every variable may hold the longest text, but all of them together hold at
+// most kMaxScriptVariablesText: the assignment that would pass it stops the
+// run and is not made.
+TEST_F(Runner, VariablesTogetherHoldBoundedText) {
+    const std::string full(static_cast<size_t>(kMaxScriptTextLength), 'x');
+    const int fullVariables = static_cast<int>(kMaxScriptVariablesText / kMaxScriptTextLength);
+    for (int i = 0; i < fullVariables; ++i)
+        local(QStringLiteral("Full%1").arg(i).toUtf8().constData(), full.c_str());
+    local("S", "0123456789abcdef");
+    script("Function", {{"Name", "StrAppend"},
+                        {"Result", "[S]"},
+                        {"String1", "[S]"},
+                        {"String2", "[S]"},
+                        {"Enabled", "Yes"},
+                        {"Label", "L"}});
+    script("Jump", {{"Target", "L"}, {"Conditional", "No"}, {"Enabled", "Yes"}});
+    run();
+    // The doubling stops at the last length that leaves room.
+    qsizetype expected = 16;
+    while (fullVariables * kMaxScriptTextLength + 2 * expected <= kMaxScriptVariablesText)
+        expected *= 2;
+    EXPECT_EQ(localValue("S").size(), expected);
+    EXPECT_EQ(sink.texts(),
+              QStringList{"Error in Script item 1\rThe variables would hold more than 64 MB of "
+                          "text together"});
+    // A text that does not grow is stored even at the bound.
+    sink.clear();
+    doc.clear();
+    for (int i = 0; i < fullVariables; ++i)
+        local(QStringLiteral("Full%1").arg(i).toUtf8().constData(), full.c_str());
+    script(
+        "Function",
+        {{"Name", "StrLower"}, {"Result", "[Full0]"}, {"Source", "[Full1]"}, {"Enabled", "Yes"}});
+    run();
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("|").left(200).toStdString();
+}
+
+// Jumps find their target by the label's exact text, the first item of a
+// label winning, however many labels the section holds.
+TEST_F(Runner, JumpsFindTheFirstOfManyLabels) {
+    local("Path", "");
+    DocNode* section = FindSection(doc, kScriptSection);
+    const int labelled = 20000;
+    // Item i jumps to label i+1 further down, in reverse order of labels.
+    for (int i = 0; i < labelled; ++i) {
+        SetItemParameters(*section->appendChild("Jump"),
+                          {{false, ParamKind::Text, "Target", QStringLiteral("L%1").arg(i + 1)},
+                           {false, ParamKind::Text, "Conditional", "No"},
+                           {false, ParamKind::Text, "Enabled", "Yes"},
+                           {false, ParamKind::Text, "Label", QStringLiteral("L%1").arg(i)}});
+    }
+    script("Function", {{"Name", "StrAppend"},
+                        {"Result", "[Path]"},
+                        {"String1", "[Path]"},
+                        {"String2", "first"},
+                        {"Enabled", "Yes"},
+                        {"Label", QStringLiteral("L%1").arg(labelled).toUtf8().constData()}});
+    script("Function", {{"Name", "StrAppend"},
+                        {"Result", "[Path]"},
+                        {"String1", "[Path]"},
+                        {"String2", "second"},
+                        {"Enabled", "Yes"},
+                        {"Label", QStringLiteral("L%1").arg(labelled).toUtf8().constData()}});
+    settings.maxjumps = labelled;
+    run();
+    EXPECT_TRUE(sink.messages.empty());
+    // The jump lands on the first item of the label; the second follows it.
+    EXPECT_EQ(localValue("Path"), "firstsecond");
+}
+
 // Items a loop comes back to keep their parameters only up to a bound; items
 // beyond it are read afresh on every visit and must give the same values.
 TEST_F(Runner, LongLoopsReadEveryItemsOwnParameters) {

@@ -5,15 +5,15 @@
 #include <initializer_list>
 #include <utility>
 
-#include "AppSettings.h"
-#include "Document.h"
-#include "EventCache.h"
-#include "ItemParameters.h"
-#include "LabelTable.h"
-#include "MessageSink.h"
-#include "ScriptRun.h"
 #include "TestSupport.h"
-#include "Variables.h"
+#include "core/AppSettings.h"
+#include "core/MessageSink.h"
+#include "document/Document.h"
+#include "document/ItemParameters.h"
+#include "document/LabelTable.h"
+#include "document/Variables.h"
+#include "events/EventCache.h"
+#include "script/ScriptRun.h"
 
 namespace dw::test {
 

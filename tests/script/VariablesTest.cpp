@@ -1,5 +1,5 @@
-#include "CalendarFile.h"
 #include "ScriptFixture.h"
+#include "document/CalendarFile.h"
 
 using namespace dw;
 using dw::test::ScriptFixture;

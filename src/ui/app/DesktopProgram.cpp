@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "output/ProgramSettings.h"
 #include "print/QtPrinter.h"
 #include "ui/app/FirstStart.h"
 #include "ui/app/SingleInstance.h"
@@ -34,17 +35,12 @@ bool DesktopProgram::start(const QStringList& arguments) {
     store_ = options_.settings ? std::move(options_.settings) : OpenProgramSettings();
     const QString documents =
         options_.documentsFolder.isEmpty() ? DocumentsFolder() : options_.documentsFolder;
-    // Start from empty folders so that only what the settings hold counts;
-    // the defaults come from the Documents folder in use.
-    prefs_ = AppSettings::defaults();
-    prefs_.cfolder.clear();
-    prefs_.efolder.clear();
-    prefs_.ifolder.clear();
-    ReadMainSettings(*store_, prefs_, settings_, names_);
-    ApplyFolderDefaults(prefs_, settings_, documents);
+    LoadProgramSettings(*store_, documents, prefs_, settings_, names_);
 
-    PrepareFirstStart(documents, options_.examplesFolder.isEmpty() ? BundledExamplesFolder()
-                                                                   : options_.examplesFolder);
+    const FirstStartResult firstStart =
+        PrepareFirstStart(documents, options_.examplesFolder.isEmpty() ? BundledExamplesFolder()
+                                                                       : options_.examplesFolder);
+    if (!firstStart.skipped.isEmpty()) sink->information(firstStart.skipped.join(u'\n'));
 
     CommonDialogs* dialogs = options_.dialogs;
     if (!dialogs) {

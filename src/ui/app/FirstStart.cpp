@@ -5,7 +5,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "core/FileAccess.h"
 
 namespace dw {
 
@@ -14,12 +15,13 @@ namespace {
 // Files larger than this are no example of ours; they are not copied.
 constexpr qint64 kMaxExampleFile = 64 * 1024 * 1024;
 
-bool WriteNewFile(const QString& path, const QByteArray& bytes) {
-    if (QFileInfo::exists(path)) return true;  // never replace what is there
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    out.write(bytes);
-    return out.commit();
+// Never replaces what is there nor writes through a symbolic link.
+bool WriteNewFile(const QString& folder, const QString& relative, const QByteArray& bytes,
+                  FirstStartResult& result) {
+    QString problem;
+    const NewFileResult written = WriteNewFileBelow(folder, relative, bytes, &problem);
+    if (written == NewFileResult::Skipped) result.skipped << problem;
+    return written != NewFileResult::Failed;
 }
 
 bool ReadSmallFile(const QString& path, QByteArray& bytes) {
@@ -39,8 +41,8 @@ void CopyTree(const QString& from, const QString& to, FirstStartResult& result) 
         const QString file = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
         QByteArray bytes;
-        if (!QDir().mkpath(QFileInfo(target).path()) || !ReadSmallFile(file, bytes) ||
-            !WriteNewFile(target, bytes))
+        if (!ReadSmallFile(file, bytes) ||
+            !WriteNewFile(to, source.relativeFilePath(file), bytes, result))
             result.failed << target;
     }
 }
@@ -74,7 +76,7 @@ FirstStartResult PrepareFirstStart(const QString& documentsFolder, const QString
             bytes.replace("examples/events/", "");
             bytes.replace("examples/images/", "");
         }
-        if (!WriteNewFile(QDir(calendars).filePath(name), bytes))
+        if (!WriteNewFile(calendars, name, bytes, result))
             result.failed << QDir(calendars).filePath(name);
     }
     CopyTree(examples.filePath(QStringLiteral("events")), base.filePath(QStringLiteral("Events")),

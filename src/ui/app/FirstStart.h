@@ -11,6 +11,7 @@ namespace dw {
 struct FirstStartResult {
     bool created = false;  // the calendar folder was missing and has been made
     QStringList failed;    // files or folders that could not be written
+    QStringList skipped;   // one sentence for each file a symbolic link was in the way of
 };
 
 // When `documentsFolder` + "Datewright/Calendars/" does not exist: creates

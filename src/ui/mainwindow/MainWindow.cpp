@@ -25,9 +25,11 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "core/FileAccess.h"
 #include "core/MessageSink.h"
 #include "output/Defaults.h"
 #include "output/PageRun.h"
+#include "output/ProgramSettings.h"
 #include "output/Thumbnail.h"
 #include "script/ScriptRun.h"
 #include "ui/browser/CalendarBrowser.h"
@@ -92,12 +94,8 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QString::fromLatin1(kBaseCaption));
 
-    const MainWindowSettings& s = ctx_.settings;
-    page_.exportSettings.geometry =
-        PageGeometry{s.imageWidth,       s.imageHeight,    s.imageLeftMargin,
-                     s.imageRightMargin, s.imageTopMargin, s.imageBottomMargin};
-    page_.exportSettings.imageColor = s.imageColor;
-    ctx_.dialogs.setCustomColors(s.customColors);
+    page_.exportSettings = ExportSettingsOf(ctx_.settings);
+    ctx_.dialogs.setCustomColors(ctx_.settings.customColors);
     refreshPrinterGeometry();
 
     page_.session.makeThumbnail = ThumbnailMaker(
@@ -367,7 +365,10 @@ void MainWindow::openAtStart(const QString& commandLineFile) {
     fileNew();
     if (!commandLineFile.isEmpty()) {
         const QString full = QFileInfo(commandLineFile).absoluteFilePath();
-        if (QFileInfo(full).isFile()) loadCalendar(full);
+        if (const QString refused = StartFileRefusal(full); !refused.isEmpty())
+            ctx_.sink.error(refused);
+        else if (QFileInfo(full).isFile())
+            loadCalendar(full);
     } else if (ctx_.prefs.autoloadcal && last != QLatin1String(FileFlow::kUntitled)) {
         loadCalendar(last);
     }
@@ -387,14 +388,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     s.dataColWidth = editorPage_->tree()->header()->sectionSize(0);
     s.customColors = ctx_.dialogs.customColors();
     s.lastCalendar = calendarPath();
-    const PageGeometry& g = page_.exportSettings.geometry;
-    s.imageWidth = g.width;
-    s.imageHeight = g.height;
-    s.imageLeftMargin = g.left;
-    s.imageRightMargin = g.right;
-    s.imageTopMargin = g.top;
-    s.imageBottomMargin = g.bottom;
-    s.imageColor = page_.exportSettings.imageColor;
+    StoreExportSettings(page_.exportSettings, s);
     if (ctx_.writeSettings) ctx_.writeSettings();
 
     if (!ConfirmDiscard()) {
