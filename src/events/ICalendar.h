@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <vector>
 
@@ -45,13 +46,19 @@ DateRange DefaultICalendarRange(DaySerial today);
 // How an import went. Not ok: `message` names the file and `detail` says
 // why. Ok: `rows` are the events in file order, marked modified; `exact` of
 // them are rules kept as they are, `expanded` occurrences of rules that had
-// to be expanded.
+// to be expanded. `outsideYears` occurrences fell outside the years
+// 1600-3999 and were left out; `notes` name the rules that could not be
+// evaluated (their events keep their other dates), `moreNotes` counts those
+// past the first few.
 struct ICalendarImport {
     bool ok = false;
     QString message;
     QString detail;
     std::vector<TEventRec> rows;
     qsizetype exact = 0, expanded = 0;
+    qsizetype outsideYears = 0;
+    QStringList notes;
+    qsizetype moreNotes = 0;
 };
 
 // Reads an iCalendar file. Occurrences of rules that do not map onto event
@@ -65,7 +72,8 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
                                      const QTimeZone& local = QTimeZone::systemTimeZone());
 
 // "Events imported: " + count, and on the next line how many of them are
-// rules kept as they are and how many are occurrences of other rules.
+// rules kept as they are and how many are occurrences of other rules; then
+// a line for the occurrences left out and one for each note.
 QString ICalendarImportedMessage(const ICalendarImport& import);
 
 // The iCalendar text of `events`: exact rules as one VEVENT with its RRULE,
