@@ -431,6 +431,17 @@ QString RuleText(icalrecurrencetype r) {
     return Printable(QString::fromUtf8(text ? text.get() : ""), 120);
 }
 
+// The RRULEs of a component. (A component has one iterator over its
+// properties of any kind: anything that looks up another property while a
+// loop walks them starts the loop again.)
+std::vector<icalrecurrencetype> Rules(icalcomponent* c) {
+    std::vector<icalrecurrencetype> rules;
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY))
+        rules.push_back(icalproperty_get_rrule(p));
+    return rules;
+}
+
 // The wall-clock day and time of `t` in its own zone.
 RecurrenceTime WallTime(const icaltimetype& t) {
     return {EncodeDate(t.year, t.month, t.day),
@@ -903,9 +914,7 @@ class VEventReader {
             return starts.size() <= most;
         };
         bool startGiven = false;
-        for (icalproperty* p = icalcomponent_get_first_property(e_, ICAL_RRULE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e_, ICAL_RRULE_PROPERTY)) {
-            const icalrecurrencetype r = icalproperty_get_rrule(p);
+        for (const icalrecurrencetype& r : Rules(e_)) {
             RecurrenceRule rule;
             const QString why = ruleOf(r, rule);
             if (!why.isEmpty()) {
@@ -1124,9 +1133,7 @@ QString TimeZoneProblem(icalcomponent* calendar) {
                                  .arg(Printable(QString::fromUtf8(tzid ? tzid : ""), 60));
         for (icalcomponent* k = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); k;
              k = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
-            for (icalproperty* p = icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY); p;
-                 p = icalcomponent_get_next_property(k, ICAL_RRULE_PROPERTY)) {
-                const icalrecurrencetype r = icalproperty_get_rrule(p);
+            for (const icalrecurrencetype& r : Rules(k)) {
                 const QString rule = RuleText(r);
                 if (r.freq != ICAL_YEARLY_RECURRENCE)
                     return QStringLiteral(
