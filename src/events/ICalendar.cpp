@@ -752,7 +752,12 @@ class VEventReader {
                 for (DaySerial d = weekBegins; d < start.date; ++d)
                     if (mask & (1 << (DayOfWeek(d) - 1))) skipped = true;
                 if (skipped && r.interval > 1) return Mapping::Expand;
-                if (!skipped) row.StartDate = StoredDateText(weekBegins);
+                // A week that begins before the program's first day keeps the
+                // start, which changes nothing when every week counts.
+                if (!skipped && weekBegins < kFirstEventDate && r.interval > 1)
+                    return Mapping::Expand;
+                if (!skipped && weekBegins >= kFirstEventDate)
+                    row.StartDate = StoredDateText(weekBegins);
                 row.Interval = QStringLiteral("Week");
                 QString list;
                 for (int dow = 1; dow <= 7; ++dow)

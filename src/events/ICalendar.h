@@ -25,14 +25,17 @@ class MessageSink;
 // other than the local one, changed or cancelled single occurrences on the
 // one side; Easter, seasons, moon phases, offsets and captions numbering
 // their occurrences on the other) travels as its occurrences within a range
-// of dates, one one-off event each with the same caption.
+// of dates, one one-off event each with the same caption. The occurrences of
+// a file's rules are the program's own (Recurrence.h); libical reads and
+// writes the text and converts times between zones.
 
 // Files larger than this are refused before they are read.
 constexpr qint64 kMaxICalendarFileSize = 16 * 1024 * 1024;
 // More VEVENTs than this in one file are refused.
 constexpr qsizetype kMaxICalendarEvents = 100'000;
-// An import makes at most this many events, and looks at no more than
-// kMaxICalendarSteps occurrences of the file's rules to find them.
+// An import makes at most this many events, and takes no more than
+// kMaxICalendarSteps steps (periods and candidate occurrences of the file's
+// rules, dates of its lists) to find them.
 constexpr qsizetype kMaxICalendarRows = 200'000;
 constexpr qsizetype kMaxICalendarSteps = 5'000'000;
 

@@ -371,6 +371,13 @@ TEST(ICalendarImport, TheProgramsYears) {
               QStringList({"1600-01-01\tTurn", "1600-01-02\tTurn", "3500-01-01\tFar",
                            "3501-01-01\tFar", "3502-01-01\tFar"}));
     EXPECT_EQ(import.outsideYears, 3);
+    // A weekly rule from the first week keeps its event rule in the years.
+    const ICalendarImport weekly = ImportICalendarBytes(
+        Calendar(VEvent("DTSTART;VALUE=DATE:16000101\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\n", "Sat")),
+        QStringLiteral("w.ics"), D("1600-01-01"), D("1600-12-31"), kUtc);
+    ASSERT_TRUE(weekly.ok);
+    ASSERT_EQ(weekly.exact, 1);
+    EXPECT_EQ(weekly.rows[0].StartDate, QStringLiteral("1600-01-01"));
     EXPECT_TRUE(ICalendarImportedMessage(import).contains(
         QStringLiteral("\nLeft out 3 occurrences outside the years 1600-3999.")));
 
