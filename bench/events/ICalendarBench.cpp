@@ -68,6 +68,55 @@ void BM_ImportTenThousandVEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportTenThousandVEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The rules that cost the expander most per occurrence: a yearly rule with
+// every BY part, a rule of every second limited to one second a day, a rule
+// of every minute that never matches, and a counted rule that walks two
+// years of weekdays from its start to reach the range.
+const char* const kHardRules[] = {
+    "DTSTART:20240101T080000\r\nRRULE:FREQ=YEARLY;BYMONTH=1,3,6,9,12;BYWEEKNO=1,2,10,-1,-2,23,"
+    "24,25,26,53;BYDAY=MO,TU,FR,SA;BYHOUR=8,12,17;BYMINUTE=0,15,30,45;BYSECOND=0,30;"
+    "BYSETPOS=1,2,-1,-2,50,-50\r\n",
+    "DTSTART:20240101T090000\r\nRRULE:FREQ=SECONDLY;BYDAY=MO,TU,WE,TH,FR;BYHOUR=9;BYMINUTE=0;"
+    "BYSECOND=0\r\n",
+    "DTSTART:20240101T000000\r\nRRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30\r\n",
+    "DTSTART;VALUE=DATE:20220103\r\nRRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=3000\r\n",
+};
+
+// One VEVENT of a hard rule imported over ten years.
+void BM_ExpandHardestRuleTenYears(benchmark::State& state) {
+    const QByteArray ics =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//Bench//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:hard\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Hard\r\n" +
+        QByteArray(kHardRules[state.range(0)]) + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const DateRange range = DefaultICalendarRange(EncodeDate(2024, 6, 1));
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const ICalendarImport import = ImportICalendarBytes(ics, QStringLiteral("hard.ics"),
+                                                            range.from, range.to, QTimeZone::utc());
+        if (!import.ok || !import.notes.isEmpty()) state.SkipWithError("import failed");
+        rows = static_cast<qsizetype>(import.rows.size());
+    }
+    state.counters["events"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ExpandHardestRuleTenYears)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// One VEVENT whose caption is a single line of `state.range(0)` MB: the time
+// follows the line's length.
+void BM_ImportOneLongLine(benchmark::State& state) {
+    const QByteArray ics =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//Bench//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:long\r\nDTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20240105\r\nSUMMARY:" +
+        QByteArray(state.range(0) * 1024 * 1024, 'x') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const DateRange range = DefaultICalendarRange(EncodeDate(2024, 6, 1));
+    for (auto _ : state) {
+        const ICalendarImport import = ImportICalendarBytes(ics, QStringLiteral("long.ics"),
+                                                            range.from, range.to, QTimeZone::utc());
+        if (!import.ok || import.rows.size() != 1) state.SkipWithError("import failed");
+    }
+    state.counters["bytes"] = static_cast<double>(ics.size());
+}
+BENCHMARK(BM_ImportOneLongLine)->Arg(2)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

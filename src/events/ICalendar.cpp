@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QUuid>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "events/AstronomyCache.h"
 #include "events/EventDisplay.h"
 #include "events/Occurrences.h"
+#include "events/Recurrence.h"
 
 namespace dw {
 namespace {
@@ -56,6 +58,7 @@ struct BufferFree {
 };
 using BufferPtr = std::unique_ptr<char, BufferFree>;
 
+const DaySerial kFirstEventDate = EncodeDate(1600, 1, 1);
 const DaySerial kLastEventDate = EncodeDate(3999, 12, 31);
 
 const char* const kMonthNames[] = {"January",   "February", "March",    "April",
@@ -107,7 +110,7 @@ icaltimetype FloatingValue(DaySerial date, int seconds) {
 }
 
 bool SerialOf(const icaltimetype& t, DaySerial& date) {
-    if (!IsValidDate(t.year, t.month, t.day)) return false;
+    if (t.year < 1 || t.year > 9999 || !IsValidDate(t.year, t.month, t.day)) return false;
     date = EncodeDate(t.year, t.month, t.day);
     return true;
 }
@@ -289,8 +292,7 @@ class ICalendarWriter {
     bool writeCalendarPart(bool head) {
         ComponentPtr calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
         icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-        icalcomponent_add_property(calendar.get(),
-                                   icalproperty_new_prodid(kProductId));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(kProductId));
         BufferPtr text(icalcomponent_as_ical_string_r(calendar.get()));
         if (!text) return false;
         const QByteArray all(text.get());
@@ -399,11 +401,64 @@ bool ZoneIsLocal(const icaltimezone* zone, const QTimeZone& local) {
     return location == id || tzid == id || tzid.endsWith("/" + id);
 }
 
+// A date or time of years 0001-9999 (libical's own test stops at 3000).
+bool IsUsableTime(const icaltimetype& t) {
+    if (icaltime_is_null_time(t) || t.year < 1 || t.year > 9999 ||
+        !IsValidDate(t.year, t.month, t.day))
+        return false;
+    return t.is_date || (t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
+                         t.second >= 0 && t.second <= 60);
+}
+
+// `text` fit for a message line: control characters (a lone CR among them)
+// shown as spaces, and at most `length` characters.
+QString Printable(QString text, qsizetype length = 80) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char(' ');
+    text = text.simplified();
+    if (text.size() > length) text = text.left(length) + QStringLiteral("...");
+    return text;
+}
+
+// The event as messages name it: its caption, or its UID when it has none.
+QString EventName(icalcomponent* e) {
+    const QString summary = Printable(QString::fromUtf8(icalcomponent_get_summary(e)), 60);
+    if (!summary.isEmpty()) return QStringLiteral("The event \"%1\"").arg(summary);
+    const QString uid = Printable(QString::fromUtf8(icalcomponent_get_uid(e)), 60);
+    if (!uid.isEmpty()) return QStringLiteral("The event with UID %1").arg(uid);
+    return QStringLiteral("An event (VEVENT) without caption or UID");
+}
+
+QString RuleText(icalrecurrencetype r) {
+    BufferPtr text(icalrecurrencetype_as_string_r(&r));
+    return Printable(QString::fromUtf8(text ? text.get() : ""), 120);
+}
+
+// The RRULEs of a component. (A component has one iterator over its
+// properties of any kind: anything that looks up another property while a
+// loop walks them starts the loop again.)
+std::vector<icalrecurrencetype> Rules(icalcomponent* c) {
+    std::vector<icalrecurrencetype> rules;
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY))
+        rules.push_back(icalproperty_get_rrule(p));
+    return rules;
+}
+
+// The wall-clock day and time of `t` in its own zone.
+RecurrenceTime WallTime(const icaltimetype& t) {
+    return {EncodeDate(t.year, t.month, t.day),
+            t.is_date ? 0 : (t.hour * 60 + t.minute) * 60 + std::min(t.second, 59)};
+}
+
+// The most notes an import adds to its summary one by one.
+constexpr int kMaxNotes = 20;
+
 class VEventReader {
   public:
     VEventReader(const QTimeZone& local, DaySerial from, DaySerial to, ICalendarImport& result,
-                 qsizetype& steps)
-        : local_(local), from_(from), to_(to), result_(result), steps_(steps) {}
+                 RecurrenceBudget& budget)
+        : local_(local), from_(from), to_(to), result_(result), budget_(budget) {}
 
     // Adds the events of one VEVENT; false, with the reason in `problem`,
     // when a limit is passed.
@@ -411,8 +466,14 @@ class VEventReader {
         e_ = e;
         if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED) return true;
         start_ = icalcomponent_get_dtstart(e);
-        if (icaltime_is_null_time(start_) || !icaltime_is_valid_time(start_)) {
-            problem = QStringLiteral("An event (VEVENT) has no valid start (DTSTART).");
+        if (!icaltime_is_null_time(start_) && (start_.year < 1 || start_.year > 9999)) {
+            problem = QStringLiteral("%1 starts in the year %2, outside the years 0001-9999.")
+                          .arg(EventName(e))
+                          .arg(start_.year, 4, 10, QLatin1Char('0'));
+            return false;
+        }
+        if (!IsUsableTime(start_)) {
+            problem = QStringLiteral("%1 has no valid start (DTSTART).").arg(EventName(e));
             return false;
         }
         timing_ = start_.is_date                     ? Timing::Date
@@ -447,12 +508,16 @@ class VEventReader {
                            icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY) ||
                            icalcomponent_get_first_property(e, ICAL_EXRULE_PROPERTY);
         if (rules == 0 && !lists && replaced.empty()) {
-            // A one-off event: its dates, wherever they fall.
+            // A one-off event: its dates, wherever they fall in the
+            // program's years.
             const LocalTime start = localOf(start_);
-            if (!start.ok) return true;
+            if (!start.ok || !inProgramYears(start.date)) return true;
             return addRow(oneOff(start, instantOf(start_)), false, problem);
         }
-        if (rules == 1 && !lists && replaced.empty() && timing_ != Timing::Zoned) {
+        // A rule from before the program's first year is expanded: the event
+        // rule would begin before it.
+        if (rules == 1 && !lists && replaced.empty() && timing_ != Timing::Zoned &&
+            WallTime(start_).date >= kFirstEventDate) {
             TEventRec row;
             switch (exactRow(row, problem)) {
                 case Mapping::Exact:
@@ -493,7 +558,7 @@ class VEventReader {
         const icaltimetype end = icalcomponent_get_dtend(e_);
         days_ = 1;
         seconds_ = 0;
-        if (icaltime_is_null_time(end) || !icaltime_is_valid_time(end)) return;
+        if (!IsUsableTime(end)) return;
         if (timing_ == Timing::Date) {
             DaySerial s = 0, t = 0;
             if (SerialOf(start_, s) && SerialOf(end, t))
@@ -558,12 +623,55 @@ class VEventReader {
     }
 
     bool step(QString& problem) {
-        if (++steps_ <= kMaxICalendarSteps) return true;
-        problem = QStringLiteral(
-                      "The rules of the file have more than %1 occurrences to go "
-                      "through; choose a shorter range.")
-                      .arg(kMaxICalendarSteps);
+        if (++budget_.steps <= budget_.maxSteps) return true;
+        problem = budgetProblem();
         return false;
+    }
+
+    QString budgetProblem() const {
+        return QStringLiteral(
+                   "%1: the rules of the file have more than %2 occurrences to go "
+                   "through up to it; choose a shorter range.")
+            .arg(EventName(e_))
+            .arg(kMaxICalendarSteps);
+    }
+
+    // Dates outside the program's years are left out and counted.
+    bool inProgramYears(DaySerial date) {
+        if (date >= kFirstEventDate && date <= kLastEventDate) return true;
+        ++result_.outsideYears;
+        return false;
+    }
+
+    void note(const QString& text) {
+        if (result_.notes.size() < kMaxNotes)
+            result_.notes << text;
+        else
+            ++result_.moreNotes;
+    }
+
+    // The rule of one RRULE with its UNTIL on the wall clock of the start;
+    // empty, or why it cannot be evaluated.
+    QString ruleOf(const icalrecurrencetype& r, RecurrenceRule& rule) const {
+        QString why;
+        rule = RecurrenceRuleFromLibical(r, why);
+        if (!why.isEmpty()) return why;
+        if (!icaltime_is_null_time(r.until) && r.until.year <= 9999) {
+            icaltimetype until = r.until;
+            if (!IsUsableTime(until)) return QStringLiteral("its UNTIL is no valid date");
+            rule.hasUntil = true;
+            if (until.is_date || start_.is_date) {
+                rule.until = {EncodeDate(until.year, until.month, until.day), 86399};
+            } else {
+                // A time of another zone (UTC, mostly) on the start's clock;
+                // times past the program's years stay as they are.
+                if (until.zone && start_.zone && until.zone != start_.zone && until.year < 4000)
+                    until = icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start_.zone));
+                if (!IsUsableTime(until)) return QStringLiteral("its UNTIL is no valid date");
+                rule.until = WallTime(until);
+            }
+        }
+        return RecurrenceRuleProblem(rule, start_.is_date);
     }
 
     // The event rule of a VEVENT whose RRULE says exactly what one event rule
@@ -647,7 +755,12 @@ class VEventReader {
                 for (DaySerial d = weekBegins; d < start.date; ++d)
                     if (mask & (1 << (DayOfWeek(d) - 1))) skipped = true;
                 if (skipped && r.interval > 1) return Mapping::Expand;
-                if (!skipped) row.StartDate = StoredDateText(weekBegins);
+                // A week that begins before the program's first day keeps the
+                // start, which changes nothing when every week counts.
+                if (!skipped && weekBegins < kFirstEventDate && r.interval > 1)
+                    return Mapping::Expand;
+                if (!skipped && weekBegins >= kFirstEventDate)
+                    row.StartDate = StoredDateText(weekBegins);
                 row.Interval = QStringLiteral("Week");
                 QString list;
                 for (int dow = 1; dow <= 7; ++dow)
@@ -734,28 +847,58 @@ class VEventReader {
         return true;
     }
 
-    static bool Matches(const icaltimetype& instance, const std::vector<icaltimetype>& list) {
-        for (const icaltimetype& t : list) {
-            if (t.is_date || instance.is_date) {
-                if (t.year == instance.year && t.month == instance.month && t.day == instance.day)
-                    return true;
-            } else if (icaltime_compare(t, instance) == 0) {
-                return true;
+    // The dates and times an occurrence is left out on (EXDATE and the
+    // occurrences changed one by one), sorted to be looked up.
+    class Exclusions {
+      public:
+        explicit Exclusions(const std::vector<icaltimetype>& list) {
+            for (const icaltimetype& t : list) {
+                DaySerial day = 0;
+                if (!SerialOf(t, day)) continue;
+                days_.push_back(day);
+                if (t.is_date)
+                    wholeDays_.push_back(day);
+                else
+                    times_.push_back(t);
             }
+            std::sort(days_.begin(), days_.end());
+            std::sort(wholeDays_.begin(), wholeDays_.end());
+            std::sort(times_.begin(), times_.end(), Before);
         }
-        return false;
-    }
+        // A date-only occurrence goes on any exclusion of its day; a timed
+        // one on its day excluded whole or on the same instant.
+        bool contains(const icaltimetype& instance) const {
+            DaySerial day = 0;
+            if (!SerialOf(instance, day)) return false;
+            const auto& days = instance.is_date ? days_ : wholeDays_;
+            if (std::binary_search(days.begin(), days.end(), day)) return true;
+            return !instance.is_date &&
+                   std::binary_search(times_.begin(), times_.end(), instance, Before);
+        }
+
+      private:
+        static bool Before(const icaltimetype& a, const icaltimetype& b) {
+            return icaltime_compare(a, b) < 0;
+        }
+        std::vector<DaySerial> days_, wholeDays_;
+        std::vector<icaltimetype> times_;
+    };
 
     // Every occurrence from the range, as one-off events.
     bool expand(const std::vector<icaltimetype>& replaced, QString& problem) {
-        std::vector<icaltimetype> starts{start_}, excluded = replaced;
+        std::vector<icaltimetype> starts, excluded = replaced;
         for (icalproperty* p = icalcomponent_get_first_property(e_, ICAL_RDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e_, ICAL_RDATE_PROPERTY)) {
             if (!step(problem)) return false;
             const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
             icaltimetype t = icalproperty_get_datetime_with_component(p, e_);
             if (icaltime_is_null_time(t)) t = value.period.start;
-            if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) continue;
+            if (icaltime_is_null_time(t)) continue;
+            if (!IsUsableTime(t)) {
+                problem = QStringLiteral("%1 has a date (RDATE) outside the years 0001-9999.")
+                              .arg(EventName(e_));
+                return false;
+            }
             if (!t.zone && !t.is_date) t.zone = start_.zone;
             starts.push_back(t);
         }
@@ -768,29 +911,42 @@ class VEventReader {
         // Looks a day either side of the range: a time zone moves dates.
         const DaySerial first = from_ > kFirstDaySerial + 2 ? from_ - 2 : from_;
         const DaySerial last = to_ < kLastDaySerial - 2 ? to_ + 2 : to_;
-        for (icalproperty* p = icalcomponent_get_first_property(e_, ICAL_RRULE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e_, ICAL_RRULE_PROPERTY)) {
-            const icalrecurrencetype r = icalproperty_get_rrule(p);
-            IteratorPtr it(icalrecur_iterator_new(r, start_));
-            if (!it) continue;
-            if (r.count == 0) {
-                icaltimetype jump = FloatingValue(first, 0);
-                jump.is_date = start_.is_date;
-                jump.zone = start_.zone;
-                DaySerial startDate = 0;
-                if (SerialOf(start_, startDate) && startDate < first)
-                    icalrecur_iterator_set_start(it.get(), jump);
+        // The rules are evaluated on the start's own clock; more
+        // occurrences than an import makes are not collected.
+        const size_t most = static_cast<size_t>(kMaxICalendarRows) + excluded.size() + 1;
+        const auto collect = [&](RecurrenceTime t) {
+            icaltimetype time = FloatingValue(t.date, t.seconds);
+            time.is_date = start_.is_date;
+            time.zone = start_.zone;
+            starts.push_back(time);
+            return starts.size() <= most;
+        };
+        bool startGiven = false;
+        for (const icalrecurrencetype& r : Rules(e_)) {
+            RecurrenceRule rule;
+            const QString why = ruleOf(r, rule);
+            if (!why.isEmpty()) {
+                note(QStringLiteral("%1: its rule %2 cannot be evaluated (%3); only its other "
+                                    "dates are imported.")
+                         .arg(EventName(e_), RuleText(r), why));
+                continue;
             }
-            for (;;) {
-                if (!step(problem)) return false;
-                icaltimetype t = icalrecur_iterator_next(it.get());
-                if (icaltime_is_null_time(t)) break;
-                t.zone = start_.zone;
-                DaySerial date = 0;
-                if (!SerialOf(t, date) || date > last) break;
-                if (date >= first) starts.push_back(t);
+            switch (ExpandRecurrence(rule, WallTime(start_), start_.is_date, first, last, budget_,
+                                     collect)) {
+                case RecurrenceStatus::Done:
+                    break;
+                case RecurrenceStatus::Stopped:
+                    problem = QStringLiteral("%1 makes more than %2 events.")
+                                  .arg(EventName(e_))
+                                  .arg(kMaxICalendarRows);
+                    return false;
+                case RecurrenceStatus::Budget:
+                    problem = budgetProblem();
+                    return false;
             }
+            startGiven = true;
         }
+        if (!startGiven) starts.push_back(start_);
         std::sort(starts.begin(), starts.end(), [](const icaltimetype& a, const icaltimetype& b) {
             return icaltime_compare(a, b) < 0;
         });
@@ -799,10 +955,12 @@ class VEventReader {
                                      return icaltime_compare(a, b) == 0;
                                  }),
                      starts.end());
+        const Exclusions exclusions(excluded);
         for (const icaltimetype& t : starts) {
-            if (Matches(t, excluded)) continue;
+            if (exclusions.contains(t)) continue;
             const LocalTime start = localOf(t);
-            if (!start.ok || start.date < from_ || start.date > to_) continue;
+            if (!start.ok || start.date < from_ || start.date > to_ || !inProgramYears(start.date))
+                continue;
             if (!addRow(oneOff(start, instantOf(t)), true, problem)) return false;
         }
         return true;
@@ -811,7 +969,7 @@ class VEventReader {
     const QTimeZone& local_;
     DaySerial from_, to_;
     ICalendarImport& result_;
-    qsizetype& steps_;
+    RecurrenceBudget& budget_;
     AstronomyCache astronomy_;  // unused by the calendar rules it tests
     icalcomponent* e_ = nullptr;
     icaltimetype start_{};
@@ -831,7 +989,7 @@ QString ParseProblem(icalcomponent* c, bool own) {
             type && icalparameter_get_xlicerrortype(type) == ICAL_XLICERRORTYPE_COMPONENTPARSEERROR;
         if (own || structural) {
             const char* text = icalproperty_get_xlicerror(p);
-            return QString::fromUtf8(text ? text : "unreadable iCalendar data").trimmed();
+            return Printable(QString::fromUtf8(text ? text : "unreadable iCalendar data"), 200);
         }
     }
     std::vector<icalcomponent*> children;
@@ -879,19 +1037,36 @@ QString NestingProblem(const QByteArray& text) {
             if (open.empty() || open.back().first != l.mid(4))
                 return QStringLiteral("Line %1 (%2) closes no open component: the file is damaged.")
                     .arg(line)
-                    .arg(QString::fromLatin1(l.left(80)));
+                    .arg(Printable(QString::fromLatin1(l.left(80))));
             open.pop_back();
         }
     }
     if (!open.empty())
         return QStringLiteral("BEGIN:%1 of line %2 is never closed: the file is cut short.")
-            .arg(QString::fromLatin1(open.back().first.left(80)))
+            .arg(Printable(QString::fromLatin1(open.back().first.left(80))))
             .arg(open.back().second);
     return {};
 }
 
+// Lines ended by a CR alone (as some old Mac programs wrote them) end with
+// CR LF instead; other lines stay as they are.
+void EndLinesWithCrLf(QByteArray& text) {
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ++lone;
+    if (lone == 0) return;
+    QByteArray ended;
+    ended.reserve(text.size() + lone);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ended += text[i];
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ended += '\n';
+    }
+    text = std::move(ended);
+}
+
 QString TextProblem(QByteArray& text) {
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    EndLinesWithCrLf(text);
     if (text.trimmed().isEmpty()) return QStringLiteral("The file is empty.");
     if (text.contains('\0'))
         return QStringLiteral("The file holds binary data, not iCalendar text.");
@@ -907,6 +1082,107 @@ QString TextProblem(QByteArray& text) {
     if (CountLines(text, "BEGIN:VEVENT") > kMaxICalendarEvents)
         return QStringLiteral("The file holds more than %1 events (VEVENT).")
             .arg(kMaxICalendarEvents);
+    return {};
+}
+
+// The text for libical's parser one piece at a time: at most `size` - 1
+// bytes, never past the end of a line. (libical's own reader for a string
+// looks for the end of the line again for every piece: time that grows
+// with the square of a line's length.)
+struct LineSource {
+    const char* at;
+    const char* end;
+    const char* lineEnd = nullptr;  // the next LF, or `end`
+};
+
+char* NextPiece(char* out, size_t size, void* data) {
+    auto* source = static_cast<LineSource*>(data);
+    if (source->at >= source->end || size < 2) return nullptr;
+    if (!source->lineEnd || source->lineEnd < source->at) {
+        const void* lf =
+            std::memchr(source->at, '\n', static_cast<size_t>(source->end - source->at));
+        source->lineEnd = lf ? static_cast<const char*>(lf) : source->end;
+    }
+    const size_t line =
+        static_cast<size_t>(source->lineEnd - source->at) + (source->lineEnd < source->end ? 1 : 0);
+    const size_t n = std::min(line, size - 1);
+    std::memcpy(out, source->at, n);
+    out[n] = '\0';
+    source->at += n;
+    return out;
+}
+
+ComponentPtr Parse(const QByteArray& text) {
+    LineSource source{text.constData(), text.constData() + text.size()};
+    icalparser* parser = icalparser_new();
+    if (!parser) return nullptr;
+    const icalerrorstate malformed = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    icalparser_set_gen_data(parser, &source);
+    ComponentPtr root(icalparser_parse(parser, NextPiece));
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, malformed);
+    icalparser_free(parser);
+    return root;
+}
+
+// Time zone definitions change their offsets once or twice a year: a rule
+// of one that repeats more often, or by parts other than months and days,
+// is refused before libical expands it (which it would do without end for
+// a rule repeating every second or minute). The changes of each rule up to
+// the last year are counted too.
+constexpr int kMaxZoneChanges = 20'000;
+
+QString TimeZoneProblem(icalcomponent* calendar) {
+    for (icalcomponent* z = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         z; z = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        icalproperty* tzidProperty = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY);
+        const char* tzid = tzidProperty ? icalproperty_get_tzid(tzidProperty) : nullptr;
+        const QString name = QStringLiteral("The time zone \"%1\" (VTIMEZONE)")
+                                 .arg(Printable(QString::fromUtf8(tzid ? tzid : ""), 60));
+        for (icalcomponent* k = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); k;
+             k = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
+            for (const icalrecurrencetype& r : Rules(k)) {
+                const QString rule = RuleText(r);
+                if (r.freq != ICAL_YEARLY_RECURRENCE)
+                    return QStringLiteral(
+                               "%1 changes its offset by the rule %2: a time zone's "
+                               "rules repeat yearly.")
+                        .arg(name, rule);
+                if (Count(r.by_second) || Count(r.by_minute) || Count(r.by_hour) ||
+                    Count(r.by_year_day) || Count(r.by_week_no) || Count(r.by_set_pos))
+                    return QStringLiteral(
+                               "%1 changes its offset by the rule %2: a time zone's "
+                               "rules name months and days only.")
+                        .arg(name, rule);
+                QString why;
+                RecurrenceRule recurrence = RecurrenceRuleFromLibical(r, why);
+                const icaltimetype start = icalcomponent_get_dtstart(k);
+                if (why.isEmpty() && !IsUsableTime(start)) why = QStringLiteral("no valid start");
+                if (why.isEmpty() && !icaltime_is_null_time(r.until)) {
+                    if (!IsUsableTime(r.until))
+                        why = QStringLiteral("no valid UNTIL");
+                    else
+                        recurrence.hasUntil = true, recurrence.until = WallTime(r.until);
+                }
+                if (why.isEmpty()) why = RecurrenceRuleProblem(recurrence, start.is_date);
+                if (!why.isEmpty())
+                    return QStringLiteral("%1 has a rule %2 that cannot be evaluated (%3).")
+                        .arg(name, rule, why);
+                RecurrenceBudget budget{0, 400'000};
+                int changes = 0;
+                const RecurrenceStatus status = ExpandRecurrence(
+                    recurrence, WallTime(start), start.is_date, kFirstDaySerial, kLastDaySerial,
+                    budget, [&](RecurrenceTime) { return ++changes <= kMaxZoneChanges; });
+                if (status != RecurrenceStatus::Done)
+                    return QStringLiteral(
+                               "%1 changes its offset more than %2 times by the rule "
+                               "%3.")
+                        .arg(name)
+                        .arg(kMaxZoneChanges)
+                        .arg(rule);
+            }
+        }
+    }
     return {};
 }
 
@@ -934,7 +1210,7 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
     if (!problem.isEmpty()) return fail(problem);
 
     LibicalScope scope;
-    ComponentPtr root(icalparser_parse_string(text.constData()));
+    ComponentPtr root = Parse(text);
     if (!root) return fail(QStringLiteral("libical cannot read it as iCalendar."));
     std::vector<icalcomponent*> calendars;
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
@@ -947,6 +1223,10 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
     if (calendars.empty()) return fail(QStringLiteral("It holds no calendar (VCALENDAR)."));
     const QString parseProblem = ParseProblem(root.get(), true);
     if (!parseProblem.isEmpty()) return fail(parseProblem);
+    for (icalcomponent* calendar : calendars) {
+        const QString zoneProblem = TimeZoneProblem(calendar);
+        if (!zoneProblem.isEmpty()) return fail(zoneProblem);
+    }
 
     std::vector<icalcomponent*> events;
     for (icalcomponent* calendar : calendars)
@@ -965,8 +1245,8 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
         if (!icaltime_is_null_time(id) && uid) replaced[QByteArray(uid)].push_back(id);
     }
     const std::vector<icaltimetype> none;
-    qsizetype steps = 0;
-    VEventReader reader(local, from, to, result, steps);
+    RecurrenceBudget budget{0, kMaxICalendarSteps};
+    VEventReader reader(local, from, to, result, budget);
     for (icalcomponent* e : events) {
         const char* uid = icalcomponent_get_uid(e);
         const bool series = icaltime_is_null_time(icalcomponent_get_recurrenceid(e));
@@ -994,12 +1274,19 @@ ICalendarImport ImportICalendarFile(const QString& path, DaySerial from, DaySeri
 }
 
 QString ICalendarImportedMessage(const ICalendarImport& import) {
-    return QStringLiteral(
-               "Events imported: %1\nRules and dates taken as they are: %2; "
-               "occurrences of other rules: %3")
-        .arg(import.rows.size())
-        .arg(import.exact)
-        .arg(import.expanded);
+    QString message = QStringLiteral(
+                          "Events imported: %1\nRules and dates taken as they are: %2; "
+                          "occurrences of other rules: %3")
+                          .arg(import.rows.size())
+                          .arg(import.exact)
+                          .arg(import.expanded);
+    if (import.outsideYears > 0)
+        message += QStringLiteral("\nLeft out %1 occurrences outside the years 1600-3999.")
+                       .arg(import.outsideYears);
+    for (const QString& note : import.notes) message += QLatin1Char('\n') + note;
+    if (import.moreNotes > 0)
+        message += QStringLiteral("\n%1 more rules cannot be evaluated.").arg(import.moreNotes);
+    return message;
 }
 
 QByteArray ICalendarBytes(const std::vector<TEventRec>& events, DaySerial from, DaySerial to,

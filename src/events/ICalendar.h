@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <vector>
 
@@ -24,14 +25,17 @@ class MessageSink;
 // other than the local one, changed or cancelled single occurrences on the
 // one side; Easter, seasons, moon phases, offsets and captions numbering
 // their occurrences on the other) travels as its occurrences within a range
-// of dates, one one-off event each with the same caption.
+// of dates, one one-off event each with the same caption. The occurrences of
+// a file's rules are the program's own (Recurrence.h); libical reads and
+// writes the text and converts times between zones.
 
 // Files larger than this are refused before they are read.
 constexpr qint64 kMaxICalendarFileSize = 16 * 1024 * 1024;
 // More VEVENTs than this in one file are refused.
 constexpr qsizetype kMaxICalendarEvents = 100'000;
-// An import makes at most this many events, and looks at no more than
-// kMaxICalendarSteps occurrences of the file's rules to find them.
+// An import makes at most this many events, and takes no more than
+// kMaxICalendarSteps steps (periods and candidate occurrences of the file's
+// rules, dates of its lists) to find them.
 constexpr qsizetype kMaxICalendarRows = 200'000;
 constexpr qsizetype kMaxICalendarSteps = 5'000'000;
 
@@ -45,13 +49,19 @@ DateRange DefaultICalendarRange(DaySerial today);
 // How an import went. Not ok: `message` names the file and `detail` says
 // why. Ok: `rows` are the events in file order, marked modified; `exact` of
 // them are rules kept as they are, `expanded` occurrences of rules that had
-// to be expanded.
+// to be expanded. `outsideYears` occurrences fell outside the years
+// 1600-3999 and were left out; `notes` name the rules that could not be
+// evaluated (their events keep their other dates), `moreNotes` counts those
+// past the first few.
 struct ICalendarImport {
     bool ok = false;
     QString message;
     QString detail;
     std::vector<TEventRec> rows;
     qsizetype exact = 0, expanded = 0;
+    qsizetype outsideYears = 0;
+    QStringList notes;
+    qsizetype moreNotes = 0;
 };
 
 // Reads an iCalendar file. Occurrences of rules that do not map onto event
@@ -65,7 +75,8 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
                                      const QTimeZone& local = QTimeZone::systemTimeZone());
 
 // "Events imported: " + count, and on the next line how many of them are
-// rules kept as they are and how many are occurrences of other rules.
+// rules kept as they are and how many are occurrences of other rules; then
+// a line for the occurrences left out and one for each note.
 QString ICalendarImportedMessage(const ICalendarImport& import);
 
 // The iCalendar text of `events`: exact rules as one VEVENT with its RRULE,

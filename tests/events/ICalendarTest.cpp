@@ -308,6 +308,155 @@ TEST(ICalendarImport, LimitsAreReportedNotRunInto) {
     EXPECT_TRUE(tooMany.detail.contains(QString::number(kMaxICalendarEvents)));
 }
 
+// The rules an event rule cannot say, as the expander gives them: each
+// event's days from the table of rules, through the whole import.
+TEST(ICalendarImport, ExpandedRulesImportToTheRightDays) {
+    const QByteArray ics = Calendar(
+        VEvent("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;"
+               "BYSETPOS=1,3;UNTIL=20240114\r\n",
+               "Setpos") +
+        VEvent("DTSTART;VALUE=DATE:20151228\r\nRRULE:FREQ=YEARLY;BYWEEKNO=53;BYDAY=MO\r\n",
+               "Week 53") +
+        VEvent("DTSTART;VALUE=DATE:20240130\r\nRRULE:FREQ=DAILY;BYMONTHDAY=-1,-2;"
+               "UNTIL=20240301\r\n",
+               "Month end") +
+        VEvent("DTSTART;VALUE=DATE:20240103\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=10;COUNT=3\r\n",
+               "Counted") +
+        VEvent("DTSTART;VALUE=DATE:20240101\r\nRRULE:FREQ=DAILY;BYHOUR=10;BYMINUTE=30;"
+               "COUNT=2\r\n",
+               "Date only"));
+    const ICalendarImport import =
+        ImportICalendarBytes(ics, QStringLiteral("x.ics"), D("2015-01-01"), D("2027-12-31"), kUtc);
+    ASSERT_TRUE(import.ok) << import.detail.toStdString();
+    EXPECT_TRUE(import.notes.isEmpty()) << import.notes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(EngineDays(import.rows, D("2015-01-01"), D("2027-12-31")),
+              QStringList({"2015-12-28\tWeek 53", "2020-12-28\tWeek 53", "2024-01-01\tDate only",
+                           "2024-01-01\tSetpos", "2024-01-02\tDate only", "2024-01-03\tCounted",
+                           "2024-01-03\tSetpos", "2024-01-08\tSetpos", "2024-01-10\tCounted",
+                           "2024-01-10\tSetpos", "2024-01-30\tMonth end", "2024-01-31\tMonth end",
+                           "2024-02-10\tCounted", "2024-02-28\tMonth end", "2024-02-29\tMonth end",
+                           "2026-12-28\tWeek 53"}));
+}
+
+TEST(ICalendarImport, ARuleThatCannotBeEvaluatedIsNamedAndItsStartKept) {
+    const QByteArray ics = Calendar(
+        VEvent("DTSTART;VALUE=DATE:20240105\r\nRRULE:FREQ=MONTHLY;BYWEEKNO=3\r\n", "Club") +
+        VEvent("DTSTART;VALUE=DATE:20240105\r\nRRULE:FREQ=HOURLY;COUNT=3\r\n", "Hours"));
+    const ICalendarImport import =
+        ImportICalendarBytes(ics, QStringLiteral("x.ics"), D("2024-01-01"), D("2024-12-31"), kUtc);
+    ASSERT_TRUE(import.ok) << import.detail.toStdString();
+    EXPECT_EQ(EngineDays(import.rows, D("2024-01-01"), D("2024-12-31")),
+              QStringList({"2024-01-05\tClub", "2024-01-05\tHours"}));
+    ASSERT_EQ(import.notes.size(), 2);
+    EXPECT_TRUE(import.notes[0].startsWith(QStringLiteral("The event \"Club\": its rule ")));
+    EXPECT_TRUE(import.notes[0].contains(QStringLiteral("BYWEEKNO belongs to yearly rules")));
+    EXPECT_TRUE(import.notes[1].contains(QStringLiteral("\"Hours\"")));
+    EXPECT_TRUE(ICalendarImportedMessage(import).endsWith(import.notes[1]));
+}
+
+// Occurrences outside 1600-3999 are left out and counted; starts in
+// 3001-3999 are taken; years outside 0001-9999 refuse the file, naming
+// the event.
+TEST(ICalendarImport, TheProgramsYears) {
+    const QByteArray ics = Calendar(
+        VEvent("DTSTART;VALUE=DATE:15990615\r\n", "Early") +
+        VEvent("DTSTART;VALUE=DATE:15991230\r\nRRULE:FREQ=DAILY;COUNT=4\r\n", "Turn") +
+        VEvent("DTSTART;VALUE=DATE:35000101\r\nRRULE:FREQ=YEARLY;COUNT=3\r\n", "Far") +
+        VEvent("DTSTART:35000101T100000\r\nRRULE:FREQ=DAILY;BYSETPOS=1;BYHOUR=10,11;COUNT=2\r\n",
+               "Far timed"));
+    const ICalendarImport import =
+        ImportICalendarBytes(ics, QStringLiteral("x.ics"), D("1599-12-01"), D("1600-12-31"), kUtc);
+    ASSERT_TRUE(import.ok) << import.detail.toStdString();
+    EXPECT_EQ(EngineDays(import.rows, D("1600-01-01"), D("3999-12-31")),
+              QStringList({"1600-01-01\tTurn", "1600-01-02\tTurn", "3500-01-01\tFar",
+                           "3501-01-01\tFar", "3502-01-01\tFar"}));
+    EXPECT_EQ(import.outsideYears, 3);
+    // A weekly rule from the first week keeps its event rule in the years.
+    const ICalendarImport weekly = ImportICalendarBytes(
+        Calendar(VEvent("DTSTART;VALUE=DATE:16000101\r\nRRULE:FREQ=WEEKLY;BYDAY=SA\r\n", "Sat")),
+        QStringLiteral("w.ics"), D("1600-01-01"), D("1600-12-31"), kUtc);
+    ASSERT_TRUE(weekly.ok);
+    ASSERT_EQ(weekly.exact, 1);
+    EXPECT_EQ(weekly.rows[0].StartDate, QStringLiteral("1600-01-01"));
+    EXPECT_TRUE(ICalendarImportedMessage(import).contains(
+        QStringLiteral("\nLeft out 3 occurrences outside the years 1600-3999.")));
+
+    for (const char* start : {"00000101", "99991231T250000"}) {
+        const ICalendarImport bad = ImportICalendarBytes(
+            Calendar(VEvent("DTSTART;VALUE=DATE:" + QByteArray(start) + "\r\n", "Year zero")),
+            QStringLiteral("z.ics"), D("2024-01-01"), D("2024-12-31"), kUtc);
+        EXPECT_FALSE(bad.ok);
+        EXPECT_TRUE(bad.detail.startsWith(QStringLiteral("The event \"Year zero\" ")))
+            << bad.detail.toStdString();
+    }
+}
+
+// Rules that libical would follow without end, or nearly so: each is
+// refused or ends, with a message naming the event or time zone.
+TEST(ICalendarImport, HostileRulesEndWithAMessage) {
+    const auto zone = [](const QByteArray& rule) {
+        return "BEGIN:VTIMEZONE\r\nTZID:Fast\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+               "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nRRULE:" +
+               rule + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
+               VEvent("DTSTART;TZID=Fast:20240105T100000\r\n", "Zoned");
+    };
+    struct Hostile {
+        QByteArray vevents;
+        const char* detail;  // empty: imported
+    };
+    for (const Hostile& h : {
+             Hostile{zone("FREQ=MINUTELY"), "\"Fast\" (VTIMEZONE) changes its offset by the rule"},
+             Hostile{zone("FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30"), "rules repeat yearly"},
+             Hostile{zone("FREQ=YEARLY;BYHOUR=1,2,3"), "months and days only"},
+             Hostile{zone("FREQ=YEARLY;BYMONTH=1,2,3,4,5,6,7,8,9,10,11,12;BYMONTHDAY=1,2,3,4,5,6,"
+                          "7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28"),
+                     "more than 20000 times"},
+             Hostile{zone("FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU"), ""},
+             Hostile{VEvent("DTSTART:20240101T000000\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;"
+                            "BYMONTHDAY=30\r\n",
+                            "Never"),
+                     ""},
+             Hostile{VEvent("DTSTART:16000101T000000\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000\r\n",
+                            "Counted"),
+                     "The event \"Counted\": the rules of the file have more than"},
+             Hostile{VEvent("DTSTART:20240101T000000\r\nRRULE:FREQ=SECONDLY;BYMONTH=1,2,3,4,5,6,7,"
+                            "8,9,10,11,12;BYMONTHDAY=1,-1;BYDAY=MO,TU,WE,TH,FR,SA,SU;BYHOUR=0,12;"
+                            "BYMINUTE=0,30;BYSECOND=0,30;BYYEARDAY=1,-1,100;BYSETPOS=1\r\n",
+                            "Everything"),
+                     ""},
+         }) {
+        const ICalendarImport import = ImportICalendarBytes(
+            Calendar(h.vevents), QStringLiteral("h.ics"), D("2024-01-01"), D("2033-12-31"), kUtc);
+        SCOPED_TRACE(h.vevents.toStdString());
+        if (*h.detail) {
+            EXPECT_FALSE(import.ok);
+            EXPECT_TRUE(import.detail.contains(QString::fromLatin1(h.detail)))
+                << import.detail.toStdString();
+        } else {
+            EXPECT_TRUE(import.ok) << import.detail.toStdString();
+            EXPECT_FALSE(import.rows.empty());
+        }
+    }
+}
+
+TEST(ICalendarImport, LinesEndedByACarriageReturnAlone) {
+    QByteArray ics =
+        Calendar(VEvent("DTSTART;VALUE=DATE:20240105\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"));
+    ics.replace("\r\n", "\r");
+    const ICalendarImport import =
+        ImportICalendarBytes(ics, QStringLiteral("cr.ics"), D("2024-01-01"), D("2024-12-31"), kUtc);
+    ASSERT_TRUE(import.ok) << import.detail.toStdString();
+    EXPECT_EQ(EngineDays(import.rows, D("2024-01-01"), D("2024-12-31")),
+              QStringList({"2024-01-05\tCase", "2024-01-12\tCase"}));
+    // A damaged one: the message quotes its line without the CR.
+    ics.replace("END:VEVENT\r", "END:VTODO\r");
+    const ICalendarImport bad =
+        ImportICalendarBytes(ics, QStringLiteral("cr.ics"), D("2024-01-01"), D("2024-12-31"), kUtc);
+    EXPECT_FALSE(bad.ok);
+    EXPECT_TRUE(bad.detail.contains(QStringLiteral("closes no open component")));
+    EXPECT_FALSE(bad.detail.contains(QLatin1Char('\r')));
+}
+
 TEST(ICalendarImport, DefaultRangeIsThisYearAndTheNextNine) {
     const DateRange r = DefaultICalendarRange(D("2024-06-15"));
     EXPECT_EQ(r.from, D("2024-01-01"));
