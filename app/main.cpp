@@ -7,7 +7,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Datewright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Datewright"));
+    // The window title is the program's own caption; the desktop entry names
+    // the program to the desktop (its icon, its task bar entry). A display
+    // name would be added to every title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("datewright"));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationVersion(QString::fromLatin1(dw::kProgramVersion));
     dw::DesktopProgram program({});

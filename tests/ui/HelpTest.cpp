@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "ScriptedDialogs.h"
@@ -146,6 +147,22 @@ class HelpCommands : public ::testing::Test {
     UrlRecorder urls;
     std::unique_ptr<MainWindow> window;
 };
+
+TEST_F(HelpCommands, TheHelpWindowClosesAsDesktopWindowsDo) {
+    HelpWindow* help = window->helpWindow();
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+        window->action(MainAction::HelpContents)->trigger();
+        ASSERT_TRUE(help->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        QTest::keySequence(help, keys);
+        EXPECT_FALSE(help->isVisible()) << keys.toString().toStdString();
+    }
+    window->action(MainAction::HelpContents)->trigger();
+    QAction* close = help->findChild<QAction*>("actionCloseHelp");
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    EXPECT_FALSE(help->isVisible());
+}
 
 TEST_F(HelpCommands, ContentsWebSiteAndAbout) {
     for (MainAction command : {MainAction::HelpContents, MainAction::VersionCheck,

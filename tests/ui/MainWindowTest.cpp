@@ -20,9 +20,12 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
@@ -33,7 +36,9 @@
 #include "print/QtPrinter.h"
 #include "ui/app/DesktopProgram.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/editor/CalendarTreeModel.h"
 #include "ui/editor/EditorPage.h"
+#include "ui/editor/OptionsPage.h"
 #include "ui/events/EventsEditor.h"
 #include "ui/mainwindow/DateBar.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -330,11 +335,94 @@ TEST_F(Window, ResetDefaultOptions) {
     window->resetDefaultOptions();
     EXPECT_EQ(window->session().users[0].varcurrent, "Mine");
     EXPECT_EQ(sink.texts(),
-              QStringList{"Reset options for the current calenedar to their default values?"});
+              QStringList{"Reset options for the current calendar to their default values?"});
     sink.answers = {MsgButton::Ok};
     window->resetDefaultOptions();
     EXPECT_EQ(window->session().users[0].varcurrent, "Welcome to Datewright");
     EXPECT_TRUE(window->session().modified);
+}
+
+TEST_F(Window, ATypedOptionLeftForThePreviewIsSaved) {
+    ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTreeView* options = window->optionsPage()->tree();
+    const QModelIndex value = window->optionsPage()->model()->index(0, 1);
+    options->setCurrentIndex(value);
+    options->edit(value);
+    auto* combo = options->indexWidget(value)->findChild<QComboBox*>("OptCombo");
+    combo->setFocus();
+    combo->setEditText("Our family calendar");
+    window->preview()->setFocus();  // a click on the page
+    QApplication::processEvents();
+    EXPECT_TRUE(window->session().modified);
+    EXPECT_EQ(caption(), "Datewright 2.31 - Welcome.dw2 *");
+
+    // Typed again and saved straight away with Ctrl+S: the value is saved too.
+    options->setCurrentIndex(value);
+    options->edit(value);
+    combo = options->indexWidget(value)->findChild<QComboBox*>("OptCombo");
+    combo->setEditText("Our family calendar 2027");
+    dialogs.files.push_back(file("family.dw2"));
+    window->action(MainAction::SaveAs)->trigger();
+    EXPECT_TRUE(test::readBytes(file("family.dw2"))
+                    .contains("<Current>Our family calendar 2027</Current>"));
+    EXPECT_FALSE(window->session().modified);
+}
+
+TEST_F(Window, ExitSavingAnUntitledCalendarRemembersItForNextTime) {
+    edit();
+    dialogs.files.push_back(file("kept.dw2"));
+    sink.answers = {MsgButton::Yes};
+    const int written = settingsWritten;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(settings.lastCalendar, file("kept.dw2"));
+    EXPECT_EQ(settingsWritten, written + 2);  // before the question and after the save
+}
+
+TEST_F(Window, DesktopKeysZoomQuitAndSaveAs) {
+    EXPECT_EQ(window->action(MainAction::Exit)->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(window->action(MainAction::SaveAs)->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_EQ(QApplication::focusWidget(), window->optionsPage()->tree());
+
+    auto* zoom = window->findChild<QSlider*>("ZoomBar");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(zoom->value(), 20);
+    EXPECT_EQ(window->findChild<QLabel*>("ZoomLabel")->text(), "20%");
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(zoom->value(), 10);
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(zoom->value(), 0);
+
+    // Ctrl and the wheel: a notch is a step, half notches add up.
+    QWidget* page = window->preview()->viewport();
+    const QPointF at(page->width() / 2.0, page->height() / 2.0);
+    auto wheel = [&](int delta) {
+        QWheelEvent e(at, page->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &e);
+    };
+    wheel(120);
+    EXPECT_EQ(zoom->value(), 10);
+    wheel(60);
+    EXPECT_EQ(zoom->value(), 10);
+    wheel(60);
+    EXPECT_EQ(zoom->value(), 20);
+    wheel(-240);
+    EXPECT_EQ(zoom->value(), 0);
+}
+
+TEST_F(Window, DoubleClickOnTheTreeModifiesWithoutFolding) {
+    window->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(window->editorPage());
+    QTreeView* tree = window->editorPage()->tree();
+    const QModelIndex defaults = window->editorPage()->model()->index(0, 0);
+    ASSERT_FALSE(tree->isExpanded(defaults));
+    const QPoint at = tree->visualRect(defaults).center();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(tree->isExpanded(defaults));
 }
 
 TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUndoStack>
@@ -479,9 +480,10 @@ class Options : public ::testing::Test {
         page->show();
     }
     QWidget* openEditor(int row) {
-        // Making the value cell current opens its editor, as a click does.
+        // As a click on the value does.
         const QModelIndex index = page->model()->index(row, 1);
         page->tree()->setCurrentIndex(index);
+        page->tree()->edit(index);
         QApplication::processEvents();
         return page->tree()->indexWidget(index);
     }
@@ -509,6 +511,55 @@ TEST_F(Options, TypedTextCommitsWhenTheEditorClosesEvenWithEscape) {
     EXPECT_EQ(editor->undoStack().count(), 1);
     EXPECT_TRUE(session.modified);
     EXPECT_EQ(page->model()->data(page->model()->index(0, 1)).toString(), "Our year");
+}
+
+TEST_F(Options, LeavingTheValueForAnotherControlCommitsIt) {
+    QLineEdit elsewhere(page.get());
+    elsewhere.setObjectName("Elsewhere");
+    elsewhere.show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QWidget* w = openEditor(0);
+    ASSERT_NE(w, nullptr);
+    auto* combo = w->findChild<QComboBox*>("OptCombo");
+    combo->setFocus();
+    combo->setEditText("Our year");
+    elsewhere.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(session.users[0].varcurrent, "Our year");
+    EXPECT_TRUE(session.modified);
+    EXPECT_EQ(page->tree()->indexWidget(page->model()->index(0, 1)), nullptr);
+}
+
+TEST_F(Options, APendingValueIsCommittedOnRequest) {
+    QWidget* w = openEditor(0);
+    ASSERT_NE(w, nullptr);
+    w->findChild<QComboBox*>("OptCombo")->setEditText("Typed, not left");
+    page->commitPendingEdit();
+    EXPECT_EQ(session.users[0].varcurrent, "Typed, not left");
+    page->commitPendingEdit();  // nothing open: nothing happens
+    EXPECT_EQ(editor->undoStack().count(), 1);
+}
+
+TEST_F(Options, EnterAndSpaceOpenTheEditorMovingDoesNot) {
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QTreeView* tree = page->tree();
+    tree->setFocus();
+    tree->setCurrentIndex(page->model()->index(0, 0));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->indexWidget(page->model()->index(1, 1)), nullptr);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        tree->setFocus();
+        tree->setCurrentIndex(page->model()->index(0, 0));
+        QTest::keyClick(tree, key);
+        QWidget* w = tree->indexWidget(page->model()->index(0, 1));
+        ASSERT_NE(w, nullptr) << int(key);
+        // The key opened the editor and is not typed into the value.
+        EXPECT_EQ(w->findChild<QComboBox*>("OptCombo")->currentText(), "Plain") << int(key);
+        page->commitPendingEdit();
+    }
+    EXPECT_EQ(session.users[0].varcurrent, "Plain");
 }
 
 TEST_F(Options, APickedChoiceCommitsAtOnce) {

@@ -32,6 +32,8 @@ EditorPage::EditorPage(CalendarEditor& editor, TreeCommands& commands, const App
     tree_->setUniformRowHeights(true);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double click runs Modify only; the item keeps its state.
+    tree_->setExpandsOnDoubleClick(false);
     tree_->setDragDropMode(QAbstractItemView::InternalMove);
     tree_->setDefaultDropAction(Qt::MoveAction);
     tree_->setDragEnabled(true);

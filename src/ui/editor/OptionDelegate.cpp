@@ -132,6 +132,7 @@ void OptionDelegate::pick(QWidget* editor, const QString& type) const {
     if (!combo) return;
     const QString text = combo->currentText();
     QString chosen;
+    picking_ = true;
     if (type == QLatin1String("Color")) {
         chosen = PickColorText(ctx_.dialogs, editor, text);
     } else if (type == QLatin1String("Image")) {
@@ -140,6 +141,7 @@ void OptionDelegate::pick(QWidget* editor, const QString& type) const {
         QString value = text;
         if (ctx_.pickEventFiles(editor, value)) chosen = value;
     }
+    picking_ = false;
     if (!chosen.isEmpty()) {
         combo->setEditText(chosen);
         Q_EMIT const_cast<OptionDelegate*>(this)->editing(chosen);
@@ -150,20 +152,41 @@ void OptionDelegate::pick(QWidget* editor, const QString& type) const {
     Q_EMIT self->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+QWidget* OptionDelegate::EditorOf(QObject* part) {
+    QWidget* w = qobject_cast<QWidget*>(part);
+    while (w && !w->findChild<QComboBox*>(QStringLiteral("OptCombo"))) w = w->parentWidget();
+    return w;
+}
+
 bool OptionDelegate::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // The view knows the editor as the panel holding the list and the
+    // button; the keys and the focus arrive at the panel's parts, so
+    // everything is told to the view about the panel.
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const bool leaving = event->type() == QEvent::FocusOut;
+    QWidget* panel = keyPress || leaving ? EditorOf(watched) : nullptr;
+    if (keyPress && panel) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Escape closes as Enter does: a typed value is kept.
-            QWidget* w = qobject_cast<QWidget*>(watched);
-            while (w && !w->findChild<QComboBox*>(QStringLiteral("OptCombo")))
-                w = w->parentWidget();
-            if (w) {
-                Q_EMIT commitData(w);
-                Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
-                return true;
-            }
+            Q_EMIT commitData(panel);
+            Q_EMIT closeEditor(panel, QAbstractItemDelegate::NoHint);
+            return true;
         }
+    }
+    if (leaving && panel) {
+        // Leaving the value commits it, wherever the focus goes: the
+        // preview, the Editor tab, another window. Its own list popping up,
+        // a move between its parts or a picker's dialog are still editing.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* focus = QApplication::focusWidget();
+        const bool inside = focus && (focus == panel || panel->isAncestorOf(focus));
+        if (reason != Qt::PopupFocusReason && !inside && !QApplication::activeModalWidget() &&
+            !picking_) {
+            Q_EMIT commitData(panel);
+            Q_EMIT closeEditor(panel, QAbstractItemDelegate::NoHint);
+        }
+        return false;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

@@ -46,10 +46,14 @@ class OptionDelegate : public QStyledItemDelegate {
 
   private:
     void pick(QWidget* editor, const QString& type) const;
+    // The editor panel a part (the list, its line, the button) belongs to.
+    static QWidget* EditorOf(QObject* part);
 
     UserVariablesModel& model_;
     OptionsContext ctx_;
     mutable int editorHeight_ = 0;
+    // A picker's dialog is open: the focus leaving is no leaving.
+    mutable bool picking_ = false;
 };
 
 }  // namespace dw

@@ -37,8 +37,13 @@ OptionsPage::OptionsPage(CalendarEditor& editor, OptionsContext context, QWidget
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(false);
     tree_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    tree_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on a value, Enter, Space or F2 opens its editor, typing starts
+    // one with the key typed; moving onto a cell with the keys does not.
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    tree_->installEventFilter(this);
+    connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == 1) tree_->edit(index);
+    });
     tree_->header()->resizeSection(0, 150);
     tree_->header()->setStretchLastSection(true);
     sample_->setObjectName(QStringLiteral("OptPanel"));
@@ -59,6 +64,31 @@ OptionsPage::OptionsPage(CalendarEditor& editor, OptionsContext context, QWidget
             [this](const QString& text) { updateSample(&text); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { updateSample(); });
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { updateSample(); });
+}
+
+void OptionsPage::commitPendingEdit() {
+    const QModelIndex current = tree_->currentIndex();
+    if (!current.isValid()) return;
+    QWidget* editor = tree_->indexWidget(model_->index(current.row(), 1));
+    if (!editor) return;
+    Q_EMIT delegate_->commitData(editor);
+    Q_EMIT delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
+    // While a value is edited its keys go to the editor, not to the tree.
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = tree_->currentIndex();
+        if (current.isValid() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            const QModelIndex value = model_->index(current.row(), 1);
+            tree_->setCurrentIndex(value);
+            tree_->edit(value);
+            return true;  // the key opened the editor; it is not typed into it
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OptionsPage::updateSample(const QString* value) {

@@ -26,6 +26,12 @@ class OptionsPage : public QWidget {
     // Redraws the sample for the focused row, showing `value` (the open
     // editor's text) or the row's value when none is given.
     void updateSample(const QString* value = nullptr);
+    // Commits a value typed into an open editor and closes the editor:
+    // every command that reads the calendar calls this first.
+    void commitPendingEdit();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     UserVariablesModel* model_;

@@ -1,5 +1,6 @@
 #include "ui/help/HelpWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,15 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    // Closed as desktop windows are: Escape, Ctrl+W or its own button.
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    QAction* closing = bar->addAction(QIcon::fromTheme(QStringLiteral("window-close")),
+                                      QStringLiteral("Close"), this, &QWidget::close);
+    closing->setObjectName(QStringLiteral("actionCloseHelp"));
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
+    closing->setShortcutContext(Qt::WindowShortcut);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

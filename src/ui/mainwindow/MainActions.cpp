@@ -122,7 +122,8 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
     make(MainAction::Save, "actionSave", QStringLiteral("&Save"), QStringLiteral("Save"),
          QStringLiteral("Save calendar"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    make(MainAction::SaveAs, "actionSaveAs", QStringLiteral("Save &as..."));
+    make(MainAction::SaveAs, "actionSaveAs", QStringLiteral("Save &as..."))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     make(MainAction::UpdateThumbnail, "actionUpdateThumbnail", QStringLiteral("&Update thumbnail"));
     make(MainAction::Print, "actionPrint", QStringLiteral("&Print..."), QStringLiteral("Print"),
          QStringLiteral("Print calendar"))
@@ -134,7 +135,8 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
     make(MainAction::Preferences, "actionPreferences", QStringLiteral("Pre&ferences"),
          QStringLiteral("Pref"), QStringLiteral("User preferences"));
     make(MainAction::ResetOptions, "actionResetOptions", QStringLiteral("&Reset default options"));
-    make(MainAction::Exit, "actionExit", QStringLiteral("E&xit"));
+    make(MainAction::Exit, "actionExit", QStringLiteral("E&xit"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
     const std::pair<MainAction, PreviewMode> previews[] = {
         {MainAction::PreviewPrinter, PreviewMode::Printer},
@@ -186,6 +188,15 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
     for (const AddCommand& c : kAddCommands)
         make(c.id, c.name, L(c.text), L(c.caption), L(c.hint))->setData(L(c.type));
 
+    // Ctrl+= is Ctrl++ without Shift; a sequence given twice would make the
+    // key ambiguous and do nothing.
+    make(MainAction::ZoomIn, "actionZoomIn", QStringLiteral("Zoom in"))
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))});
+    make(MainAction::ZoomOut, "actionZoomOut", QStringLiteral("Zoom out"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
+    make(MainAction::ZoomFit, "actionZoomFit", QStringLiteral("Fit"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
     make(MainAction::HelpContents, "actionHelpContents", QStringLiteral("&Contents"),
          QStringLiteral("Help"), QStringLiteral("Display help file"))
         ->setShortcut(QKeySequence(Qt::Key_F1));

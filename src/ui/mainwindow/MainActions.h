@@ -66,6 +66,11 @@ enum class MainAction {
     AddWeekCal,
     AddMonthCal,
     AddYearCal,
+    // The preview's zoom, by keys only (the zoom bar shows it): Ctrl+=,
+    // Ctrl+- and Ctrl+0 for Fit.
+    ZoomIn,
+    ZoomOut,
+    ZoomFit,
     // Help
     HelpContents,
     VersionCheck,

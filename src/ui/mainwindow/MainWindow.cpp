@@ -36,6 +36,7 @@
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/FormParts.h"
 #include "ui/common/ParamEditing.h"
+#include "ui/editor/CalendarTreeModel.h"
 #include "ui/editor/EditorPage.h"
 #include "ui/editor/OptionsPage.h"
 #include "ui/events/EventFileSelectionDialog.h"
@@ -285,11 +286,18 @@ void MainWindow::connectActions() {
     connect(action(MainAction::SaveAs), &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(action(MainAction::Exit), &QAction::triggered, this, &QWidget::close);
 
+    // Commands that read the calendar take a value still being typed in the
+    // Options tab first.
+    const std::pair<MainAction, void (OutputCommands::*)()> outputs[] = {
+        {MainAction::UpdateThumbnail, &OutputCommands::updateThumbnail},
+        {MainAction::Print, &OutputCommands::print},
+        {MainAction::Export, &OutputCommands::exportImage}};
+    for (const auto& [id, run] : outputs)
+        connect(action(id), &QAction::triggered, this, [this, run = run] {
+            optionsPage_->commitPendingEdit();
+            ((*output_).*run)();
+        });
     OutputCommands* out = output_.get();
-    connect(action(MainAction::UpdateThumbnail), &QAction::triggered, out,
-            &OutputCommands::updateThumbnail);
-    connect(action(MainAction::Print), &QAction::triggered, out, &OutputCommands::print);
-    connect(action(MainAction::Export), &QAction::triggered, out, &OutputCommands::exportImage);
     connect(action(MainAction::SetupPrinter), &QAction::triggered, out,
             &OutputCommands::setupPrinter);
     connect(action(MainAction::SetupExport), &QAction::triggered, out,
@@ -319,6 +327,14 @@ void MainWindow::connectActions() {
         connect(a, &QAction::triggered, this,
                 [this, type] { commands_->add(type, editor_.focus()); });
     }
+
+    // The zoom keys work wherever the focus is in the window.
+    for (MainAction id : {MainAction::ZoomIn, MainAction::ZoomOut, MainAction::ZoomFit})
+        addAction(action(id));
+    connect(action(MainAction::ZoomIn), &QAction::triggered, this, [this] { zoomBy(1); });
+    connect(action(MainAction::ZoomOut), &QAction::triggered, this, [this] { zoomBy(-1); });
+    connect(action(MainAction::ZoomFit), &QAction::triggered, this, [this] { setZoom(kZoomFit); });
+    connect(preview_, &PreviewArea::zoomStepped, this, &MainWindow::zoomBy);
 
     connect(action(MainAction::HelpContents), &QAction::triggered, help_,
             &HelpWindow::showContents);
@@ -372,9 +388,12 @@ void MainWindow::openAtStart(const QString& commandLineFile) {
     } else if (ctx_.prefs.autoloadcal && last != QLatin1String(FileFlow::kUntitled)) {
         loadCalendar(last);
     }
+    // The options are what a user fills in first.
+    optionsPage_->tree()->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    optionsPage_->commitPendingEdit();
     if (help_) help_->close();
     // The settings are written on every close request, also one that is
     // cancelled below.
@@ -391,9 +410,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     StoreExportSettings(page_.exportSettings, s);
     if (ctx_.writeSettings) ctx_.writeSettings();
 
+    const QString before = s.lastCalendar;
     if (!ConfirmDiscard()) {
         event->ignore();
         return;
+    }
+    // Saved under a new name on the way out: that is the calendar to open
+    // next time.
+    if (calendarPath() != before) {
+        s.lastCalendar = calendarPath();
+        if (ctx_.writeSettings) ctx_.writeSettings();
     }
     event->accept();
 }
@@ -419,6 +445,7 @@ bool MainWindow::ConfirmDiscard() {
 }
 
 void MainWindow::fileNew() {
+    optionsPage_->commitPendingEdit();
     if (!ConfirmDiscard()) return;
     emptyCaches();
     editor_.newCalendar();
@@ -429,6 +456,7 @@ void MainWindow::fileNew() {
 }
 
 void MainWindow::fileOpen() {
+    optionsPage_->commitPendingEdit();
     if (!ConfirmDiscard()) return;
     const QString file = browser_->choose(calendarPath());
     if (file.isEmpty()) return;
@@ -459,16 +487,20 @@ bool MainWindow::loadCalendar(const QString& path) {
 }
 
 bool MainWindow::fileSave() {
+    optionsPage_->commitPendingEdit();
     return fileFlow_.save(this);
 }
 
 bool MainWindow::fileSaveAs() {
+    optionsPage_->commitPendingEdit();
     return fileFlow_.saveAs(this);
 }
 
 void MainWindow::runPreferences() {
     PreferencesDialog dialog(ctx_.prefs, ctx_.names, ctx_.dialogs, ctx_.sink, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // The tree's section and remark colours show at once.
+    editorPage_->model()->refreshColours();
     // Names, the week's first day, the time zone and the event colours may
     // all show on the page.
     emptyCaches();
@@ -481,7 +513,7 @@ void MainWindow::resetDefaultOptions() {
         return;
     }
     const MsgButton answer = ctx_.sink.confirm(
-        QStringLiteral("Reset options for the current calenedar to their default values?"),
+        QStringLiteral("Reset options for the current calendar to their default values?"),
         {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);
     if (answer != MsgButton::Ok) return;
     editor_.resetUserVariables(QStringLiteral("Reset default options"));
@@ -567,6 +599,10 @@ void MainWindow::setZoom(int zoom) {
     }
     zoomLabel_->setText(ZoomCaption(zoom));
     preview_->setZoom(zoom);
+}
+
+void MainWindow::zoomBy(int steps) {
+    setZoom(std::clamp(zoomBar_->value() + steps * zoomBar_->pageStep(), kZoomFit, kZoomMax));
 }
 
 void MainWindow::pageSettingsChanged() {

@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     void setPreviewMode(PreviewMode mode);
     void setOrientation(PageOrientation orientation);
     void setZoom(int zoom);
+    // A step of the zoom bar per step, up (closer) or down, Fit at the end.
+    void zoomBy(int steps);
     // A topic of the help pages (a page and anchor, an anchor, or a help
     // context number).
     void showHelp(const QString& topic);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace dw {
 
@@ -202,6 +203,19 @@ void PreviewArea::mouseMoveEvent(QMouseEvent* event) {
 void PreviewArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) dragging_ = false;
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void PreviewArea::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // A notch is 120 eighths of a degree; touchpads send less at a time.
+    wheelZoom_ += event->angleDelta().y();
+    const int steps = wheelZoom_ / 120;
+    wheelZoom_ -= steps * 120;
+    if (steps != 0) Q_EMIT zoomStepped(steps);
+    event->accept();
 }
 
 }  // namespace dw

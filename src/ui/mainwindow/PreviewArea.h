@@ -65,8 +65,11 @@ class PreviewArea : public QAbstractScrollArea {
     void positionText(const QString& text);
     // After each paint that drew the page anew.
     void pageDrawn();
+    // Ctrl and the mouse wheel: steps up (closer) or down.
+    void zoomStepped(int steps);
 
   protected:
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -77,6 +80,7 @@ class PreviewArea : public QAbstractScrollArea {
 
   private:
     PreviewSource* source_ = nullptr;
+    int wheelZoom_ = 0;  // wheel turns not yet a whole step
     void updateScrollBars();
     void scheduleRender();
     QPoint boxOrigin() const;
