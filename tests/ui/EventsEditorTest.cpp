@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
@@ -520,6 +523,36 @@ TEST_F(EventEditor, KeysRunCommands) {
     EXPECT_EQ(Captions(form->model()), QStringList({"b"}));
 }
 
+TEST_F(EventEditor, ANewEventHappensOnceOnTheDayShown) {
+    form->setNewEventDate(EncodeDate(2026, 12, 13));
+    TEventRec offered;
+    dialogAnswers = {[&](TEventRec& e) {
+        offered = e;
+        e.Event = "Dentist";
+    }};
+    form->addEvent();
+    EXPECT_EQ(offered.StartDate, QStringLiteral("2026-12-13"));
+    EXPECT_EQ(offered.StopDate, QStringLiteral("2026-12-13"));
+    EXPECT_EQ(offered.Recur, QStringLiteral("No"));
+    ASSERT_EQ(form->model().rowCount(), 1);
+    EXPECT_EQ(form->model().row(0).StopDate, QStringLiteral("2026-12-13"));
+}
+
+TEST_F(EventEditor, ImportOffersBothKindsAndExportHasItsOwnKey) {
+    auto* import = form->findChild<QToolButton*>("ImportBtn");
+    ASSERT_NE(import, nullptr);
+    ASSERT_NE(import->menu(), nullptr);
+    QStringList offered;
+    for (QAction* a : import->menu()->actions()) offered << a->text();
+    EXPECT_EQ(offered, QStringList({"Outlook CSV file...", "&iCalendar file..."}));
+    // Alt+F, X is Exit alone.
+    QStringList file;
+    for (QAction* a : form->menus()->actions().first()->menu()->actions())
+        if (!a->isSeparator()) file << a->text();
+    EXPECT_TRUE(file.contains("Ex&port"));
+    EXPECT_EQ(file.filter(QRegularExpression("&[xX]")), QStringList{"E&xit"});
+}
+
 TEST_F(EventEditor, EditUndoAndRedoRunBackToTheSavedState) {
     const QString path = writeEvents("u.ev2", {Event("b"), Event("d")});
     ASSERT_TRUE(form->openFile(path));
@@ -774,6 +807,37 @@ TEST_F(EventDialogTest, TimeBoxesGetTheirHalfOfTheDay) {
     form.startTime()->setText("02:30xm");
     form.caption()->setFocus();
     EXPECT_EQ(form.event().StartTime, QStringLiteral("02:30am"));
+
+    // Typed on a 24-hour clock: written as the file keeps times.
+    const struct {
+        const char* typed;
+        const char* kept;
+    } times[] = {
+        {"1700", "05:00pm"}, {"0030", "12:30am"}, {"1200", "12:00pm"}, {"0915", "09:15am"}};
+    for (const auto& t : times) {
+        form.stopTime()->setFocus();
+        form.stopTime()->selectAll();
+        QTest::keyClicks(form.stopTime(), t.typed);
+        form.caption()->setFocus();
+        EXPECT_EQ(form.event().StopTime, QString::fromLatin1(t.kept)) << t.typed;
+    }
+}
+
+TEST_F(EventDialogTest, AnEventMadeToRecurRunsOn) {
+    EventDialog form(context, EventDialogMode::Add);
+    TEventRec e = NewEvent();
+    e.StartDate = e.StopDate = "2026-12-13";
+    form.fill(e, 0);
+    form.recur()->setCurrentText("Yes");
+    EXPECT_EQ(form.event().StopDate, QStringLiteral("3999-12-31"));
+    EXPECT_EQ(form.event().StartDate, QStringLiteral("2026-12-13"));
+
+    // A recurring event whose dates were chosen keeps them when shown.
+    e.Recur = "Yes";
+    e.Interval = "Year";
+    e.Every = "1";
+    form.fill(e, 0);
+    EXPECT_EQ(form.event().StopDate, QStringLiteral("2026-12-13"));
 }
 
 TEST_F(EventDialogTest, ShowsTheNextDates) {

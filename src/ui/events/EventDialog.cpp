@@ -255,6 +255,11 @@ void EventDialog::timedChanged() {
 }
 
 void EventDialog::recurChanged() {
+    // An event the user makes recur runs on: a stop date still equal to the
+    // start date (a one-off event's) would end the rule where it starts.
+    if (!filling_ && ListText(recur_) == QLatin1String("Yes") &&
+        stopDate_->text() == startDate_->text())
+        stopDate_->setText(QStringLiteral("3999-12-31"));
     if (ListText(recur_) == QLatin1String("Yes")) {
         every_->setEnabled(true);
         ShowNumber(every_, 1);
@@ -358,7 +363,18 @@ bool EventDialog::eventFilter(QObject* watched, QEvent* event) {
 void EventDialog::fixTimeHalf(QLineEdit* box) {
     QString text = MaskedText(box);
     if (text.size() < 6 || text[5] == QLatin1Char('a') || text[5] == QLatin1Char('p')) return;
-    text[5] = QLatin1Char('a');
+    // A time typed without its half of the day is read on a 24-hour clock
+    // and written as the event file keeps times: "17:00" is "05:00pm",
+    // "00:30" is "12:30am", "09:15" is "09:15am".
+    bool ok = false;
+    const int hour = text.left(2).toInt(&ok);
+    if (ok && hour <= 23) {
+        const int twelve = hour % 12 == 0 ? 12 : hour % 12;
+        text = QStringLiteral("%1").arg(twelve, 2, 10, QLatin1Char('0')) + text.mid(2, 3) +
+               (hour >= 12 ? QStringLiteral("pm") : QStringLiteral("am"));
+    } else {
+        text[5] = QLatin1Char('a');
+    }
     box->setText(text);
 }
 

@@ -28,6 +28,7 @@
 #include "events/EventEditing.h"
 #include "events/EventFile.h"
 #include "events/ICalendar.h"
+#include "events/Occurrences.h"
 #include "render/RenderTarget.h"
 #include "ui/common/BackgroundWork.h"
 #include "ui/common/CommonDialogs.h"
@@ -178,12 +179,13 @@ void EventsEditor::buildMenus() {
     add(insert, QStringLiteral("&Event file..."), [this] { insertEventFile(); });
     importAction_ =
         add(insert, QStringLiteral("Outlook CSV file..."), [this] { importOutlookCsv(); });
-    add(insert, QStringLiteral("&iCalendar file..."), [this] { importICalendar(); });
+    icalendarAction_ =
+        add(insert, QStringLiteral("&iCalendar file..."), [this] { importICalendar(); });
     saveAction_ = add(
         file, QStringLiteral("&Save"), [this] { fileSave(); },
         QKeySequence(QStringLiteral("Ctrl+S")));
     add(file, QStringLiteral("Save &as..."), [this] { fileSaveAs(); });
-    QMenu* exports = file->addMenu(QStringLiteral("E&xport"));
+    QMenu* exports = file->addMenu(QStringLiteral("Ex&port"));
     add(exports, QStringLiteral("&iCalendar file..."), [this] { exportICalendar(); });
     file->addSeparator();
     add(file, QStringLiteral("E&xit"), [this] { close(); });
@@ -247,12 +249,22 @@ void EventsEditor::buildToolBar() {
         action->setIconText(caption);
         action->setToolTip(hint);
         SetActionIcon(action, icon, themeIcon);
-        toolBar_->addWidget(ToolBarButton(toolBar_, action));
+        QToolButton* b = ToolBarButton(toolBar_, action);
+        toolBar_->addWidget(b);
+        return b;
     };
     button(openAction_, QStringLiteral("Open"), QStringLiteral("Open an event file"),
            QStyle::SP_DialogOpenButton, "document-open");
-    button(importAction_, QStringLiteral("Import"), QStringLiteral("Import an Outlook CSV file"),
-           QStyle::SP_ArrowDown, "document-import");
+    // Import offers both kinds of file a calendar program exports.
+    QToolButton* import = button(importAction_, QStringLiteral("Import"),
+                                 QStringLiteral("Import an Outlook CSV file or an iCalendar file"),
+                                 QStyle::SP_ArrowDown, "document-import");
+    auto* imports = new QMenu(import);
+    imports->setObjectName(QStringLiteral("ImportMenu"));
+    imports->addAction(importAction_);
+    imports->addAction(icalendarAction_);
+    import->setMenu(imports);
+    import->setPopupMode(QToolButton::InstantPopup);
     button(saveAction_, QStringLiteral("Save"), QStringLiteral("Save event file"),
            QStyle::SP_DialogSaveButton, "document-save");
     toolBar_->addSeparator();
@@ -558,6 +570,9 @@ int EventsEditor::selectedRow() {
 
 void EventsEditor::addEvent() {
     TEventRec event = NewEvent();
+    // A new event happens once, on the day shown, until the user makes it
+    // recur: dates from 1600 to 3999 would put a one-off event on every day.
+    if (newEventDate_ > 0) event.StartDate = event.StopDate = StoredDateText(newEventDate_);
     if (!editDialog(EventDialogMode::Add, event, 0)) return;
     rowTaken(list_.append({std::move(event)}, QStringLiteral("Add event")));
 }

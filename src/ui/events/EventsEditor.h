@@ -65,7 +65,7 @@ class EventsEditor : public QDialog {
     void exportICalendar();
     bool fileSave();
     bool fileSaveAs();
-    // Event commands.
+    // Event commands. Add starts a one-off event on the new-event date.
     void addEvent();
     void copyEvent();
     void editEvent();
@@ -87,6 +87,8 @@ class EventsEditor : public QDialog {
     // The file read again at each showing with AutoLoadEvents (the settings'
     // LastEventFile); empty for none.
     const QString& lastFile() const { return lastFile_; }
+    // The date a new event starts and stops on: the main window's date.
+    void setNewEventDate(DaySerial date) { newEventDate_ = date; }
     EventListEditor& list() { return list_; }
     EventListModel& model() { return *model_; }
     QTableView* view() const { return view_; }
@@ -157,6 +159,7 @@ class EventsEditor : public QDialog {
     // The commands the tool bar shows too.
     QAction* openAction_ = nullptr;
     QAction* importAction_ = nullptr;
+    QAction* icalendarAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* addAction_ = nullptr;
     QAction* editAction_ = nullptr;
@@ -168,6 +171,8 @@ class EventsEditor : public QDialog {
     // keep it: read again at each showing when AutoLoadEvents is on.
     QString lastFile_;
     QString importFolder_;
+    // 0: none set; Add then keeps the record's own defaults.
+    DaySerial newEventDate_ = 0;
     QSize normalSize_;
 };
 

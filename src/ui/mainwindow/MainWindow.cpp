@@ -532,6 +532,7 @@ void MainWindow::focusChanged() {
 }
 
 void MainWindow::runEventsEditor() {
+    eventsEditor_->setNewEventDate(page_.dateControls.current().date);
     eventsEditor_->run();
     // Calendars show the edited events at once.
     emptyCaches();
