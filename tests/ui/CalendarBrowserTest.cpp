@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <deque>
 
 #include "TestSupport.h"
 #include "core/AppSettings.h"
@@ -219,16 +220,25 @@ TEST_F(Browser, TheThumbnailsArriveInTheBackground) {
 TEST_F(Browser, RenameAndDeleteWithTheirMessages) {
     form->setSort(CalendarSort::FileName);
     form->folder().select(0);
-    QStringList answers{"wall.txt", "b-wall.dw2", ""};
+    std::deque<std::optional<QString>> answers{"wall.txt", "", "b-wall.dw2"};
     QStringList asked;
     form->askName = [&](const QString& current) {
         asked << current;
-        return answers.takeFirst();
+        const std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
     };
     form->renameSelected();
-    EXPECT_EQ(asked, QStringList({"a-wall.dw2", "wall.txt"}));
+    // An empty name is refused as a name without ".dw2" is, and asked again.
+    EXPECT_EQ(asked, QStringList({"a-wall.dw2", "wall.txt", ""}));
     EXPECT_EQ(sink.texts(), QStringList({"Filename must contain \".dw2\" file extension",
+                                         "Filename must contain \".dw2\" file extension",
                                          "Error renaming a-wall.dw2 to b-wall.dw2"}));
+    // Cancel ends the command without a word.
+    sink.clear();
+    answers = {std::nullopt};
+    form->renameSelected();
+    EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(test::readBytes(path + "b-wall.dw2"), Calendar("Monthly", "Ann"));
 
     sink.clear();

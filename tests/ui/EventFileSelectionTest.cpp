@@ -263,18 +263,19 @@ TEST_F(EventFileSelectionTest, AddMoveRemoveThroughTheButtons) {
     const QModelIndex gamma = files()->index(path("events/gamma.ev2"));
     fileView()->selectionModel()->select(gamma, QItemSelectionModel::ClearAndSelect);
     Q_EMIT fileView()->activated(gamma);
-    EXPECT_EQ(eventEntries(),
-              (QStringList{path("alpha.ev2"), path("Beta.EV2"), path("events/gamma.ev2")}));
+    // A file of the default event folder is named alone, as the examples name
+    // theirs, so the calendar finds it on another machine too; others by path.
+    EXPECT_EQ(eventEntries(), (QStringList{path("alpha.ev2"), path("Beta.EV2"), "gamma.ev2"}));
 
     auto* list = find<QListView>("EventList");
     list->setCurrentIndex(list->model()->index(2, 0));
     EXPECT_TRUE(enabled("MoveUpBtn"));
     click("MoveUpBtn");
     click("MoveUpBtn");
-    EXPECT_EQ(eventEntries().first(), path("events/gamma.ev2"));
+    EXPECT_EQ(eventEntries().first(), "gamma.ev2");
     EXPECT_EQ(list->currentIndex().row(), 0);
     click("MoveDownBtn");
-    EXPECT_EQ(eventEntries()[1], path("events/gamma.ev2"));
+    EXPECT_EQ(eventEntries()[1], "gamma.ev2");
 
     click("RemoveBtn");
     EXPECT_EQ(eventEntries(), (QStringList{path("alpha.ev2"), path("Beta.EV2")}));

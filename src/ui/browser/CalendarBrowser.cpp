@@ -55,12 +55,13 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     setObjectName(QStringLiteral("TOpenCalForm"));
     setWindowTitle(QStringLiteral("Open Calendar"));
     setMinimumSize(640, 480);
-    askName = [this](const QString& current) {
+    askName = [this](const QString& current) -> std::optional<QString> {
         bool ok = false;
         const QString name =
             QInputDialog::getText(this, QStringLiteral("Rename Calendar"),
                                   QStringLiteral("New file name"), QLineEdit::Normal, current, &ok);
-        return ok ? name : QString();
+        if (!ok) return std::nullopt;
+        return name;
     };
 
     // Folder tree: folders only.
@@ -315,8 +316,10 @@ void CalendarBrowser::renameSelected() {
     const QString oldName = folder_.files()[static_cast<size_t>(index)].name;
     QString name = oldName;
     for (;;) {
-        name = askName ? askName(name) : QString();
-        if (name.isEmpty()) return;
+        const std::optional<QString> answer = askName ? askName(name) : std::nullopt;
+        if (!answer) return;  // cancelled
+        name = *answer;
+        // An empty name has no ".dw2" either: said so, and asked again.
         if (QFileInfo(name).suffix().toLower() == QLatin1String("dw2")) break;
         sink_.error(QStringLiteral("Filename must contain \".dw2\" file extension"));
     }

@@ -50,8 +50,9 @@ class CalendarBrowser : public QDialog {
     void locateDefaultFolder();
     void renameSelected();
     void deleteSelected();
-    // Asks for a new name (prefilled); empty when cancelled. Tests answer it.
-    std::function<QString(const QString& current)> askName;
+    // Asks for a new name (prefilled); none when cancelled, which is not the
+    // same as an empty name confirmed. Tests answer it.
+    std::function<std::optional<QString>(const QString& current)> askName;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

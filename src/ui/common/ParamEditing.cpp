@@ -1,5 +1,6 @@
 #include "ui/common/ParamEditing.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "render/RenderTarget.h"
@@ -69,6 +70,17 @@ FileDialogRequest PictureFileRequest(const QString& text, const QString& lastIma
     // The start names the folder and the proposed file at once.
     request.start = hasFolder ? text : lastImageDir + text;
     return request;
+}
+
+QString NameInFolder(const QString& path, const QString& defaultFolder) {
+    if (defaultFolder.isEmpty()) return path;
+    const QFileInfo file(path);
+    const QString folder = QDir::cleanPath(file.absolutePath());
+    const QDir def(defaultFolder);
+    const bool same = folder == QDir::cleanPath(def.absolutePath()) ||
+                      (!def.canonicalPath().isEmpty() &&
+                       QFileInfo(folder).canonicalFilePath() == def.canonicalPath());
+    return same ? file.fileName() : path;
 }
 
 QString FolderOfFile(const QString& path) {

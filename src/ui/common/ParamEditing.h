@@ -47,6 +47,10 @@ QString PreviewText(const TParamRec& row, const std::function<QString(const QStr
 FileDialogRequest PictureFileRequest(const QString& text, const QString& lastImageDir);
 // The folder of a chosen file as the settings keep folders: ending in "/".
 QString FolderOfFile(const QString& path);
+// How a calendar names a file picked in `path`: by its name alone when it
+// lies in `defaultFolder` (where a name without a folder is looked for, so
+// the calendar keeps working on another machine), else by its full path.
+QString NameInFolder(const QString& path, const QString& defaultFolder);
 
 // A colour text as the colour dialog starts with it, and a colour the
 // dialog gave back as a colour text.

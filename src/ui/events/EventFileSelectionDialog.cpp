@@ -16,6 +16,7 @@
 
 #include "core/AppSettings.h"
 #include "core/SettingsStore.h"
+#include "ui/common/ParamEditing.h"
 
 namespace dw {
 
@@ -204,7 +205,8 @@ void EventFileSelectionDialog::addSelectedFiles() {
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList paths;
     for (const QModelIndex& index : selected)
-        if (index.column() == 0 && !files_->isDir(index)) paths << files_->filePath(index);
+        if (index.column() == 0 && !files_->isDir(index))
+            paths << NameInFolder(files_->filePath(index), defaultFolder_);
     if (paths.isEmpty()) return;
     if (listModel_->add(paths, sink_)) selectEntry(list_.count() - 1);
     updateControls();

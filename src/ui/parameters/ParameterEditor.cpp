@@ -427,7 +427,7 @@ void ParameterEditor::pickValue() {
                 ctx_.dialogs.openFile(this, PictureFileRequest(text, ctx_.settings.lastImageDir));
             if (!path.isEmpty()) {
                 ctx_.settings.lastImageDir = FolderOfFile(path);
-                picked = path;
+                picked = NameInFolder(path, ctx_.prefs.ifolder);
             }
             break;
         }
