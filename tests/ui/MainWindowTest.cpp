@@ -42,6 +42,7 @@
 #include "ui/events/EventsEditor.h"
 #include "ui/mainwindow/DateBar.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/OutputCommands.h"
 #include "ui/mainwindow/PreviewArea.h"
 
 namespace dw {
@@ -413,6 +414,30 @@ TEST_F(Window, DesktopKeysZoomQuitAndSaveAs) {
     EXPECT_EQ(zoom->value(), 20);
     wheel(-240);
     EXPECT_EQ(zoom->value(), 0);
+}
+
+TEST_F(Window, ThePreviewKeepsItsCentreWhenTheExportImageChanges) {
+    window->setPreviewMode(PreviewMode::ExportFile);
+    window->exportSettings().geometry = {2000, 2000, 10, 10, 10, 10};
+    Q_EMIT window->output().exportImageChanged();
+    window->setZoom(100);
+    Settle();
+    QScrollBar* across = window->preview()->horizontalScrollBar();
+    QScrollBar* down = window->preview()->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(across->maximum() / 4);
+    down->setValue(down->maximum() / 4);
+    window->preview()->viewport()->repaint();  // the view's centre is taken when it is painted
+    const double centre = (across->value() + window->preview()->viewport()->width() / 2.0) /
+                          window->preview()->box().width;
+
+    // Twice as wide: the same part of the page stays in the middle.
+    window->exportSettings().geometry = {4000, 2000, 10, 10, 10, 10};
+    Q_EMIT window->output().exportImageChanged();
+    Settle();
+    const double after = (across->value() + window->preview()->viewport()->width() / 2.0) /
+                         window->preview()->box().width;
+    EXPECT_NEAR(after, centre, 0.01);
 }
 
 TEST_F(Window, DoubleClickOnTheTreeModifiesWithoutFolding) {

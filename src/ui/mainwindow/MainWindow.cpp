@@ -608,7 +608,8 @@ void MainWindow::zoomBy(int steps) {
 
 void MainWindow::pageSettingsChanged() {
     showGeometryStatus();
-    preview_->relayout();
+    // The part of the page in view stays in view.
+    preview_->holdView(false);
     preview_->invalidate();
 }
 
