@@ -24,6 +24,7 @@
 #include "document/TreeCommands.h"
 #include "document/TreeFocus.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/ParamEditing.h"
 #include "ui/editor/CalendarTreeModel.h"
 #include "ui/editor/EditorPage.h"
 #include "ui/editor/OptionsPage.h"
@@ -560,6 +561,46 @@ TEST_F(Options, EnterAndSpaceOpenTheEditorMovingDoesNot) {
         page->commitPendingEdit();
     }
     EXPECT_EQ(session.users[0].varcurrent, "Plain");
+}
+
+TEST(ColorInput, TheFormsAColourFieldTakes) {
+    const struct {
+        const char* typed;
+        std::optional<QString> stored;
+    } cases[] = {
+        {"1.2.3", "1.2.3"},
+        {" 10.20.30 ", "10.20.30"},
+        {"007.0.255", "7.0.255"},
+        {"256.0.0", std::nullopt},
+        {"1.2", std::nullopt},
+        {"#A01E1E", "160.30.30"},
+        {"#12", std::nullopt},
+        {"steelblue", "70.130.180"},
+        {"Red", "255.0.0"},
+        {"bogus", std::nullopt},
+        {"[ink]", "[ink]"},
+        {"", ""},
+        {"transparent", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ColorInputText(c.typed), c.stored) << c.typed;
+}
+
+TEST_F(Options, ColoursAreTypedAsNumbersHexOrNamesAndOtherTextIsRefused) {
+    const auto type = [&](const QString& text) {
+        QWidget* w = openEditor(2);
+        ASSERT_NE(w, nullptr);
+        w->findChild<QComboBox*>("OptCombo")->setEditText(text);
+        page->commitPendingEdit();
+    };
+    type("#a01e1e");
+    EXPECT_EQ(session.users[2].varcurrent, "160.30.30");
+    type("navy");
+    EXPECT_EQ(session.users[2].varcurrent, "0.0.128");
+    type("bogus");
+    EXPECT_EQ(session.users[2].varcurrent, "0.0.128");  // unchanged
+    EXPECT_EQ(sink.texts(),
+              QStringList{"Ink: \"bogus\" is no colour. Write it as red.green.blue (0 to 255 "
+                          "each), as #rrggbb or as a colour name."});
 }
 
 TEST_F(Options, APickedChoiceCommitsAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "render/RenderTarget.h"
 
@@ -95,6 +96,29 @@ QColor ColorDialogStart(const QString& text) {
 
 QString ColorTextOf(const QColor& color) {
     return ColorToText(RGBColor(color.red(), color.green(), color.blue()));
+}
+
+std::optional<QString> ColorInputText(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))))
+        return text;
+    static const QRegularExpression rgb(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    if (const QRegularExpressionMatch m = rgb.match(text); m.hasMatch()) {
+        for (int i = 1; i <= 3; ++i)
+            if (m.captured(i).toInt() > 255) return std::nullopt;
+        return QStringLiteral("%1.%2.%3")
+            .arg(m.captured(1).toInt())
+            .arg(m.captured(2).toInt())
+            .arg(m.captured(3).toInt());
+    }
+    static const QRegularExpression hex(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+    const bool named = !text.startsWith(QLatin1Char('#')) &&
+                       text.contains(QRegularExpression(QStringLiteral("^[A-Za-z]+$"))) &&
+                       QColor::isValidColorName(text);
+    // "transparent" is a name too, but no colour a page can be drawn in.
+    const QColor colour = QColor::fromString(text);
+    if (hex.match(text).hasMatch() || (named && colour.alpha() == 255)) return ColorTextOf(colour);
+    return std::nullopt;
 }
 
 }  // namespace dw

@@ -56,5 +56,10 @@ QString NameInFolder(const QString& path, const QString& defaultFolder);
 // dialog gave back as a colour text.
 QColor ColorDialogStart(const QString& text);
 QString ColorTextOf(const QColor& color);
+// A colour as typed into a colour field, as the calendar stores colours
+// ("R.G.B"): red.green.blue with each 0 ... 255, "#rrggbb" or a colour name
+// ("red", "steelblue"). The empty text (no colour) and a variable reference
+// ("[ink]") stay as they are. None for anything else.
+std::optional<QString> ColorInputText(const QString& typed);
 
 }  // namespace dw

@@ -19,6 +19,7 @@
 #include "render/RenderTarget.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/ItemDialogParts.h"
+#include "ui/common/ParamEditing.h"
 
 namespace dw {
 
@@ -106,7 +107,21 @@ void OptionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     auto* combo = editor->findChild<QComboBox*>(QStringLiteral("OptCombo"));
     if (!combo) return;
     if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing picked
-    model->setData(index, combo->currentText(), Qt::EditRole);
+    QString value = combo->currentText();
+    const TUserVarRec* u = model_.user(index.row());
+    if (u && u->vartype == QLatin1String("Color")) {
+        // Typed colours are stored as the calendar writes them; a text that
+        // names no colour would draw black, so it is refused by name.
+        const std::optional<QString> colour = ColorInputText(value);
+        if (!colour) {
+            ctx_.sink.error(u->varlabel + QStringLiteral(": \"") + value +
+                            QStringLiteral("\" is no colour. Write it as red.green.blue "
+                                           "(0 to 255 each), as #rrggbb or as a colour name."));
+            return;
+        }
+        value = *colour;
+    }
+    model->setData(index, value, Qt::EditRole);
 }
 
 void OptionDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
