@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "core/SettingsStore.h"
+#include "output/ProgramSettings.h"
 
 namespace dw::cli {
 

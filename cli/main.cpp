@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         return args.isEmpty() ? 1 : 0;
     }
     if (args[0] == QLatin1String("--version")) {
-        out(QStringLiteral("datewright-cli %1\n").arg(QString::fromLatin1(kProgramVersion)));
+        out(QStringLiteral("datewright-cli %1\n").arg(QString::fromLatin1(dw::kProgramVersion)));
         return 0;
     }
     const QString name = args.takeFirst();
