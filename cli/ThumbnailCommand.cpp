@@ -33,7 +33,8 @@ int WritePicture(CalendarPages& calendar, PageOrientation orientation, const QSt
                  int size, ProcessLimits& limits) {
     const PageGeometry page = ThumbnailPageGeometry(orientation);
     const QImage drawn = RenderPageBitmap(calendar.environment(calendar.dateControls.current()),
-                                          page, RGBColor(255, 255, 255), RGBColor(255, 255, 255));
+                                          page, RGBColor(255, 255, 255), RGBColor(255, 255, 255),
+                                          {}, PictureDetail::DrawnSize);
     if (drawn.isNull()) return 1;
     const bool wide = page.width >= page.height;
     const int width = wide ? size : std::max(1, size * page.width / page.height);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,8 +17,11 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QUndoStack>
+#include <algorithm>
+#include <cmath>
 
 #include "ScriptedDialogs.h"
+#include "core/FileAccess.h"
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
 #include "document/CalendarFile.h"
@@ -27,6 +31,7 @@
 #include "events/EventEditing.h"
 #include "events/EventFile.h"
 #include "events/Occurrences.h"
+#include "output/ImageWriters.h"
 #include "print/QtPrinter.h"
 #include "ui/app/DesktopProgram.h"
 #include "ui/browser/CalendarBrowser.h"
@@ -250,13 +255,13 @@ BENCHMARK(BM_BrowserFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The events editor on an event file of 10,000 events: read, sorted and the
 // list painted (target under 200 ms); then a sort by another column with the
 // list painted again (target under 50 ms).
-QString WriteBigEventFile(const QString& path) {
+QString WriteBigEventFile(const QString& path, int count = 10000) {
     std::vector<TEventRec> events;
     const QStringList intervals = {QStringLiteral("Year"), QStringLiteral("Month"),
                                    QStringLiteral("Week"), QStringLiteral("Easter")};
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < count; ++i) {
         TEventRec e = NewEvent();
-        e.Event = QStringLiteral("Event %1 of the big list").arg((i * 7919) % 10000);
+        e.Event = QStringLiteral("Event %1 of the big list").arg((i * 7919) % count);
         e.Color = QStringLiteral("%1.%2.%3").arg(i % 256).arg((i * 3) % 256).arg((i * 7) % 256);
         e.Priority = QString::number(1 + i % 5);
         e.Timed = i % 3 ? QStringLiteral("No") : QStringLiteral("Yes");
@@ -276,6 +281,120 @@ QString WriteBigEventFile(const QString& path) {
     if (!WriteEventFile(path, events, sink)) return {};
     return path;
 }
+
+// A camera's photo as JPEG (quality 92): smooth colour fields with fine
+// grain, 6000 x 4000 pixels.
+QByteArray CameraPhoto() {
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 28) - 8;
+            const int r = 128 + int(100 * std::sin(x * 0.001)) + grain;
+            const int g = 128 + int(100 * std::cos(y * 0.0015)) + grain;
+            const int b = 128 + int(60 * std::sin((x + y) * 0.002)) + grain;
+            row[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    QByteArray jpeg;
+    EncodeJpeg(image, 92, false, jpeg);
+    return jpeg;
+}
+
+// The welcome calendar in `folder` with 1,000 events and, as its photo, the
+// example's picture (1200 x 500) or a camera's 6000 x 4000 JPEG; the
+// photo's path in `photo`.
+QString WritePhotoCalendar(const QString& folder, bool camera, QString& photo) {
+    const QString examples = QStringLiteral(DW_EXAMPLES_DIR "/");
+    photo = camera ? folder + QStringLiteral("/camera.jpg")
+                   : examples + QStringLiteral("images/landscape.jpg");
+    if (camera && !WriteFileAtomically(photo, CameraPhoto())) return {};
+    const QString events = WriteBigEventFile(folder + QStringLiteral("/events.ev2"), 1000);
+    QFile welcome(examples + QStringLiteral("Welcome.dw2"));
+    if (events.isEmpty() || !welcome.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(welcome.readAll());
+    text.replace(QStringLiteral("examples/images/landscape.jpg"), photo);
+    text.replace(QStringLiteral("examples/events/uk-bank-holidays.ev2|examples/events/"
+                                "seasons.ev2|examples/events/moon-phases.ev2"),
+                 events);
+    const QString calendar = folder + QStringLiteral("/photo.dw2");
+    return WriteFileAtomically(calendar, text.toUtf8()) ? calendar : QString();
+}
+
+// The date bar's next day on the welcome page with 1,000 events, through the
+// window's own path, with the example's picture (0) or a camera's photo (1):
+// the photo's page may take at most 1.5 times the other's time.
+void BM_DateStepWithPhoto(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString photo;
+    const QString calendar = WritePhotoCalendar(dir.path(), state.range(0) == 1, photo);
+    if (calendar.isEmpty()) {
+        state.SkipWithError("the calendar was not written");
+        return;
+    }
+    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    MainWindow& w = p.window();
+    QApplication::processEvents();
+    PreviewArea* preview = w.preview();
+    preview->renderNow();
+    const int before = preview->renderCount();
+    const int decodes = w.pictures().decodeCount();
+    for (auto _ : state) {
+        w.dateControls().nextDay();
+        preview->renderNow();
+    }
+    if (preview->renderCount() - before != state.iterations())
+        state.SkipWithError("the preview did not draw every step");
+    if (w.pictures().decodeCount() != decodes)
+        state.SkipWithError("the unchanged photo was decoded again");
+    if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
+    state.SetLabel(
+        QStringLiteral("%1x%2").arg(preview->box().width).arg(preview->box().height).toStdString());
+}
+BENCHMARK(BM_DateStepWithPhoto)
+    ->ArgName("camera")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The first draw of that page at preview size: the photo changed on disk
+// before every step, so it is read and decoded anew each time.
+void BM_FirstPreviewWithPhoto(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString photo;
+    const QString calendar = WritePhotoCalendar(dir.path(), true, photo);
+    if (calendar.isEmpty()) {
+        state.SkipWithError("the calendar was not written");
+        return;
+    }
+    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    MainWindow& w = p.window();
+    QApplication::processEvents();
+    PreviewArea* preview = w.preview();
+    preview->renderNow();
+    QFile file(photo);
+    QDateTime stamp = QDateTime::currentDateTime();
+    const int decodes = w.pictures().decodeCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        stamp = stamp.addSecs(1);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(stamp, QFileDevice::FileModificationTime);
+        file.close();
+        state.ResumeTiming();
+        w.dateControls().nextDay();
+        preview->renderNow();
+    }
+    if (w.pictures().decodeCount() - decodes != state.iterations())
+        state.SkipWithError("the photo was not decoded at every step");
+    if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
+    state.SetLabel(
+        QStringLiteral("%1x%2").arg(preview->box().width).arg(preview->box().height).toStdString());
+}
+BENCHMARK(BM_FirstPreviewWithPhoto)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 struct EditorOnFolder {
     explicit EditorOnFolder(const QString& folder)

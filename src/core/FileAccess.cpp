@@ -244,6 +244,17 @@ NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
     return NewFileResult::Created;  // the temporary name goes with `temporary`
 }
 
+bool CurrentFileVersion(const QString& path, FileVersion& version) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    version.device = static_cast<std::uint64_t>(st.st_dev);
+    version.inode = static_cast<std::uint64_t>(st.st_ino);
+    version.size = static_cast<std::int64_t>(st.st_size);
+    version.modifiedNs =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 bool SameFile(const QString& a, const QString& b) {
     struct stat sa, sb;
     if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace dw {
@@ -51,6 +52,22 @@ enum class NewFileResult {
 // than replace anything).
 NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
                                 const QByteArray& bytes, QString* problem = nullptr);
+
+// Which version of which file: its identity (device and inode, so every
+// name of one file is one file) and its size and modification time, so a
+// file replaced or rewritten on disk is a new version.
+struct FileVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    bool operator==(const FileVersion&) const = default;
+};
+
+// The version of the file at `path` now (after symbolic links); false when
+// it cannot be examined.
+bool CurrentFileVersion(const QString& path, FileVersion& version);
 
 // True when both paths name one existing file (after symbolic links and
 // hard links): an output that would overwrite an input.

@@ -1,7 +1,5 @@
 #include "events/EventCache.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <algorithm>
 
@@ -65,25 +63,28 @@ bool EventCache::AddEventFile(const QString& name) {
 
 int EventCache::LoadEventFile(const QString& resolvedName) {
     for (size_t i = 0; i < files_.size(); ++i)
-        if (files_[i]->name.compare(resolvedName, Qt::CaseInsensitive) == 0)
+        if (files_[i]->name.compare(resolvedName, Qt::CaseInsensitive) == 0) {
+            files_[i]->named = true;
             return static_cast<int>(i);
-    struct stat st;
-    const bool identified = ::stat(QFile::encodeName(resolvedName).constData(), &st) == 0;
+        }
+    FileVersion version;
+    const bool identified = CurrentFileVersion(resolvedName, version);
     if (identified) {
         for (size_t i = 0; i < files_.size(); ++i)
-            if (files_[i]->identified && files_[i]->device == std::uint64_t(st.st_dev) &&
-                files_[i]->inode == std::uint64_t(st.st_ino))
+            if (files_[i]->identified && files_[i]->version.device == version.device &&
+                files_[i]->version.inode == version.inode) {
+                files_[i]->named = true;
                 return static_cast<int>(i);
+            }
     }
     std::vector<TEventRec> events;
+    ++reads_;
     if (!ReadEventFileReporting(resolvedName, events, EventFileReader::Calendar, sink_)) return -1;
     auto file = std::make_unique<File>();
     file->name = resolvedName;
     file->identified = identified;
-    if (identified) {
-        file->device = std::uint64_t(st.st_dev);
-        file->inode = std::uint64_t(st.st_ino);
-    }
+    file->version = version;
+    file->named = true;
     file->entries.reserve(events.size());
     for (TEventRec& e : events) {
         Entry entry{std::move(e), {}};
@@ -97,6 +98,22 @@ int EventCache::LoadEventFile(const QString& resolvedName) {
 void EventCache::ClearEventCache() {
     current_.clear();
     files_.clear();
+}
+
+int EventCache::DropChangedFiles() {
+    current_.clear();
+    // Without any list since the last call nothing tells which files the
+    // calendar names: only changes on disk count then.
+    const bool anyNamed =
+        std::any_of(files_.begin(), files_.end(), [](const auto& file) { return file->named; });
+    const std::size_t before = files_.size();
+    std::erase_if(files_, [anyNamed](const std::unique_ptr<File>& file) {
+        if (anyNamed && !file->named) return true;
+        FileVersion now;
+        return !file->identified || !CurrentFileVersion(file->name, now) || !(now == file->version);
+    });
+    for (const auto& file : files_) file->named = false;
+    return static_cast<int>(before - files_.size());
 }
 
 std::vector<const TEventRec*> EventCache::EventsOn(DaySerial date) {

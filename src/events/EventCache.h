@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Dates.h"
+#include "core/FileAccess.h"
 #include "events/AstronomyCache.h"
 #include "events/EventRecord.h"
 #include "events/Occurrences.h"
@@ -19,8 +20,10 @@ class MessageSink;
 // The event files calendars have read, and the current event list that
 // occurrence queries run on.
 //
-// The cache owns every record it read; a file is read once and kept until
-// ClearEventCache, even when it changes on disk. The current event list
+// The cache owns every record it read; a file is read once and kept, also
+// when it changes on disk, until DropChangedFiles finds it changed (or no
+// longer named) or ClearEventCache empties the cache: every query between
+// two such calls sees the same events. The current event list
 // holds the events of the files selected last, ranked with CompareEvents.
 // Queries hand out pointers to the cached records: callers borrow them and
 // read their fields (Count and, for timed seasons and moon phases, the
@@ -56,6 +59,13 @@ class EventCache {
     int LoadEventFile(const QString& resolvedName);
     // Forgets every file, record and the current event list.
     void ClearEventCache();
+    // Forgets the files that changed on disk since they were read (their
+    // identity, size or modification time differ) or are gone, and, when
+    // a list has named any file since the last call, the files no list has
+    // named since: what the calendar no longer names. The other files stay
+    // read. The current event list is emptied (the next SelectEventFiles
+    // makes it again). Returns how many files were forgotten.
+    int DropChangedFiles();
 
     // The events of the current list that occur on `date`, in list order
     // (re-ranked when the query rewrote the times of a season or moon event),
@@ -73,6 +83,8 @@ class EventCache {
     const QString& fileName(int position) const;
     std::vector<const TEventRec*> fileEvents(int position) const;
     std::vector<const TEventRec*> currentEventList() const;
+    // How many files were read since the cache was made.
+    int readCount() const { return reads_; }
 
   private:
     struct Entry {
@@ -82,9 +94,9 @@ class EventCache {
     struct File {
         QString name;
         std::vector<Entry> entries;
-        bool identified = false;  // device and inode are known
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
+        bool identified = false;  // the version is known
+        FileVersion version;      // as the file was when it was read
+        bool named = false;       // named by a list since the last DropChangedFiles
     };
 
     int compare(const TEventRec& a, const TEventRec& b) const;
@@ -94,6 +106,7 @@ class EventCache {
     QCollator collator_;
     std::vector<std::unique_ptr<File>> files_;
     std::vector<Entry*> current_;
+    int reads_ = 0;
     QString lastCutList_;  // the last list reported as cut, said once
     AstronomyCache astronomy_;
 };

@@ -79,7 +79,7 @@ bool ExportRun::page(const ScriptEnvironment& env, const QString& file) {
     // as they do in the preview of the export page.
     messages_.keep();
     QImage bitmap = RenderPageBitmap(env, geometry, settings_.imageColor, settings_.imageColor,
-                                     std::exchange(spare_, {}));
+                                     std::exchange(spare_, {}), ExportPictureDetail(geometry));
     std::vector<RelayMessageSink::Kept> drawMessages = messages_.takeKept();
     if (bitmap.isNull()) {
         drain();

@@ -149,7 +149,8 @@ bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,
     QSize written;
     if (problem.isEmpty()) {
         const QImage page =
-            RenderPageBitmap(env, geometry, settings.imageColor, settings.imageColor);
+            RenderPageBitmap(env, geometry, settings.imageColor, settings.imageColor, {},
+                             ExportPictureDetail(geometry));
         if (page.isNull()) {
             problem = PageMemoryProblem(geometry);
         } else {

@@ -34,20 +34,27 @@ QImage NewPageBitmap(int width, int height, ColorValue background, QImage spare 
 }
 
 void RunOnBitmap(const ScriptEnvironment& env, QImage& bitmap, const DrawingArea& area,
-                 ColorValue itemBrushColor) {
+                 ColorValue itemBrushColor, PictureDetail detail) {
     ScriptEnvironment run = env;
     run.itemBrushColor = itemBrushColor;
     RenderTarget target(&bitmap);
+    target.setPicturesAtDrawnSize(detail == PictureDetail::DrawnSize);
     RunScript(run, &target, area);
     target.end();
 }
 
 }  // namespace
 
+PictureDetail ExportPictureDetail(const PageGeometry& page) {
+    return std::int64_t{page.width} * page.height <= kSmallExportPixels ? PictureDetail::DrawnSize
+                                                                        : PictureDetail::Full;
+}
+
 QImage RenderPageBitmap(const ScriptEnvironment& env, const PageGeometry& page,
-                        ColorValue background, ColorValue itemBrushColor, QImage spare) {
+                        ColorValue background, ColorValue itemBrushColor, QImage spare,
+                        PictureDetail detail) {
     QImage bitmap = NewPageBitmap(page.width, page.height, background, std::move(spare));
-    if (!bitmap.isNull()) RunOnBitmap(env, bitmap, BitmapDrawingArea(page), itemBrushColor);
+    if (!bitmap.isNull()) RunOnBitmap(env, bitmap, BitmapDrawingArea(page), itemBrushColor, detail);
     return bitmap;
 }
 
@@ -64,7 +71,8 @@ QImage RenderPreviewBitmap(const ScriptEnvironment& env, const PreviewBox& box,
         p.setBrush(Qt::NoBrush);
         p.drawRect(area.left - 1, area.top - 1, area.width + 2, area.height + 2);
     }
-    RunOnBitmap(env, bitmap, area, background == kNoColor ? RGBColor(255, 255, 255) : background);
+    RunOnBitmap(env, bitmap, area, background == kNoColor ? RGBColor(255, 255, 255) : background,
+                PictureDetail::DrawnSize);
     return bitmap;
 }
 

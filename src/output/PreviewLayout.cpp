@@ -1,6 +1,7 @@
 #include "output/PreviewLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -44,6 +45,17 @@ PreviewBox LayoutPreview(const PageGeometry& page, int zoom, int viewportWidth,
     box.marginTop = ScaleMargin(page.top, box.height, page.height);
     box.marginBottom = ScaleMargin(page.bottom, box.height, page.height);
     return box;
+}
+
+PreviewBox DevicePreviewBox(const PreviewBox& box, double ratio) {
+    if (!(ratio > 0) || ratio == 1.0) return box;
+    const auto scaled = [ratio](int v) {
+        const double d = std::round(v * ratio);
+        return static_cast<int>(std::clamp(d, double(INT_MIN), double(INT_MAX)));
+    };
+    return PreviewBox{scaled(box.left),      scaled(box.top),         scaled(box.width),
+                      scaled(box.height),    scaled(box.marginLeft),  scaled(box.marginRight),
+                      scaled(box.marginTop), scaled(box.marginBottom)};
 }
 
 DrawingArea PreviewDrawingArea(const PreviewBox& box) {

@@ -37,6 +37,11 @@ struct PreviewBox {
 // viewports without size give an empty box.
 PreviewBox LayoutPreview(const PageGeometry& page, int zoom, int viewportWidth, int viewportHeight);
 
+// The box in device pixels on a screen of `ratio` device pixels to the
+// window's pixel (2 on most high-density screens): every side and margin
+// scaled and rounded, so the page is drawn with every pixel the screen has.
+PreviewBox DevicePreviewBox(const PreviewBox& box, double ratio);
+
 // The drawing area of a preview box: inside the scaled margins, less one
 // pixel, as on every target.
 DrawingArea PreviewDrawingArea(const PreviewBox& box);

@@ -15,8 +15,9 @@ constexpr int kThumbnailQuality = 90;
 }  // namespace
 
 QImage RenderThumbnail(const ScriptEnvironment& env, PageOrientation orientation) {
-    const QImage page = RenderPageBitmap(env, ThumbnailPageGeometry(orientation),
-                                         RGBColor(255, 255, 255), env.itemBrushColor);
+    const QImage page =
+        RenderPageBitmap(env, ThumbnailPageGeometry(orientation), RGBColor(255, 255, 255),
+                         env.itemBrushColor, {}, PictureDetail::DrawnSize);
     if (page.isNull()) return {};
     return ResampleLanczos3(page, ThumbnailFileWidth(orientation),
                             ThumbnailFileHeight(orientation));

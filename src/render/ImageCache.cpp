@@ -1,8 +1,7 @@
 #include "render/ImageCache.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "render/ImageDecoders.h"
@@ -41,22 +40,18 @@ void FadeBitmap(QImage& bitmap, int fade) {
     }
 }
 
-bool CurrentPictureVersion(const QString& path, PictureVersion& version) {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
-    version.device = static_cast<std::uint64_t>(st.st_dev);
-    version.inode = static_cast<std::uint64_t>(st.st_ino);
-    version.size = static_cast<std::int64_t>(st.st_size);
-    version.modifiedNs =
-        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    return true;
-}
-
-imagerec* ImageCache::find(const PictureVersion& version, bool gray, int fade) {
+imagerec* ImageCache::find(const PictureVersion& version, int eighths, bool gray, int fade) {
     for (const auto& entry : entries_)
-        if (entry->igray == gray && entry->ifade == fade && entry->version == version)
+        if (entry->igray == gray && entry->ifade == fade && entry->ieighths == eighths &&
+            entry->version == version)
             return entry.get();
     return nullptr;
+}
+
+QSize ImageCache::knownPictureSize(const PictureVersion& version) const {
+    for (const auto& entry : entries_)
+        if (entry->version == version) return entry->ipicture;
+    return {};
 }
 
 void ImageCache::makeRoom(std::int64_t pixels) {
@@ -70,36 +65,54 @@ void ImageCache::makeRoom(std::int64_t pixels) {
 }
 
 const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fade,
-                                     const QString& imageFolder) {
+                                     const QString& imageFolder, const DrawnSizeFor& drawnSize) {
     lastProblem_.clear();
+    lastPicture_ = {};
     const QString name = ResolveImageName(fileName, imageFolder);
     PictureVersion version;
     if (!CurrentPictureVersion(name, version)) return nullptr;
     ++uses_;
-    if (imagerec* known = find(version, gray, fade)) {
-        known->lastUse = uses_;
-        return &known->ibitmap;
+    // Only JPEG pictures are decoded smaller; the others come at full size
+    // whatever the drawn size.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const DrawnSizeFor noSize;
+    const DrawnSizeFor& scaled = suffix == u"jpg" || suffix == u"jpeg" ? drawnSize : noSize;
+
+    // With a bitmap of this version held, its picture size tells the scale
+    // before anything is decoded.
+    QSize picture = knownPictureSize(version);
+    int eighths = 8;
+    imagerec* plain = nullptr;
+    if (picture.isValid()) {
+        if (scaled) eighths = JpegEighthsFor(picture, scaled(picture));
+        if (imagerec* known = find(version, eighths, gray, fade)) {
+            known->lastUse = uses_;
+            lastPicture_ = known->ipicture;
+            return &known->ibitmap;
+        }
+        if (gray || fade > 0) plain = find(version, eighths, false, 0);
     }
 
-    // A variant starts from the plain bitmap when that is held; otherwise
-    // the file is decoded.
+    // A variant starts from the plain bitmap of its scale when that is
+    // held; otherwise the file is decoded.
     QImage bitmap;
     QSize size;  // the picture's, for the message when memory runs out
-    if (imagerec* plain = (gray || fade > 0) ? find(version, false, 0) : nullptr) {
+    if (plain) {
         plain->lastUse = uses_;
-        size = plain->ibitmap.size();
+        size = plain->ipicture;
         bitmap = plain->ibitmap.copy();
     } else {
         ImageFileFailure failure;
+        PictureScale decoded;
         const std::int64_t limit = std::min(maxPixels_, kMaxImagePixels);
-        bitmap = DecodeImageFile(name, &failure, limit);
+        bitmap = DecodeImageFile(name, &failure, limit, scaled, &decoded);
         ++decodes_;
         if (bitmap.isNull() && failure.memory && !entries_.empty() &&
             std::int64_t{failure.width} * failure.height <= limit) {
             // Memory the held bitmaps take may be what is missing.
             makeRoom(maxPixels_);
             failure = {};
-            bitmap = DecodeImageFile(name, &failure, limit);
+            bitmap = DecodeImageFile(name, &failure, limit, scaled, &decoded);
             ++decodes_;
         }
         if (bitmap.isNull()) {
@@ -110,8 +123,10 @@ const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fad
                                    .arg(failure.height);
             return nullptr;  // no entry: the next request tries again
         }
+        picture = decoded.picture;
+        eighths = decoded.eighths;
+        size = picture;
     }
-    if (!bitmap.isNull()) size = bitmap.size();
     if (bitmap.format() != QImage::Format_RGB32)
         bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
     if (bitmap.isNull()) {
@@ -130,16 +145,39 @@ const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fad
     entry->version = version;
     entry->igray = gray;
     entry->ifade = fade;
+    entry->ipicture = picture;
+    entry->ieighths = eighths;
     entry->ibitmap = std::move(bitmap);
     entry->lastUse = uses_;
     heldPixels_ += std::int64_t{entry->ibitmap.width()} * entry->ibitmap.height();
     entries_.push_back(std::move(entry));
+    lastPicture_ = picture;
     return &entries_.back()->ibitmap;
 }
 
 void ImageCache::clear() {
     entries_.clear();
     heldPixels_ = 0;
+}
+
+int ImageCache::dropChanged() {
+    // Variants of one file share its version: the file is examined once.
+    std::vector<std::pair<QString, bool>> examined;  // name, unchanged
+    const auto unchanged = [&examined](const imagerec& entry) {
+        for (const auto& [name, same] : examined)
+            if (name == entry.iname) return same;
+        PictureVersion now;
+        const bool same = CurrentPictureVersion(entry.iname, now) && now == entry.version;
+        examined.emplace_back(entry.iname, same);
+        return same;
+    };
+    const std::size_t before = entries_.size();
+    std::erase_if(entries_, [&](const std::unique_ptr<imagerec>& entry) {
+        if (unchanged(*entry)) return false;
+        heldPixels_ -= std::int64_t{entry->ibitmap.width()} * entry->ibitmap.height();
+        return true;
+    });
+    return static_cast<int>(before - entries_.size());
 }
 
 }  // namespace dw

@@ -6,23 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "core/FileAccess.h"
+#include "render/ImageDecoders.h"
+
 namespace dw {
 
-// Which version of which file a picture was decoded from: the file's
-// identity (device and inode, so every name of one file is one picture)
-// and its size and modification time, so a file replaced or rewritten on
-// disk is a new version and is read again.
-struct PictureVersion {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
-
-    bool operator==(const PictureVersion&) const = default;
-};
+// Which version of which file a picture was decoded from (see FileVersion):
+// a file replaced or rewritten on disk is a new version and is read again.
+using PictureVersion = FileVersion;
 
 // The version of the file at `path` now; false when it cannot be examined.
-bool CurrentPictureVersion(const QString& path, PictureVersion& version);
+inline bool CurrentPictureVersion(const QString& path, PictureVersion& version) {
+    return CurrentFileVersion(path, version);
+}
 
 // One decoded variant of a picture file.
 struct imagerec {
@@ -30,6 +26,8 @@ struct imagerec {
     PictureVersion version;
     bool igray = false;
     int ifade = 0;              // 0-100
+    QSize ipicture;             // the picture's size in the file
+    int ieighths = 8;           // the bitmap's size in eighths of ipicture (JPEG only)
     QImage ibitmap;             // Format_RGB32
     std::uint64_t lastUse = 0;  // the cache's use counter at the last request
 };
@@ -49,9 +47,11 @@ void FadeBitmap(QImage& bitmap, int fade);
 // bitmaps (800 MB as 32-bit pixels).
 constexpr std::int64_t kMaxCachedPixels = 200'000'000;
 
-// Decoded pictures by (file version, grey, fade), so a picture used on many
-// pages or in many cells, under any of its names, is decoded once per
-// variant; a variant is made from the plain bitmap when that is held. The
+// Decoded pictures by (file version, scale, grey, fade), so a picture used
+// on many pages or in many cells, under any of its names, is decoded once
+// per variant; a variant is made from the plain bitmap of its scale when
+// that is held. JPEG pictures drawn smaller than their files are decoded at
+// the scale they are drawn (see JpegEighthsFor); the others at full size. The
 // bitmaps together hold at most `maxPixels`: the least recently used go
 // first to make room. The cache owns its bitmaps; a pointer it hands out
 // stays valid until the next load_image() or clear(). One cache lives as
@@ -65,9 +65,14 @@ class ImageCache {
     // the cache or decoded now; null when the file is missing, of an unknown
     // type (by extension: bmp, gif, jpg, jpeg, png) or cannot be decoded,
     // with the reason in lastProblem(). A failure leaves no entry, so a
-    // later request tries the file again.
+    // later request tries the file again. With `drawnSize` a JPEG comes at
+    // the smallest scale that is at least the size it is drawn (printing
+    // and full-size exports leave it out: every pixel of the file).
     const QImage* load_image(const QString& fileName, bool gray, int fade,
-                             const QString& imageFolder);
+                             const QString& imageFolder, const DrawnSizeFor& drawnSize = {});
+    // The size in its file of the picture the last load_image() gave: what
+    // its proportions are taken from, whatever the scale of its bitmap.
+    QSize lastPictureSize() const { return lastPicture_; }
 
     // Why the last load_image() gave null, as a sentence naming the file
     // when memory was the cause ("not enough memory for the picture FILE
@@ -76,6 +81,12 @@ class ImageCache {
 
     // Frees every bitmap; pointers handed out before are invalid afterwards.
     void clear();
+    // Frees the bitmaps of files that changed on disk since they were
+    // decoded, or are gone, and keeps the rest: what a calendar shows again
+    // is not decoded again, and a file another program rewrote is read anew
+    // when next asked for. Pointers handed out before are invalid
+    // afterwards. Returns how many bitmaps were freed.
+    int dropChanged();
 
     std::size_t size() const { return entries_.size(); }
     const imagerec& entry(std::size_t i) const { return *entries_[i]; }
@@ -85,7 +96,9 @@ class ImageCache {
     std::int64_t heldPixels() const { return heldPixels_; }
 
   private:
-    imagerec* find(const PictureVersion& version, bool gray, int fade);
+    imagerec* find(const PictureVersion& version, int eighths, bool gray, int fade);
+    // The picture's size in its file, when any bitmap of `version` is held.
+    QSize knownPictureSize(const PictureVersion& version) const;
     // Drops the least recently used bitmaps until `pixels` more fit.
     void makeRoom(std::int64_t pixels);
 
@@ -95,6 +108,7 @@ class ImageCache {
     std::uint64_t uses_ = 0;
     int decodes_ = 0;
     QString lastProblem_;
+    QSize lastPicture_;
 };
 
 }  // namespace dw

@@ -85,6 +85,8 @@ void JpegProgress(j_common_ptr cinfo) {
 struct JpegJob {
     const QByteArray* data;
     std::int64_t maxPixels;
+    const DrawnSizeFor* drawnSize;  // may be empty
+    PictureScale scale;
     QImage image;
     std::vector<unsigned char> cmykRow;
 };
@@ -111,6 +113,12 @@ bool DecodeJpegInto(JpegJob& job) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    job.scale.picture =
+        QSize(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+    if (*job.drawnSize)
+        job.scale.eighths = JpegEighthsFor(job.scale.picture, (*job.drawnSize)(job.scale.picture));
+    cinfo.scale_num = static_cast<unsigned>(job.scale.eighths);
+    cinfo.scale_denom = 8;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     // BGRX in memory is QImage's RGB32 on little-endian machines.
     cinfo.out_color_space =
@@ -527,10 +535,23 @@ class BmpReader {
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& data, std::int64_t maxPixels) {
+int JpegEighthsFor(QSize picture, QSize drawn) {
+    if (drawn.isEmpty() || picture.isEmpty()) return 8;
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        // libjpeg rounds the scaled size up.
+        const std::int64_t w = (std::int64_t{picture.width()} * eighths + 7) / 8;
+        const std::int64_t h = (std::int64_t{picture.height()} * eighths + 7) / 8;
+        if (w >= drawn.width() && h >= drawn.height()) return eighths;
+    }
+    return 8;
+}
+
+QImage DecodeJpeg(const QByteArray& data, std::int64_t maxPixels, const DrawnSizeFor& drawnSize,
+                  PictureScale* scale) {
     if (data.isEmpty()) return {};
-    JpegJob job{&data, maxPixels, {}, {}};
+    JpegJob job{&data, maxPixels, &drawnSize, {}, {}, {}};
     if (!DecodeJpegInto(job)) return {};
+    if (scale) *scale = job.scale;
     return job.image;
 }
 
@@ -559,21 +580,25 @@ QImage DecodeBmp(const QByteArray& data, std::int64_t maxPixels) {
     return reader.decode(maxPixels);
 }
 
-QImage DecodeImageFile(const QString& path, ImageFileFailure* failure, std::int64_t maxPixels) {
+QImage DecodeImageFile(const QString& path, ImageFileFailure* failure, std::int64_t maxPixels,
+                       const DrawnSizeFor& drawnSize, PictureScale* scale) {
     const QString ext = QFileInfo(path).suffix().toLower();
     QImage (*decode)(const QByteArray&, std::int64_t) = nullptr;
+    const bool jpeg = ext == u"jpg" || ext == u"jpeg";  // decoded below, at the drawn size
     if (ext == u"bmp")
         decode = DecodeBmp;
     else if (ext == u"gif")
         decode = DecodeGif;
-    else if (ext == u"jpg" || ext == u"jpeg")
-        decode = DecodeJpeg;
     else if (ext == u"png")
         decode = DecodePng;
-    if (!decode) return {};
+    if (!jpeg && !decode) return {};
     QByteArray data;
     if (!ReadWholeFile(path, data, kMaxImageFileSize)) return {};
-    QImage image = decode(data, maxPixels);
+    PictureScale decoded;
+    QImage image =
+        jpeg ? DecodeJpeg(data, maxPixels, drawnSize, &decoded) : decode(data, maxPixels);
+    if (!jpeg) decoded.picture = image.size();
+    if (!image.isNull() && scale) *scale = decoded;
     if (image.isNull() && failure) {
         // The header tells the size; beyond the limits, or too large to
         // allocate now, memory is what refused the picture.

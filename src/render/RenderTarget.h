@@ -124,6 +124,11 @@ class RenderTarget {
     // printer's "TrueType fonts as graphics" choice).
     void setTextAsOutlines(bool outlines) { textAsOutlines_ = outlines; }
     bool textAsOutlines() const { return textAsOutlines_; }
+    // Pictures may come at the size they are drawn instead of with every
+    // pixel of their files (the preview, thumbnails, small exports); off
+    // for printing and full-size exports.
+    void setPicturesAtDrawnSize(bool drawnSize) { picturesAtDrawnSize_ = drawnSize; }
+    bool picturesAtDrawnSize() const { return picturesAtDrawnSize_; }
     ColorValue backgroundColor() const { return state_.backgroundColor; }
 
     // The unturned extent of `text` in the current font.
@@ -212,6 +217,7 @@ class RenderTarget {
     };
     DrawingState state_;
     bool textAsOutlines_ = false;
+    bool picturesAtDrawnSize_ = false;
 
     // The font of the current FontSpec, built on first use and kept by its
     // description, since a page switches between a few fonts again and again.

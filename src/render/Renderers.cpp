@@ -176,28 +176,23 @@ void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
     if (TrimBlanks(file).isEmpty()) return;
     const int fade = std::clamp(run.ParamInteger(u"Fade"), 0, 100);
     const bool gray = run.ParamBoolean(u"Gray");
-    const QImage* bitmap = images.load_image(file, gray, fade, run.env().settings.ifolder);
-    if (!bitmap) {
-        // Memory is named as the cause where it was one.
-        run.fail(images.lastProblem().isEmpty() ? QStringLiteral("Error loading bitmap: ") + file
-                                                : images.lastProblem());
-        return;
-    }
-
     const AreaUnits units{area};
     Coord x = units.x(run.ParamNumber(u"Left", 0));
     Coord y = units.y(run.ParamNumber(u"Top", 0));
     const QString origin = run.ParamText(u"Origin");
-    Coord w = units.px(run.ParamNumber(u"Width", 0));
-    Coord h = units.py(run.ParamNumber(u"Height", 0));
+    const Coord boxW = units.px(run.ParamNumber(u"Width", 0));
+    const Coord boxH = units.py(run.ParamNumber(u"Height", 0));
     const bool stretch = run.ParamBoolean(u"Stretch");
     const int frameWidth = units.pen(run.ParamNumber(u"FrameWidth", 0));
     const ColorValue frameColor = run.ParamColor(u"FrameColor");
     const ColorValue shadowColor = run.ParamColor(u"ShadowColor");
 
-    if (!stretch) {
-        // Keep the picture's proportions: it fills the box along one axis.
-        const Coord bw = bitmap->width(), bh = bitmap->height();
+    // The picture's extent on the page: the box, or, keeping the picture's
+    // proportions, filling the box along one axis.
+    const auto extent = [&](QSize picture) -> std::pair<Coord, Coord> {
+        Coord w = boxW, h = boxH;
+        if (stretch) return {w, h};
+        const Coord bw = picture.width(), bh = picture.height();
         const double pictureRatio = static_cast<double>(bw) / static_cast<double>(bh);
         const double boxRatio = h != 0  ? static_cast<double>(w) / static_cast<double>(h)
                                 : w > 0 ? INFINITY
@@ -207,7 +202,27 @@ void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
             h = w * bh / bw;
         else
             w = h * bw / bh;
+        return {w, h};
+    };
+    DrawnSizeFor drawnSize;
+    if (target.picturesAtDrawnSize())
+        drawnSize = [&extent](QSize picture) {
+            const auto [w, h] = extent(picture);
+            // The bitmap is drawn over x .. x + w inclusive.
+            const auto side = [](Coord c) {
+                return static_cast<int>(std::min<Coord>(std::abs(c) + 1, kCoordLimit));
+            };
+            return QSize(side(w), side(h));
+        };
+    const QImage* bitmap =
+        images.load_image(file, gray, fade, run.env().settings.ifolder, drawnSize);
+    if (!bitmap) {
+        // Memory is named as the cause where it was one.
+        run.fail(images.lastProblem().isEmpty() ? QStringLiteral("Error loading bitmap: ") + file
+                                                : images.lastProblem());
+        return;
     }
+    auto [w, h] = extent(images.lastPictureSize());
     const AnchoredPoint p = anchor(origin, x, y, w, h);
     x = p.x;
     y = p.y;

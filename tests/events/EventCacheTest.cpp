@@ -159,6 +159,44 @@ TEST_F(EventCacheTest, FilesAreReadOncePerCacheLifetime) {
     EXPECT_EQ(captions(cache.currentEventList()), (QStringList{"New"}));
 }
 
+// Between date steps the cache forgets only what changed on disk or what
+// no list named since the last step; everything else is not read again.
+TEST_F(EventCacheTest, DropChangedFilesKeepsWhatIsUnchangedAndNamed) {
+    write(QStringLiteral("c.ev2"), {named("C")});
+    ASSERT_TRUE(cache.SelectEventFiles(QStringLiteral("a.ev2|b.ev2|c.ev2")));
+    EXPECT_EQ(cache.readCount(), 3);
+    EXPECT_EQ(cache.DropChangedFiles(), 0);
+    EXPECT_TRUE(cache.currentEventList().empty());  // made again by the next selection
+    ASSERT_TRUE(cache.SelectEventFiles(QStringLiteral("a.ev2|b.ev2|c.ev2")));
+    EXPECT_EQ(cache.readCount(), 3);
+    EXPECT_EQ(cache.DropChangedFiles(), 0);
+
+    // Another program saves a.ev2; c.ev2 is no longer named.
+    std::vector<TEventRec> renamed = {named("New")};
+    {
+        RecordingMessageSink ignored;
+        ASSERT_TRUE(WriteEventFile(path("a.new"), renamed, ignored));
+    }
+    ASSERT_TRUE(QFile::remove(path("a.ev2")));
+    ASSERT_TRUE(QFile::rename(path("a.new"), path("a.ev2")));
+    ASSERT_TRUE(cache.SelectEventFiles(QStringLiteral("b.ev2")));
+    EXPECT_EQ(cache.DropChangedFiles(), 2);
+    EXPECT_EQ(cache.fileCount(), 1);
+    EXPECT_EQ(cache.fileName(0), path("b.ev2"));
+
+    // Two steps without a page in between know nothing of what is named:
+    // only changes on disk count.
+    EXPECT_EQ(cache.DropChangedFiles(), 0);
+    EXPECT_EQ(cache.fileCount(), 1);
+    ASSERT_TRUE(cache.SelectEventFiles(QStringLiteral("a.ev2|b.ev2")));
+    EXPECT_EQ(captions(cache.currentEventList()), (QStringList{"New", "B timed"}));
+    EXPECT_EQ(cache.readCount(), 4);  // only the new a.ev2
+
+    ASSERT_TRUE(QFile::remove(path("b.ev2")));
+    EXPECT_EQ(cache.DropChangedFiles(), 1);
+    EXPECT_FALSE(cache.SelectEventFiles(QStringLiteral("b.ev2")));
+}
+
 TEST_F(EventCacheTest, TimedMoonPhaseTakesItsMomentAndTheResultIsReranked) {
     TEventRec moon = test::Recurring(QStringLiteral("Full Moon"), QStringLiteral("2"),
                                      QStringLiteral("2024-01-01"));

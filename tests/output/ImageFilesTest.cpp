@@ -116,6 +116,37 @@ TEST(ImageWriters, EveryFormatAndDepthReadsBackWithItsSizeDepthAndPixels) {
     }
 }
 
+// 24-bit PNG rows are filtered and compressed in one buffer, or streamed
+// row by row for a page beyond the buffer's limit: both read back pixel for
+// pixel, also where each byte differs from the one above it (the Up
+// filter's wrap-around) and where the data spans several chunks.
+TEST(ImageWriters, PngRowsReadBackFromBothPaths) {
+    QImage noise(1000, 600, QImage::Format_RGB32);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // Flat bands above noisy ones: runs, repeated rows and noise.
+            noise.setPixel(x, y, y < 100 ? qRgb(250, 10, 128) : (seed >> 8) | 0xff000000u);
+        }
+    for (const std::int64_t limit : {dw::kMaxPngBufferBytes, std::int64_t{0}}) {
+        SCOPED_TRACE(limit);
+        QByteArray png;
+        ASSERT_TRUE(dw::EncodePng(noise, png, limit));
+        EXPECT_GT(png.size(), 1 << 20);  // noise does not compress: more than one chunk
+        const dw::test::ImageFileInfo info = dw::test::ProbeImage(png);
+        EXPECT_EQ(info.format, "png");
+        EXPECT_EQ(info.bitsPerPixel, 24);
+        const std::vector<std::uint32_t> pixels = dw::test::DecodePixels(png);
+        ASSERT_EQ(pixels.size(), std::size_t(1000 * 600));
+        int wrong = 0;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                wrong += pixels[std::size_t(y * 1000 + x)] != (noise.pixel(x, y) & 0xFFFFFFu);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(ImageWriters, JpegQualityChangesTheFileSize) {
     QImage noise(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y)

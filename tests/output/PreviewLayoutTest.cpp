@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "OutputFixture.h"
 #include "TestSupport.h"
 #include "output/PageRun.h"
@@ -40,6 +42,18 @@ TEST(PreviewLayout, ScalesAndCentresThePage) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LayoutPreview(c.page, c.zoom, c.vw, c.vh), c.box);
     }
+}
+
+// On a high-density screen the box is drawn in device pixels: every side
+// and margin scaled, so the page has every pixel the screen shows.
+TEST(PreviewLayout, DeviceBoxScalesEverySide) {
+    const PreviewBox box{73, 0, 353, 500, 25, 10, 8, 3};
+    EXPECT_EQ(DevicePreviewBox(box, 1.0), box);
+    EXPECT_EQ(DevicePreviewBox(box, 0.0), box);  // no ratio known: as laid out
+    EXPECT_EQ(DevicePreviewBox(box, 2.0), (PreviewBox{146, 0, 706, 1000, 50, 20, 16, 6}));
+    EXPECT_EQ(DevicePreviewBox(box, 1.5), (PreviewBox{110, 0, 530, 750, 38, 15, 12, 5}));
+    const PreviewBox huge{0, 0, 640, 480, 2'000'000'000, 0, 0, 0};
+    EXPECT_EQ(DevicePreviewBox(huge, 2.0).marginLeft, INT_MAX);
 }
 
 TEST(PreviewLayout, MouseReadOut) {

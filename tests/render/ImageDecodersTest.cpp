@@ -186,6 +186,73 @@ TEST(ImageDecoders, ReadEveryFormatBack) {
     }
 }
 
+// The scale a JPEG is decoded at for its drawn size: the fewest eighths
+// whose bitmap (rounded up, as libjpeg rounds) covers the drawn size.
+TEST(ImageDecoders, JpegEighthsForTheDrawnSize) {
+    struct Case {
+        QSize picture, drawn;
+        int eighths;
+    };
+    const Case cases[] = {
+        {{6000, 4000}, {500, 333}, 1},  // 750 x 500
+        {{6000, 4000}, {751, 10}, 2},   // 1500 wide
+        {{6000, 4000}, {10, 501}, 2},
+        {{6000, 4000}, {2250, 1500}, 3},
+        {{6000, 4000}, {2251, 1500}, 4},
+        {{6000, 4000}, {5999, 3999}, 8},
+        {{6000, 4000}, {6000, 4000}, 8},
+        {{6000, 4000}, {9000, 9000}, 8},  // drawn larger: every pixel
+        {{6000, 4000}, {}, 8},            // no drawn size: every pixel
+        {{9, 9}, {2, 2}, 1},              // 9 * 1 / 8 rounds up to 2
+        {{9, 9}, {3, 2}, 2},              // 9 * 2 / 8 rounds up to 3
+        {{9, 9}, {4, 2}, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegEighthsFor(c.picture, c.drawn), c.eighths)
+            << c.picture.width() << "x" << c.picture.height() << " at " << c.drawn.width() << "x"
+            << c.drawn.height();
+}
+
+// A JPEG decoded smaller has the size the scale gives and the colours of the
+// full decode, each of its pixels close to the average of the pixels it
+// stands for.
+TEST(ImageDecoders, JpegDecodedAtTheDrawnSize) {
+    const QImage smooth = SmoothImage(160, 120);
+    for (const JpegKind kind : {JpegKind::Color, JpegKind::Progressive, JpegKind::Cmyk}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QByteArray jpeg = EncodeJpeg(smooth, kind);
+        const QImage full = DecodeJpeg(jpeg);
+        ASSERT_EQ(full.size(), QSize(160, 120));
+        int asked = 0;
+        PictureScale scale;
+        const QImage small = DecodeJpeg(
+            jpeg, kMaxImagePixels,
+            [&asked](QSize picture) {
+                ++asked;
+                EXPECT_EQ(picture, QSize(160, 120));
+                return QSize(40, 25);
+            },
+            &scale);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(scale.picture, QSize(160, 120));
+        EXPECT_EQ(scale.eighths, 2);
+        ASSERT_EQ(small.size(), QSize(40, 30));
+        EXPECT_EQ(small.format(), QImage::Format_RGB32);
+        const QImage reduced = full.scaled(40, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LE(MaxChannelDifference(small, reduced), 12);
+    }
+    // Other formats come at their own size whatever is asked.
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(writeBytes(png, EncodeWithQt(smooth, "png")));
+    PictureScale scale;
+    const QImage whole = DecodeImageFile(
+        png, nullptr, kMaxImagePixels, [](QSize) { return QSize(10, 10); }, &scale);
+    EXPECT_EQ(whole.size(), QSize(160, 120));
+    EXPECT_EQ(scale.picture, QSize(160, 120));
+    EXPECT_EQ(scale.eighths, 8);
+}
+
 TEST(ImageDecoders, GifColoursTransparencyAndInterlacing) {
     const std::vector<QRgb> colors{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
                                    qRgb(9, 9, 9)};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -31,6 +32,7 @@ class RendererTest : public ScriptFixture {
     QImage draw(const QString& type, const QStringList& params, QSize canvas, DrawingArea area) {
         QImage image = WhiteCanvas(canvas.width(), canvas.height());
         RenderTarget target(&image);
+        target.setPicturesAtDrawnSize(picturesAtDrawnSize);
         registry.resetItemState(target, RGBColor(255, 255, 255));
         ScriptRun run = runWith(QStringList{QStringLiteral("Enabled=Yes")} + params);
         const Renderer* renderer = registry.find(type);
@@ -57,6 +59,7 @@ class RendererTest : public ScriptFixture {
     QTemporaryDir dir;
     RendererRegistry registry;
     ImageCache images;
+    bool picturesAtDrawnSize = false;  // as on the preview
 };
 
 }  // namespace
@@ -569,6 +572,127 @@ TEST(ImageCacheTest, TotalPixelsAreBoundedLeastRecentlyUsedFirst) {
     ASSERT_NE(cache.load_image(QStringLiteral("b.png"), false, 0, folder), nullptr);
     EXPECT_EQ(cache.decodeCount(), 5);
     EXPECT_LE(cache.heldPixels(), 300);
+}
+
+// "Emptying" the cache keeps what is unchanged on disk: only the pictures
+// another program replaced, rewrote or removed are dropped, and read anew
+// when asked for.
+TEST(ImageCacheTest, DropChangedKeepsUnchangedFiles) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    QImage red(6, 4, QImage::Format_RGB32), blue(6, 4, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    blue.fill(qRgb(0, 0, 255));
+    for (const char* name : {"kept.png", "replaced.png", "removed.png"})
+        ASSERT_TRUE(writeBytes(folder + name, EncodeWithQt(red, "png")));
+    ImageCache cache;
+    for (const char* name : {"kept.png", "replaced.png", "removed.png"})
+        ASSERT_NE(cache.load_image(QString::fromUtf8(name), false, 0, folder), nullptr);
+    ASSERT_NE(cache.load_image(QStringLiteral("replaced.png"), true, 20, folder), nullptr);
+    EXPECT_EQ(cache.decodeCount(), 3);
+    EXPECT_EQ(cache.dropChanged(), 0);
+    EXPECT_EQ(cache.size(), 4u);
+
+    // Same size, new file: the identity tells the versions apart.
+    ASSERT_TRUE(replaceFile(folder + "replaced.png", EncodeWithQt(blue, "png")));
+    ASSERT_TRUE(QFile::remove(folder + "removed.png"));
+    EXPECT_EQ(cache.dropChanged(), 3);  // the replaced file's two variants and the removed one
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.heldPixels(), 6 * 4);
+
+    const QImage* kept = cache.load_image(QStringLiteral("kept.png"), false, 0, folder);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(cache.decodeCount(), 3);
+    const QImage* replaced = cache.load_image(QStringLiteral("replaced.png"), false, 0, folder);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(cache.decodeCount(), 4);
+    EXPECT_EQ(cache.load_image(QStringLiteral("removed.png"), false, 0, folder), nullptr);
+}
+
+// Each scale of a JPEG is an entry of its own; a request whose drawn size
+// gives a held scale decodes nothing; the proportions come from the file's
+// size, whatever the bitmap's.
+TEST(ImageCacheTest, JpegScalesAreEntriesOfTheirOwn) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(writeBytes(folder + "photo.jpg", EncodeJpeg(SmoothImage(160, 120))));
+    ASSERT_TRUE(writeBytes(folder + "flat.png", EncodeWithQt(SmoothImage(160, 120), "png")));
+    const auto drawnAt = [](QSize size) { return [size](QSize) { return size; }; };
+    ImageCache cache;
+
+    struct Case {
+        const char* file;
+        QSize drawn;  // empty: every pixel
+        bool gray;
+        QSize bitmap;
+        int decodes;  // after the request
+    };
+    const Case cases[] = {
+        {"photo.jpg", {}, false, {160, 120}, 1},      {"photo.jpg", {40, 30}, false, {40, 30}, 2},
+        {"photo.jpg", {35, 28}, false, {40, 30}, 2},  // the same scale
+        {"photo.jpg", {40, 30}, true, {40, 30}, 2},   // made from the plain bitmap
+        {"photo.jpg", {41, 30}, false, {60, 45}, 3},  {"photo.jpg", {}, false, {160, 120}, 3},
+        {"flat.png", {40, 30}, false, {160, 120}, 4},  // PNG: always every pixel
+        {"flat.png", {}, false, {160, 120}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " at " << c.drawn.width() << "x"
+                                        << c.drawn.height() << (c.gray ? " grey" : ""));
+        const QImage* bitmap =
+            cache.load_image(QString::fromUtf8(c.file), c.gray, 0, folder,
+                             c.drawn.isEmpty() ? DrawnSizeFor() : DrawnSizeFor(drawnAt(c.drawn)));
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(bitmap->size(), c.bitmap);
+        EXPECT_EQ(cache.lastPictureSize(), QSize(160, 120));
+        EXPECT_EQ(cache.decodeCount(), c.decodes);
+    }
+    EXPECT_EQ(cache.heldPixels(), 160 * 120 + 2 * 40 * 30 + 60 * 45 + 160 * 120);
+}
+
+// A page whose photo is decoded at the drawn size (the preview) looks like
+// the same page drawn from every pixel of the file (printing): the picture
+// covers the same pixels, and its colours differ little, mostly along edges.
+TEST_F(RendererTest, PictureAtTheDrawnSizeDrawsTheSamePage) {
+    QImage photo = SmoothImage(1600, 1200);
+    {
+        QPainter p(&photo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(20, 40, 200));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(300, 200, 700, 700));
+        p.fillRect(QRect(1100, 300, 300, 600), QColor(250, 230, 40));
+    }
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(writeBytes(file, EncodeJpeg(photo, JpegKind::Color, 92)));
+    const QStringList params{"File=" + file, "Left=5",     "Top=10",      "Width=90",
+                             "Height=80",    "Stretch=No", "FrameWidth=0"};
+    const DrawingArea area{0, 0, 400, 300};
+
+    const QImage full = draw(QStringLiteral("Image"), params, QSize(400, 300), area);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images.entry(0).ieighths, 8);
+    picturesAtDrawnSize = true;
+    const QImage drawnSize = draw(QStringLiteral("Image"), params, QSize(400, 300), area);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images.entry(1).ieighths, 2);  // 400 x 300 for a box of 360 x 240
+    EXPECT_EQ(images.entry(1).ibitmap.size(), QSize(400, 300));
+
+    ASSERT_EQ(InkedRect(full), InkedRect(drawnSize));
+    EXPECT_EQ(InkedRect(full), QRect(20, 30, 321, 241));  // 4:3 in the box, its corner inclusive
+    std::int64_t sum = 0;
+    int far = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb a = full.pixel(x, y), b = drawnSize.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            sum += d;
+            if (d > 24) ++far;
+        }
+    const int pixels = full.width() * full.height();
+    EXPECT_LT(static_cast<double>(sum) / pixels, 2.0);
+    EXPECT_LT(far, pixels / 100);
 }
 
 namespace {

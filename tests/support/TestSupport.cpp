@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <cstdio>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& s, std::ostream* os) {
@@ -30,6 +31,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return f.write(bytes) == bytes.size();
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes) {
+    const QString beside = path + QStringLiteral(".new");
+    if (!writeBytes(beside, bytes)) return false;
+    return ::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()) ==
+           0;
 }
 
 ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& workingDir) {

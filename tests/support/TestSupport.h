@@ -19,6 +19,9 @@ QString dataPath(const QString& name);
 QString examplePath(const QString& name);
 QByteArray readBytes(const QString& path);
 bool writeBytes(const QString& path, const QByteArray& bytes);
+// Puts a new file with `bytes` in the place of `path` the way programs save:
+// written beside it and renamed over it, so it is a new file on disk.
+bool replaceFile(const QString& path, const QByteArray& bytes);
 
 // What a program run said and answered.
 struct ProgramRun {

@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -263,6 +264,54 @@ TEST_F(Window, DateChangeRedrawsThePage) {
     window->preview()->update();
     Settle();
     EXPECT_EQ(window->preview()->renderCount(), before + 1);
+}
+
+// A date step draws the page again without decoding its unchanged picture;
+// a picture another program replaced between two steps is read and drawn
+// anew.
+TEST_F(Window, DateStepsDecodeOnlyChangedPictures) {
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 0, 0));
+    const QString photo = file("photo.jpg");
+    ASSERT_TRUE(picture.save(photo, "JPEG", 95));
+    const QString calendar = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<Datewright><Version>2.00</Version><Defaults></Defaults>"
+        "<Variables></Variables><Script><Image><File>%1</File><Fade>0</Fade><Gray>No</Gray>"
+        "<Left>0</Left><Top>0</Top><Origin>Top Left</Origin><Width>100</Width>"
+        "<Height>100</Height><Stretch>Yes</Stretch><FrameWidth>0</FrameWidth><FrameColor>"
+        "</FrameColor><ShadowColor></ShadowColor><Enabled>Yes</Enabled><Label></Label>"
+        "<Remark></Remark></Image></Script></Datewright>\n");
+    ASSERT_TRUE(test::writeBytes(file("photo.dw2"), calendar.arg(photo).toUtf8()));
+    ASSERT_TRUE(window->loadCalendar(file("photo.dw2")));
+    Settle();
+    ASSERT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
+    const QImage& page = window->preview()->pageImage();
+    ASSERT_FALSE(page.isNull());
+    const QPoint middle(page.width() / 2, page.height() / 2);
+    EXPECT_GT(qRed(page.pixel(middle)), 150);
+    EXPECT_EQ(window->pictures().decodeCount(), 1);
+
+    const int drawn = window->preview()->renderCount();
+    window->dateControls().nextDay();
+    Settle();
+    EXPECT_EQ(window->preview()->renderCount(), drawn + 1);
+    EXPECT_EQ(window->pictures().decodeCount(), 1);
+
+    picture.fill(qRgb(0, 0, 200));
+    QByteArray blue;
+    {
+        QBuffer buffer(&blue);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "JPEG", 95));
+    }
+    ASSERT_TRUE(test::replaceFile(photo, blue));
+    window->dateControls().nextDay();
+    Settle();
+    EXPECT_EQ(window->preview()->renderCount(), drawn + 2);
+    EXPECT_EQ(window->pictures().decodeCount(), 2);
+    const QImage& again = window->preview()->pageImage();
+    EXPECT_GT(qBlue(again.pixel(middle)), 150);
+    EXPECT_LT(qRed(again.pixel(middle)), 60);
 }
 
 TEST_F(Window, PreviewModesSwitchTheirCommands) {

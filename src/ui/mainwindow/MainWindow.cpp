@@ -540,8 +540,11 @@ void MainWindow::runEventsEditor() {
 }
 
 void MainWindow::emptyCaches() {
-    page_.images.clear();
-    page_.events.ClearEventCache();
+    // Only what changed on disk (or what the calendar no longer names) is
+    // read again: a date step or a keystroke in an item's editor does not
+    // decode the page's pictures anew.
+    page_.images.dropChanged();
+    page_.events.DropChangedFiles();
 }
 
 ScriptEnvironment MainWindow::pageEnvironment() {

@@ -123,6 +123,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     OptionsPage* optionsPage() const { return optionsPage_; }
     HelpWindow* helpWindow() const { return help_; }
     EventsEditor* eventsEditor() const { return eventsEditor_.get(); }
+    // The pictures the pages are drawn with.
+    const ImageCache& pictures() const { return page_.images; }
     // The calendar's path as settings keep it: "Untitled" until saved.
     QString calendarPath() const;
     // The environment a page is drawn in now.
@@ -161,6 +163,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     void connectActions();
     void buildCentre();
     void applyWindowSettings();
+    // Drops from the picture and event caches what changed on disk (and
+    // the event files the calendar no longer names).
     void emptyCaches();
     void refreshPrinterGeometry();
     void runEventsEditor();

@@ -67,11 +67,16 @@ void PreviewArea::renderNow() {
     }
     rendering_ = true;
     pageValid_ = true;
+    // On a high-density screen the page is drawn with every pixel the
+    // screen has, not drawn small and blown up.
+    const double ratio = devicePixelRatioF();
+    const PreviewBox device = DevicePreviewBox(box_, ratio);
     // A large zoom of a printer page takes a moment to draw: say so.
-    const bool large = qint64{box_.width} * box_.height > 4'000'000;
+    const bool large = qint64{device.width} * device.height > 4'000'000;
     if (large) QApplication::setOverrideCursor(Qt::WaitCursor);
-    QImage image =
-        source_ && box_.width > 0 && box_.height > 0 ? source_->renderPreview(box_) : QImage();
+    QImage image = source_ && device.width > 0 && device.height > 0 ? source_->renderPreview(device)
+                                                                    : QImage();
+    if (!image.isNull()) image.setDevicePixelRatio(ratio);
     if (large) QApplication::restoreOverrideCursor();
     rendering_ = false;
     page_ = std::move(image);
@@ -147,7 +152,7 @@ void PreviewArea::paintEvent(QPaintEvent*) {
     }
     // Until an out-of-date page is drawn again, the last one stands in,
     // scaled to the box.
-    if (!page_.isNull() && page_.size() == boxRect.size())
+    if (!page_.isNull() && page_.deviceIndependentSize().toSize() == boxRect.size())
         p.drawImage(origin, page_);
     else if (!page_.isNull())
         p.drawImage(boxRect, page_);

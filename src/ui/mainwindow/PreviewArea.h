@@ -16,7 +16,8 @@ class PreviewSource {
     virtual ~PreviewSource() = default;
     // The page geometry of the current mode; asked at every relayout.
     virtual PageGeometry previewGeometry() const = 0;
-    // Draws the page for a box; asked when the cached image is out of date.
+    // Draws the page for a box in device pixels (DevicePreviewBox); asked
+    // when the cached image is out of date.
     virtual QImage renderPreview(const PreviewBox& box) = 0;
     // Whether the position read-out is wanted (the Editor tab is active).
     virtual bool readOutActive() const = 0;
@@ -39,7 +40,8 @@ class PreviewArea : public QAbstractScrollArea {
     int zoom() const { return zoom_; }
     bool marginsShown() const { return marginsShown_; }
     const PreviewBox& box() const { return box_; }
-    // The page image as last drawn (null before the first paint).
+    // The page image as last drawn (null before the first paint), in
+    // device pixels: the box's size times the screen's device pixel ratio.
     const QImage& pageImage() const { return page_; }
     int renderCount() const { return renders_; }
     double viewCentreX() const { return fx_; }
