@@ -1,3 +1,7 @@
+// The events editor's window: its menus and tool bar, the list view, the
+// file commands, the imports and exports and the event commands over the
+// event list it edits (events/EventListEditor). Slightly over six hundred
+// lines: each command is short, and they share the window's view and list.
 #include "ui/events/EventsEditor.h"
 
 #include <QAction>

@@ -1,3 +1,7 @@
+// The main window's own work: its layout, the file and canvas commands, the
+// calendar's life from start to close and what the preview asks. It runs a
+// little over six hundred lines because those share the window's state; the
+// actions, printing and export, and the item editors live beside it.
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QActionGroup>
