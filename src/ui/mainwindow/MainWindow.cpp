@@ -531,10 +531,6 @@ void MainWindow::stateChanged(bool content) {
     preview_->invalidate();
 }
 
-void MainWindow::focusChanged() {
-    updateEditCommands();
-}
-
 void MainWindow::runEventsEditor() {
     eventsEditor_->setNewEventDate(page_.dateControls.current().date);
     eventsEditor_->run();

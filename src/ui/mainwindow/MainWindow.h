@@ -158,7 +158,6 @@ class MainWindow : public QMainWindow, private EditObserver {
 
     // EditObserver
     void stateChanged(bool content) override;
-    void focusChanged() override;
 
     void connectActions();
     void buildCentre();
