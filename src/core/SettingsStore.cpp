@@ -87,6 +87,9 @@ class GroupVisitor {
     virtual void integer(const char* key, int& value) = 0;
     virtual void boolean(const char* key, bool& value) = 0;
     virtual void list(const char* key, QStringList& value) = 0;
+    // A window's place as two whole numbers; none when either is missing.
+    virtual void position(const char* leftKey, const char* topKey,
+                          std::optional<QPoint>& value) = 0;
 };
 
 // Values that are missing or unreadable keep what the visited record held
@@ -115,6 +118,13 @@ class Reader : public GroupVisitor {
         const QString k = QLatin1String(key);
         if (store_.contains(k)) value = SplitLines(StoredText(store_, k));
     }
+    void position(const char* leftKey, const char* topKey, std::optional<QPoint>& value) override {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        if (TryTextToInt(StoredText(store_, QLatin1String(leftKey)), x) &&
+            TryTextToInt(StoredText(store_, QLatin1String(topKey)), y))
+            value = QPoint(x, y);
+    }
 
   private:
     const UnknownTypeLinesFilter filter_;
@@ -137,6 +147,11 @@ class Writer : public GroupVisitor {
     void list(const char* key, QStringList& value) override {
         store_.setValue(QLatin1String(key), value.join(kCrLf));
     }
+    void position(const char* leftKey, const char* topKey, std::optional<QPoint>& value) override {
+        if (!value) return;
+        store_.setValue(QLatin1String(leftKey), QString::number(value->x()));
+        store_.setValue(QLatin1String(topKey), QString::number(value->y()));
+    }
 
   private:
     QSettings& store_;
@@ -158,6 +173,7 @@ void VisitMainGroup(GroupVisitor& v, MainGroup& g) {
     v.integer("MainWidth", m.mainWidth);
     v.integer("MainHeight", m.mainHeight);
     v.boolean("MainMax", m.mainMax);
+    v.position("MainLeft", "MainTop", m.mainPosition);
     v.integer("PageWidth", m.pageWidth);
     v.integer("DescColWidth", m.descColWidth);
     v.integer("DataColWidth", m.dataColWidth);
@@ -205,6 +221,9 @@ void VisitGeometry(GroupVisitor& v, const QString& prefix, WindowGeometrySetting
     v.integer(w.constData(), g.width);
     v.integer(h.constData(), g.height);
     v.boolean(m.constData(), g.maximized);
+    const QByteArray left = (prefix + QStringLiteral("Left")).toLatin1();
+    const QByteArray top = (prefix + QStringLiteral("Top")).toLatin1();
+    v.position(left.constData(), top.constData(), g.position);
 }
 
 void Say(QStringList* notes, const QString& text) {

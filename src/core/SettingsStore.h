@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "core/AppSettings.h"
 #include "core/Dates.h"
@@ -37,6 +39,9 @@ struct MainWindowSettings {
     int imageBottomMargin = 10;
     ColorValue imageColor = 16777215;
     QString lastCalendar = QStringLiteral("Welcome.dw2");
+    // Where the window was last (MainLeft, MainTop); none before the first
+    // exit.
+    std::optional<QPoint> mainPosition;
 
     bool operator==(const MainWindowSettings&) const = default;
 };
@@ -49,6 +54,9 @@ struct WindowGeometrySettings {
     int width = 0;
     int height = 0;
     bool maximized = false;
+    // Where the window was last put (prefix + "Left", "Top"); none until it
+    // was shown.
+    std::optional<QPoint> position = std::nullopt;
 
     bool operator==(const WindowGeometrySettings&) const = default;
 };

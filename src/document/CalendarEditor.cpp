@@ -234,6 +234,19 @@ bool CalendarEditor::load(const QString& path, MessageSink& sink,
     return true;
 }
 
+bool CalendarEditor::restore(const QString& copy, const QString& originalPath, MessageSink& sink,
+                             const std::function<void(CalendarSession&)>& afterLoad) {
+    if (!load(copy, sink, afterLoad)) return false;
+    session_.path = originalPath;
+    {
+        const QSignalBlocker block(&stack_);
+        stack_.resetClean();
+    }
+    session_.modified = true;
+    stateChanged(false);
+    return true;
+}
+
 bool CalendarEditor::save(const QString& path, MessageSink& sink) {
     // A failed save keeps the path and the mark as they were.
     if (!session_.save(path, sink)) return false;

@@ -106,6 +106,11 @@ class CalendarEditor {
               const std::function<void(CalendarSession&)>& afterLoad = {});
     // Saves to `path`; the current state becomes the saved one.
     bool save(const QString& path, MessageSink& sink);
+    // Opens `copy`, a copy of unsaved work on the calendar at
+    // `originalPath` (empty: never saved), as that calendar with unsaved
+    // changes: Save writes the original, and no undo makes it clean.
+    bool restore(const QString& copy, const QString& originalPath, MessageSink& sink,
+                 const std::function<void(CalendarSession&)>& afterLoad = {});
 
     // Inserts a new item of `type` as child `row` of `section`, its
     // parameters written from `rows`; answers the new item, which is focused.

@@ -102,6 +102,17 @@ bool EventListEditor::open(const QString& path, MessageSink& sink) {
     return true;
 }
 
+bool EventListEditor::restore(const QString& copy, const QString& originalPath, MessageSink& sink) {
+    if (!open(copy, sink)) return false;
+    path_ = originalPath;
+    {
+        const QSignalBlocker block(&stack_);
+        stack_.resetClean();
+    }
+    notifyState();
+    return true;
+}
+
 bool EventListEditor::save(const QString& path, MessageSink& sink) {
     if (!WriteEventFile(path, rows_, sink)) return false;
     path_ = path;

@@ -68,6 +68,10 @@ class EventListEditor {
     // Writes the list to `path`, which becomes its path; the rows' modified
     // marks are cleared and the state is the saved one.
     bool save(const QString& path, MessageSink& sink);
+    // Opens `copy`, a copy of unsaved work on the list at `originalPath`
+    // (empty: never saved), as that list with unsaved changes: Save writes
+    // the original, and no undo makes it clean.
+    bool restore(const QString& copy, const QString& originalPath, MessageSink& sink);
 
     // Appends events, marked modified; answers the first new row (the
     // count of rows when `events` is empty, which is no step).

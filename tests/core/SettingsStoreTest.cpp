@@ -49,6 +49,7 @@ class SettingsStoreTest : public ::testing::Test {
 
 const QStringList kMainKeys = {"ProgramPath",        "MainWidth",
                                "MainHeight",         "MainMax",
+                               "MainLeft",           "MainTop",
                                "PageWidth",          "DescColWidth",
                                "DataColWidth",       "CustomColors",
                                "LastCalendarDir",    "LastImageDir",
@@ -278,7 +279,8 @@ TEST_F(SettingsStoreTest, EveryValueRoundTripsAsATextAndNothingElseIsWritten) {
                 3,
                 4,
                 RGBColor(1, 2, 3),
-                "/c/My, \"odd\" = calendar.dw2"};
+                "/c/My, \"odd\" = calendar.dw2",
+                QPoint(-20, 35)};
     out.prefs.ttgraphics = true;
     out.prefs.autoloadcal = false;
     out.prefs.autoloadevents = false;
@@ -502,13 +504,22 @@ TEST_F(SettingsStoreTest, WindowGeometryGroupsRoundTripAndFallBack) {
         EXPECT_EQ(param.width, 0);
         EXPECT_EQ(param.height, 0);
         EXPECT_FALSE(param.maximized);
-        WriteWindowGeometry(*s, "Event", {900, 650, false});
+        EXPECT_FALSE(param.position);
+        WriteWindowGeometry(*s, "Event", {900, 650, false, QPoint(12, -4)});
+        WriteWindowGeometry(*s, "Open", {10, 20, false, std::nullopt});
     }
     auto s = store();
     EXPECT_EQ(s->value("EventWidth").toString(), "900");
     EXPECT_EQ(s->value("EventHeight").toString(), "650");
     EXPECT_EQ(s->value("EventMax").toString(), "0");
-    EXPECT_TRUE(ReadWindowGeometry(*s, "Event") == (WindowGeometrySettings{900, 650, false}));
+    EXPECT_EQ(s->value("EventLeft").toString(), "12");
+    EXPECT_EQ(s->value("EventTop").toString(), "-4");
+    EXPECT_FALSE(s->contains("OpenLeft"));
+    EXPECT_TRUE(ReadWindowGeometry(*s, "Event") ==
+                (WindowGeometrySettings{900, 650, false, QPoint(12, -4)}));
+    // A place half written or garbled is no place.
+    s->setValue("EventTop", "up");
+    EXPECT_FALSE(ReadWindowGeometry(*s, "Event").position);
 }
 
 // Custom language files.

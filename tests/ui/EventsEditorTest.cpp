@@ -65,7 +65,7 @@ class EventEditor : public ::testing::Test {
     void makeForm() {
         form.reset();
         form = std::make_unique<EventsEditor>(
-            EventsEditorContext{prefs, settings, *store, sink, dialogs, {}});
+            EventsEditorContext{prefs, settings, *store, sink, dialogs, {}, folder + "state"});
         // The event dialog answers from `dialogAnswers`: each changes the
         // event and says Ok, or is empty for Cancel.
         form->editDialog = [this](EventDialogMode mode, TEventRec& event, int focusColumn) {
@@ -623,6 +623,40 @@ TEST_F(EventDialogTest, AddStartsWithTheDefaults) {
     EXPECT_EQ(form.focusWidget(), form.caption());
 }
 
+TEST_F(EventDialogTest, ColoursAreStoredAsEventFilesWriteThemOrRefused) {
+    struct Case {
+        const char* typed;
+        const char* stored;  // null: refused
+    };
+    const Case cases[] = {{"", ""},
+                          {"255.0.0", "255.0.0"},
+                          {"#a01e1e", "160.30.30"},
+                          {"DarkGreen", "0.100.0"},
+                          {"bogus", nullptr},
+                          {"300.0.0", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        sink.clear();
+        EventDialog form(context, EventDialogMode::Add);
+        form.caption()->setText("Party");
+        auto* colour = form.findChild<QLineEdit*>("EventColor");
+        colour->setText(c.typed);
+        form.show();
+        form.accept();
+        if (c.stored) {
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+            EXPECT_EQ(form.event().Color, c.stored);
+            EXPECT_TRUE(sink.messages.empty());
+        } else {
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_EQ(sink.texts().value(0), QStringLiteral("Color: \"%1\" is no colour. Write it "
+                                                            "as red.green.blue (0 to 255 each), as "
+                                                            "#rrggbb or as a colour name.")
+                                                 .arg(c.typed));
+        }
+    }
+}
+
 TEST_F(EventDialogTest, DependencyRules) {
     EventDialog form(context, EventDialogMode::Add);
     form.timed()->setCurrentText("Yes");
@@ -854,6 +888,49 @@ TEST_F(EventDialogTest, ShowsTheNextDates) {
     form.startDate()->setText("2099-13-01");
     EXPECT_EQ(form.nextDates()->text(),
               QStringLiteral("Next dates: none while the event is incomplete"));
+}
+
+TEST_F(EventEditor, ChangesLeftByACrashAreOffered) {
+    const QString path = writeEvents("family.ev2", {Event("Zoo")});
+    ASSERT_TRUE(form->openFile(path));
+    // Twenty edits write the copy (the timer would after 30 s); the window
+    // then goes without closing, as when the program is killed.
+    for (int i = 0; i < 20; ++i)
+        form->list().append({Event(QStringLiteral("New %1").arg(i))}, "Add");
+    makeForm();
+    EXPECT_EQ(form->list().count(), 0);
+
+    sink.answers = {MsgButton::Yes};
+    ASSERT_TRUE(form->offerRecovery());
+    EXPECT_TRUE(sink.texts().value(0).startsWith("Recover unsaved changes to family.ev2 from "))
+        << sink.texts().join("|").toStdString();
+    // The next showing keeps the recovered list, unsaved, under its own name.
+    form->prepareShowing();
+    EXPECT_EQ(form->list().count(), 21);
+    EXPECT_TRUE(form->isModified());
+    EXPECT_EQ(form->fileName(), path);
+    EXPECT_EQ(form->windowTitle(), "Events Editor - family.ev2 *");
+    std::vector<TEventRec> onDisk;
+    ASSERT_EQ(ReadEventFile(path, onDisk), EventFileStatus::Ok);
+    EXPECT_EQ(onDisk.size(), 1u);
+
+    // Saved, nothing is left to offer.
+    ASSERT_TRUE(form->fileSave());
+    makeForm();
+    sink.clear();
+    EXPECT_FALSE(form->offerRecovery());
+    EXPECT_TRUE(sink.messages.empty());
+
+    // No drops the copy for good.
+    ASSERT_TRUE(form->openFile(path));
+    for (int i = 0; i < 20; ++i) form->list().remove(0, "Delete");
+    makeForm();
+    sink.answers = {MsgButton::No};
+    EXPECT_FALSE(form->offerRecovery());
+    EXPECT_EQ(sink.messages.size(), 1u);
+    makeForm();
+    EXPECT_FALSE(form->offerRecovery());
+    EXPECT_EQ(sink.messages.size(), 1u);
 }
 
 TEST_F(EventEditor, ControlsCarryNames) {

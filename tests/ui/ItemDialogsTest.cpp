@@ -403,6 +403,25 @@ TEST_F(VariableDialogs, PickersWriteTheirChoice) {
     EXPECT_EQ(currentText->text(), "");
 }
 
+TEST_F(VariableDialogs, ColoursAreStoredAsTheCalendarWritesThemOrRefused) {
+    const ItemDialogContext ctx = context();
+    VariableFields fields{"Ink", "Color", {}, "Ink", "0.0.0", "0.0.0", ""};
+    AnswerModal([](QDialog* d) {
+        Child<QLineEdit>(d, "Default")->setText("#A01E1E");
+        Child<QLineEdit>(d, "Current")->setText("bogus");
+        Click(d, "OkBtn");  // refused: stays open on Current
+        EXPECT_TRUE(d->isVisible());
+        Child<QLineEdit>(d, "Current")->setText("navy");
+        Click(d, "OkBtn");
+    });
+    ASSERT_TRUE(EditVariableFields(ctx, VariableKind::User, fields, "Ink", 0, nullptr));
+    EXPECT_EQ(sink.texts(), QStringList{"Current value: \"bogus\" is no colour. Write it as "
+                                        "red.green.blue (0 to 255 each), as #rrggbb or as a "
+                                        "colour name."});
+    EXPECT_EQ(fields.defaultValue, "160.30.30");
+    EXPECT_EQ(fields.current, "0.0.128");
+}
+
 TEST_F(VariableDialogs, OkHandsBackTheFieldsCancelChangesNothing) {
     const ItemDialogContext ctx = context();
     VariableFields fields{"Year", "Text", {}, "The year", "2020", "2021", ""};

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -69,10 +70,11 @@ class Window : public ::testing::Test {
         QDir().mkpath(documents);
         prefs = AppSettings::defaults();
         ApplyFolderDefaults(prefs, settings, documents);
-        window = std::make_unique<MainWindow>(
-            MainWindowContext{prefs, settings, names, sink, dialogs, [this] { ++settingsWritten; },
-                              documents},
-            QtPrinter::pdfFile(QString()));
+        store = std::make_unique<QSettings>(dir.filePath("store.conf"), QSettings::IniFormat);
+        MainWindowContext context{
+            prefs, settings, names, sink, dialogs, [this] { ++settingsWritten; }, documents};
+        context.store = store.get();
+        window = std::make_unique<MainWindow>(std::move(context), QtPrinter::pdfFile(QString()));
         window->show();
         window->openAtStart(QString());
         Settle();
@@ -98,6 +100,7 @@ class Window : public ::testing::Test {
     RecordingMessageSink sink;
     ScriptedDialogs dialogs;
     int settingsWritten = 0;
+    std::unique_ptr<QSettings> store;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -369,6 +372,64 @@ TEST_F(Window, EditAndAddFollowTheTab) {
     EXPECT_EQ(window->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
     EXPECT_EQ(window->findChild<QTabWidget*>("PageControl1")->tabText(0), "Options");
     EXPECT_EQ(window->findChild<QTabWidget*>("PageControl1")->tabText(1), "Editor");
+}
+
+TEST_F(Window, OpenRecentOffersTheLastCalendars) {
+    QMenu* recent = window->actions().menu("RecentMenu");
+    ASSERT_NE(recent, nullptr);
+    EXPECT_FALSE(recent->isEnabled());
+    const auto shown = [&] {
+        QStringList texts;
+        for (QAction* a : recent->actions())
+            if (!a->isSeparator()) texts << a->text();
+        return texts;
+    };
+    QStringList copies;
+    for (const char* name : {"Welcome.dw2", "picture-page.dw2", "monthly-wall.dw2"}) {
+        copies << file(QString::fromLatin1(name).replace(".dw2", " & co.dw2"));
+        ASSERT_TRUE(QFile::copy(test::examplePath(name), copies.last()));
+        ASSERT_TRUE(window->loadCalendar(copies.last()));
+    }
+    // Opened again, a calendar moves to the top, not in twice.
+    ASSERT_TRUE(window->loadCalendar(copies[0]));
+    EXPECT_EQ(window->recentCalendars(), QStringList({copies[0], copies[2], copies[1]}));
+    EXPECT_EQ(shown(), QStringList({"&1 Welcome && co.dw2", "&2 monthly-wall && co.dw2",
+                                    "&3 picture-page && co.dw2", "&Clear list"}));
+    EXPECT_TRUE(recent->isEnabled());
+
+    // A saved calendar joins; eight at most.
+    edit();
+    dialogs.files = {file("saved.dw2")};
+    sink.answers = {MsgButton::No};  // no thumbnail
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_EQ(window->recentCalendars().value(0), file("saved.dw2"));
+    for (int i = 0; i < 9; ++i) {
+        const QString more = file(QStringLiteral("more%1.dw2").arg(i));
+        ASSERT_TRUE(QFile::copy(test::examplePath("Welcome.dw2"), more));
+        ASSERT_TRUE(window->loadCalendar(more));
+    }
+    EXPECT_EQ(window->recentCalendars().size(), 8);
+    EXPECT_EQ(window->recentCalendars().value(0), file("more8.dw2"));
+
+    // The list lives in the settings file, in its own group.
+    store->sync();
+    QSettings written(dir.filePath("store.conf"), QSettings::IniFormat);
+    EXPECT_EQ(written.value("RecentCalendars/File1").toString(), file("more8.dw2"));
+
+    // A calendar gone from the disk: its message, then it leaves the list.
+    ASSERT_TRUE(QFile::remove(file("more7.dw2")));
+    sink.clear();
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(sink.texts().value(0).section('\r', 0, 0), "Error opening " + file("more7.dw2"));
+    EXPECT_FALSE(window->recentCalendars().contains(file("more7.dw2")));
+    // An entry opens its calendar.
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(window->calendarPath(), file("more6.dw2"));
+
+    window->action(MainAction::ClearRecent)->trigger();
+    EXPECT_TRUE(window->recentCalendars().isEmpty());
+    EXPECT_EQ(shown(), QStringList{"&Clear list"});
+    EXPECT_FALSE(recent->isEnabled());
 }
 
 TEST_F(Window, ResetDefaultOptions) {
@@ -701,6 +762,7 @@ class Program : public ::testing::Test {
         o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
         o.examplesFolder = test::examplePath(QString());
         o.lockFolder = dir.path();
+        o.recoveryFolder = dir.path() + QStringLiteral("/state");
         const QString conf = dir.filePath(QStringLiteral("settings.conf"));
         if (!settingsText.isNull()) test::writeBytes(conf, settingsText.toUtf8());
         o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
@@ -797,6 +859,70 @@ TEST_F(Program, ASecondCopyQuits) {
     EXPECT_EQ(secondSink.texts(), QStringList{"Datewright already running"});
     EXPECT_EQ(second.window(), nullptr);
     EXPECT_FALSE(QFile::exists(conf));  // it wrote no settings
+}
+
+TEST_F(Program, AKilledProgramsChangesAreOfferedAtTheNextStart) {
+    const QString calendar = dir.filePath("mine.dw2");
+    ASSERT_TRUE(QFile::copy(test::examplePath("Welcome.dw2"), calendar));
+    const QByteArray original = test::readBytes(calendar);
+    const auto titleOf = [](MainWindow& window) {
+        return FindSection(window.session().document, kVariablesSection)->child(0);
+    };
+    {
+        DesktopProgram program(options());
+        ASSERT_TRUE(program.start({"datewright", calendar}));
+        // Twenty edits write the copy at once (the timer would after 30 s).
+        for (int i = 1; i <= 20; ++i)
+            program.window()->editor().setParameterValue(*titleOf(*program.window()), u"Current",
+                                                         QStringLiteral("Ours %1").arg(i),
+                                                         "Option");
+        // Killed: the window goes without a close.
+    }
+    EXPECT_EQ(test::readBytes(calendar), original);
+
+    // The next start asks; No drops the copy for good.
+    sink.answers = {MsgButton::No};
+    {
+        DesktopProgram program(options());
+        ASSERT_TRUE(program.start({"datewright"}));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_TRUE(sink.messages[0].text.startsWith("Recover unsaved changes to mine.dw2 from "))
+            << sink.messages[0].text.toStdString();
+    }
+    sink.clear();
+    {
+        DesktopProgram program(options());
+        ASSERT_TRUE(program.start({"datewright", calendar}));
+        EXPECT_TRUE(sink.messages.empty());
+        for (int i = 1; i <= 20; ++i)
+            program.window()->editor().setParameterValue(*titleOf(*program.window()), u"Current",
+                                                         QStringLiteral("Again %1").arg(i),
+                                                         "Option");
+    }
+
+    // Yes: the calendar comes back as the original with unsaved changes,
+    // before the last calendar or the command line's.
+    sink.answers = {MsgButton::Yes};
+    {
+        DesktopProgram program(options());
+        ASSERT_TRUE(program.start({"datewright", test::examplePath("picture-page.dw2")}));
+        MainWindow& window = *program.window();
+        EXPECT_EQ(window.calendarPath(), calendar);
+        EXPECT_TRUE(window.session().modified);
+        EXPECT_TRUE(window.windowTitle().endsWith("mine.dw2 *"))
+            << window.windowTitle().toStdString();
+        EXPECT_EQ(window.session().users[0].varcurrent, "Again 20");
+        EXPECT_EQ(test::readBytes(calendar), original);
+        // Saved, the copy goes: a clean exit leaves nothing to offer.
+        ASSERT_TRUE(window.fileSave());
+        EXPECT_TRUE(test::readBytes(calendar).contains("Again 20"));
+        window.close();
+    }
+    sink.clear();
+    DesktopProgram program(options());
+    ASSERT_TRUE(program.start({"datewright"}));
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join("\n").toStdString();
+    EXPECT_TRUE(QDir(dir.path() + "/state").isEmpty());
 }
 
 TEST_F(Program, AStaleLockDoesNotBlock) {

@@ -25,6 +25,7 @@
 #include "core/SettingsStore.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/ParamEditing.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/events/EventFileSelectionDialog.h"
 #include "ui/parameters/ParamRowsModel.h"
 #include "ui/parameters/ParameterEditor.h"
@@ -389,8 +390,10 @@ class ParameterEditorTest : public ::testing::Test {
     std::unique_ptr<ParameterEditor> makeForm(bool withHelp) {
         std::function<void(const QString&)> help;
         if (withHelp) help = [this](const QString& topic) { helpTopics << topic; };
-        return std::make_unique<ParameterEditor>(ParameterEditorContext{
-            prefs, settings, store, dialogs, sink, users, locals, help, picker, Resolve});
+        ParameterEditorContext context{prefs, settings, store, dialogs, sink,
+                                       users, locals,   help,  picker,  Resolve};
+        context.pageArea = [this] { return pageArea; };
+        return std::make_unique<ParameterEditor>(std::move(context));
     }
 
     // Opens the dialog over `rows` with `answer`; answers edit()'s result.
@@ -450,6 +453,7 @@ class ParameterEditorTest : public ::testing::Test {
     std::unique_ptr<ParameterEditor> form;
     ItemRows rows = SampleRows();
     std::vector<ItemRows> seen;  // what onRowsChanged was given, in order
+    QRect pageArea;              // the page the editor keeps clear of
 };
 
 TEST_F(ParameterEditorTest, EachKindGetsItsEditor) {
@@ -552,6 +556,124 @@ TEST_F(ParameterEditorTest, TypingStoresEveryKeystrokeAndRedrawsThePreview) {
     EXPECT_EQ(value("Color"), "255.0.0");
     EXPECT_EQ(value("Enabled"), "No");
     EXPECT_EQ(value("ShowEvents"), "[Flag]");
+}
+
+TEST_F(ParameterEditorTest, ColoursAreUnderstoodOrRefusedByName) {
+    const bool accepted = run("Color", [&](ParameterEditor& f) {
+        EXPECT_EQ(model(f)->data(valueCell(f, "Color"), Qt::DecorationRole).value<QColor>(),
+                  QColor(0, 0, 0));
+        QTest::keyClick(tree(f), Qt::Key_Return);
+        ASSERT_TRUE(f.editorOpen());
+        lineEdit(f)->selectAll();
+        // Written as #rrggbb, the colour draws as it is typed.
+        QTest::keyClicks(lineEdit(f), "#a01e1e");
+        EXPECT_EQ(value("Color"), "160.30.30");
+        EXPECT_EQ(lineEdit(f)->text(), "#a01e1e");
+        EXPECT_EQ(model(f)->data(valueCell(f, "Color"), Qt::DecorationRole).value<QColor>(),
+                  QColor(160, 30, 30));
+        EXPECT_FALSE(PixelsOf(previewImage(f), QColor(160, 30, 30)).isEmpty());
+
+        // A text that names no colour stays as typed, without a swatch, and
+        // Ok refuses it by the field's name, the window staying open on it.
+        lineEdit(f)->selectAll();
+        QTest::keyClicks(lineEdit(f), "bogus");
+        EXPECT_FALSE(model(f)->data(valueCell(f, "Color"), Qt::DecorationRole).isValid());
+        test::ClickButton(&f, "OkBtn");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(sink.texts(),
+                  QStringList{"Color: \"bogus\" is no colour. Write it as red.green.blue (0 to "
+                              "255 each), as #rrggbb or as a colour name."});
+        EXPECT_EQ(tree(f)->currentIndex(), valueCell(f, "Color"));
+        clickValue(f, "Color");
+        lineEdit(f)->selectAll();
+        QTest::keyClicks(lineEdit(f), "steelblue");
+        test::ClickButton(&f, "OkBtn");
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(value("Color"), "70.130.180");
+}
+
+TEST_F(ParameterEditorTest, RowsKeepTheirPlaceWhileEditing) {
+    run("Caption", [&](ParameterEditor& f) {
+        QRect below[3];
+        const char* names[] = {"Color", "Enabled", "Origin"};
+        for (int i = 0; i < 3; ++i) below[i] = tree(f)->visualRect(valueCell(f, names[i]));
+        // Opening a text editor and a list editor above them moves none.
+        for (const char* open : {"Caption", "Enabled"}) {
+            clickValue(f, open);
+            ASSERT_TRUE(f.editorOpen()) << open;
+            QApplication::processEvents();
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(tree(f)->visualRect(valueCell(f, names[i])), below[i])
+                    << open << " " << names[i];
+        }
+        test::ClickButton(&f, "OkBtn");
+    });
+}
+
+TEST_F(ParameterEditorTest, OpensBesideThePageThenWhereItWasPut) {
+    const QRect screen = AvailableScreenArea(form.get());
+    // The page fills the right part of the screen: the editor opens left of
+    // it, not over it.
+    pageArea =
+        QRect(screen.left() + 450, screen.top() + 20, screen.width() - 450, screen.height() - 40);
+    QPoint moved;
+    run({}, [&](ParameterEditor& f) {
+        EXPECT_FALSE(f.frameGeometry().intersects(pageArea))
+            << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+            << f.frameGeometry().width() << "x" << f.frameGeometry().height() << " on "
+            << screen.width() << "x" << screen.height();
+        EXPECT_EQ(f.y(), pageArea.top());
+        moved = screen.topLeft() + QPoint(30, 40);
+        f.move(moved);
+        test::ClickButton(&f, "OkBtn");
+    });
+    // Where the user put it, it opens again, also in the next session.
+    run({}, [&](ParameterEditor& f) {
+        EXPECT_EQ(f.pos(), moved);
+        test::ClickButton(&f, "OkBtn");
+    });
+    form.reset();
+    EXPECT_EQ(ReadWindowGeometry(store, "Param").position, moved);
+}
+
+TEST(WindowPlacement, FirstSizesAndPlaces) {
+    // The first main window: most of a large screen, all of a small one.
+    EXPECT_EQ(FirstMainWindowSize(QRect(0, 0, 1920, 1050)), QSize(1536, 892));
+    EXPECT_EQ(FirstMainWindowSize(QRect(0, 0, 1024, 740)), QSize(848, 629));
+    EXPECT_EQ(FirstMainWindowSize(QRect(0, 0, 800, 600)), QSize(800, 600));
+
+    const QRect screen(0, 30, 1920, 1050);
+    struct Case {
+        const char* what;
+        QSize size;
+        std::optional<QPoint> saved;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"no place: centred", {1000, 600}, std::nullopt, {460, 255, 1000, 600}},
+        {"saved and on screen", {1000, 600}, QPoint(100, 80), {100, 80, 1000, 600}},
+        {"partly off, title visible", {1000, 600}, QPoint(1300, 80), {1300, 80, 1000, 600}},
+        {"on a screen gone", {1000, 600}, QPoint(3000, 80), {460, 255, 1000, 600}},
+        {"title above the screen", {1000, 600}, QPoint(100, -200), {460, 255, 1000, 600}},
+        {"larger than the screen", {2500, 1400}, std::nullopt, {0, 30, 1920, 1050}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceWindow(screen, c.size, c.saved), c.placed) << c.what;
+
+    // Beside the page: left, else right, else the place hiding least.
+    const QSize editor(400, 420);
+    struct Beside {
+        const char* what;
+        QRect page;
+        QPoint at;
+    };
+    const Beside besides[] = {
+        {"room on the left", {900, 100, 900, 800}, {492, 100}},
+        {"room on the right only", {100, 100, 900, 800}, {1008, 100}},
+        {"top kept on screen", {900, 900, 900, 170}, {492, 660}},
+        {"no room: hides least", {0, 30, 1700, 1050}, {1520, 30}},
+    };
+    for (const Beside& b : besides) EXPECT_EQ(PlaceBeside(screen, editor, b.page), b.at) << b.what;
 }
 
 TEST_F(ParameterEditorTest, CancelGivesTheRowsBack) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -629,6 +630,24 @@ TEST_F(Options, ColourPickerAndSample) {
     EXPECT_EQ(session.users[2].varcurrent, "255.255.0");
     EXPECT_EQ(page->sample()->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(page->sample()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(Options, ColourValuesShowASwatchAndTheArrowOpensThePicker) {
+    const QAbstractItemModel* model = page->model();
+    EXPECT_EQ(model->data(model->index(2, 1), Qt::DecorationRole).value<QColor>(),
+              QColor(255, 0, 0));
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::DecorationRole).isValid());  // not a colour
+    EXPECT_FALSE(model->data(model->index(2, 0), Qt::DecorationRole).isValid());
+
+    // The box's drop-down arrow has no list to show: it opens the picker.
+    QWidget* w = openEditor(2);
+    ASSERT_NE(w, nullptr);
+    dialogs.colors.push_back(QColor(0, 128, 255));
+    w->findChild<QComboBox*>("OptCombo")->showPopup();
+    QApplication::processEvents();
+    EXPECT_EQ(session.users[2].varcurrent, "0.128.255");
+    EXPECT_EQ(model->data(model->index(2, 1), Qt::DecorationRole).value<QColor>(),
+              QColor(0, 128, 255));
 }
 
 TEST_F(Options, AnUnknownTypeSaysSo) {

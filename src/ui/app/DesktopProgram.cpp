@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/Recovery.h"
 #include "output/ProgramSettings.h"
 #include "print/QtPrinter.h"
 #include "ui/app/FirstStart.h"
@@ -62,6 +63,8 @@ bool DesktopProgram::start(const QStringList& arguments) {
         documents};
     context.versionService = VersionServiceSetting(*store_);
     context.store = store_.get();
+    context.recoveryFolder =
+        options_.recoveryFolder.isEmpty() ? RecoveryFolder() : options_.recoveryFolder;
     window_ = std::make_unique<MainWindow>(std::move(context), std::move(printer));
     if (auto* boxes = dynamic_cast<MessageBoxSink*>(sink)) boxes->setParent(window_.get());
     window_->show();

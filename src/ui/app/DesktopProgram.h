@@ -26,6 +26,7 @@ class DesktopProgram {
         QString documentsFolder;  // empty: the user's Documents folder
         QString examplesFolder;   // empty: the bundled examples
         QString lockFolder;       // empty: the user's runtime folder
+        QString recoveryFolder;   // empty: the user's state folder
         // Settings storage; null: the program's settings file.
         std::unique_ptr<QSettings> settings;
         MessageSink* sink = nullptr;       // null: message boxes

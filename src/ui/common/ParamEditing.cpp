@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/MessageSink.h"
 #include "render/RenderTarget.h"
 
 namespace dw {
@@ -119,6 +120,24 @@ std::optional<QString> ColorInputText(const QString& typed) {
     const QColor colour = QColor::fromString(text);
     if (hex.match(text).hasMatch() || (named && colour.alpha() == 255)) return ColorTextOf(colour);
     return std::nullopt;
+}
+
+std::optional<QColor> ColorSwatchOf(const QString& value) {
+    const std::optional<QString> stored = ColorInputText(value);
+    if (!stored || stored->isEmpty() || stored->startsWith(QLatin1Char('['))) return std::nullopt;
+    return ToQColor(TextToColor(*stored));
+}
+
+bool TakeColorInput(QString& value, const QString& field, MessageSink& sink) {
+    const std::optional<QString> colour = ColorInputText(value);
+    if (!colour) {
+        sink.error(field + QStringLiteral(": \"") + value +
+                   QStringLiteral("\" is no colour. Write it as red.green.blue "
+                                  "(0 to 255 each), as #rrggbb or as a colour name."));
+        return false;
+    }
+    value = *colour;
+    return true;
 }
 
 }  // namespace dw

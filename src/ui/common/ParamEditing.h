@@ -12,6 +12,8 @@
 
 namespace dw {
 
+class MessageSink;
+
 // How the parameter editor edits a value of one kind.
 struct ParamEditorStyle {
     enum class Field {
@@ -61,5 +63,14 @@ QString ColorTextOf(const QColor& color);
 // ("red", "steelblue"). The empty text (no colour) and a variable reference
 // ("[ink]") stay as they are. None for anything else.
 std::optional<QString> ColorInputText(const QString& typed);
+
+// The colour a stored value draws in, for the swatch beside it: none for
+// the empty text, a variable reference or a text that names no colour.
+std::optional<QColor> ColorSwatchOf(const QString& value);
+
+// Takes a colour typed into the field named `field`: `value` becomes the
+// stored form (ColorInputText) and the answer is true; a text that names no
+// colour (it would draw black) is refused with a message naming the field.
+bool TakeColorInput(QString& value, const QString& field, MessageSink& sink);
 
 }  // namespace dw

@@ -34,6 +34,20 @@ bool IsList(const QString& type) {
     return type == QLatin1String("Font") || type == QLatin1String("Picklist");
 }
 
+// The value's box. For colours, pictures and event files it has no list to
+// drop down: its arrow opens the picker instead, as the "<" button does.
+class OptionCombo : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    std::function<void()> pickInstead;
+    void showPopup() override {
+        if (pickInstead)
+            pickInstead();
+        else
+            QComboBox::showPopup();
+    }
+};
+
 }  // namespace
 
 OptionDelegate::OptionDelegate(UserVariablesModel& model, OptionsContext context, QObject* parent)
@@ -53,7 +67,7 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     auto* layout = new QHBoxLayout(editor);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* combo = new QComboBox(editor);
+    auto* combo = new OptionCombo(editor);
     combo->setObjectName(QStringLiteral("OptCombo"));
     combo->setAccessibleName(QStringLiteral("Option value"));
     combo->setMaxVisibleItems(16);
@@ -74,6 +88,7 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         button->setAccessibleName(QStringLiteral("Choose"));
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, editor, type] { pick(editor, type); });
+        combo->pickInstead = [this, editor, type] { pick(editor, type); };
     }
     auto* self = const_cast<OptionDelegate*>(this);
     if (combo->isEditable()) {
@@ -112,14 +127,7 @@ void OptionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (u && u->vartype == QLatin1String("Color")) {
         // Typed colours are stored as the calendar writes them; a text that
         // names no colour would draw black, so it is refused by name.
-        const std::optional<QString> colour = ColorInputText(value);
-        if (!colour) {
-            ctx_.sink.error(u->varlabel + QStringLiteral(": \"") + value +
-                            QStringLiteral("\" is no colour. Write it as red.green.blue "
-                                           "(0 to 255 each), as #rrggbb or as a colour name."));
-            return;
-        }
-        value = *colour;
+        if (!TakeColorInput(value, u->varlabel, ctx_.sink)) return;
     }
     model->setData(index, value, Qt::EditRole);
 }

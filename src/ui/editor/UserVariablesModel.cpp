@@ -19,6 +19,7 @@
 #include "render/RenderTarget.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/ItemDialogParts.h"
+#include "ui/common/ParamEditing.h"
 
 namespace dw {
 
@@ -47,8 +48,14 @@ int UserVariablesModel::columnCount(const QModelIndex& parent) const {
 
 QVariant UserVariablesModel::data(const QModelIndex& index, int role) const {
     const TUserVarRec* u = user(index.row());
-    if (!u || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole))
+    if (!u) return {};
+    if (role == Qt::DecorationRole) {
+        // A colour value shows its swatch beside the text.
+        if (index.column() == 1 && u->vartype == QLatin1String("Color"))
+            if (const std::optional<QColor> swatch = ColorSwatchOf(u->varcurrent)) return *swatch;
         return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
     return index.column() == 0 ? u->varlabel : u->varcurrent;
 }
 

@@ -20,6 +20,7 @@
 #include "events/EventEditing.h"
 #include "events/Occurrences.h"
 #include "ui/common/ItemDialogParts.h"
+#include "ui/common/ParamEditing.h"
 
 namespace dw {
 namespace {
@@ -473,6 +474,14 @@ void EventDialog::accept() {
     // A time box left by clicking Ok is put right first, as leaving it does.
     fixTimeHalf(startTime_);
     fixTimeHalf(stopTime_);
+    // A colour typed as #rrggbb or as a name is stored as event files write
+    // colours; a text that names no colour is refused by the field's name.
+    QString colour = color_->text();
+    if (!TakeColorInput(colour, QStringLiteral("Color"), ctx_.sink)) {
+        color_->setFocus();
+        return;
+    }
+    color_->setText(colour);
     const QString problem = EventValidationMessage(event());
     if (!problem.isEmpty()) {
         ctx_.sink.error(problem);

@@ -81,6 +81,15 @@ EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
     model_ =
         new EventListModel(list_, ctx_.prefs.eventcolor, EventCaptionCollator(QLocale()), this);
     list_.addObserver(&captionFollower_);
+    recovery_ = std::make_unique<AutoRecovery>(
+        RecoverySlot(ctx_.recoveryFolder, QStringLiteral("events"), QStringLiteral("ev2")),
+        AutoRecovery::Work{[this] { return list_.modified(); }, [this] { return list_.path(); },
+                           [this](const QString& copy) {
+                               RecordingMessageSink quiet;
+                               return WriteEventFile(copy, list_.rows(), quiet);
+                           }});
+    recoveryFollower_ = std::make_unique<RecoveryFollower>(*recovery_);
+    list_.addObserver(recoveryFollower_.get());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -153,6 +162,7 @@ EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
 EventsEditor::~EventsEditor() {
     writeSettings();
     list_.removeObserver(&captionFollower_);
+    list_.removeObserver(recoveryFollower_.get());
     // The model follows the list, which goes with this window's members,
     // before the window's children: the model goes first.
     delete model_;
@@ -346,8 +356,25 @@ void EventsEditor::keyPressEvent(QKeyEvent* event) {
 
 void EventsEditor::reject() {
     // Every way of closing (Exit, Escape, the window's close button) comes
-    // here: the save prompt decides.
-    if (savePrompt()) QDialog::reject();
+    // here: the save prompt decides. Saved or dropped, there is nothing to
+    // recover.
+    if (!savePrompt()) return;
+    recovery_->noteClean();
+    QDialog::reject();
+}
+
+bool EventsEditor::offerRecovery() {
+    const std::optional<RecoveredWork> left = recovery_->slot().pending();
+    if (!left) return false;
+    const MsgButton answer =
+        ctx_.sink.confirm(RecoveryQuestion(*left), {MsgButton::Yes, MsgButton::No}, MsgButton::Yes);
+    if (answer != MsgButton::Yes || !list_.restore(left->copy, left->originalPath, ctx_.sink)) {
+        recovery_->slot().clear();
+        return false;
+    }
+    recovery_->adopt();
+    keepListOnce_ = true;
+    return true;
 }
 
 void EventsEditor::UpdateCaption() {
@@ -400,7 +427,10 @@ void EventsEditor::showRow(int row, int column) {
 // Showing.
 
 void EventsEditor::prepareShowing() {
-    if (!ctx_.prefs.autoloadevents)
+    if (keepListOnce_) {
+        keepListOnce_ = false;
+        UpdateCaption();
+    } else if (!ctx_.prefs.autoloadevents)
         fileNew();
     else if (!lastFile_.isEmpty())
         openFile(lastFile_);

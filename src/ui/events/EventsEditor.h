@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Recovery.h"
 #include "events/AstronomyCache.h"
 #include "events/EventListEditor.h"
 #include "events/EventRecord.h"
@@ -34,6 +35,9 @@ struct EventsEditorContext {
     MessageSink& sink;
     CommonDialogs& dialogs;
     std::function<void(const QString& topic)> showHelp = {};
+    // Where a copy of unsaved changes waits for the next start after a
+    // crash; empty: none is kept.
+    QString recoveryFolder = {};
 };
 
 // The events editor: one event file as a list of its events, with the
@@ -97,6 +101,9 @@ class EventsEditor : public QDialog {
     QToolBar* toolBar() const { return toolBar_; }
     // Reads a file into the list as Open does, without asking.
     bool openFile(const QString& path);
+    // Offers the unsaved changes a crash left behind; on Yes they become
+    // the list (with unsaved changes) that the next showing keeps.
+    bool offerRecovery();
 
     // The event dialog; tests put their own answer here.
     std::function<bool(EventDialogMode mode, TEventRec& event, int focusColumn)> editDialog;
@@ -151,6 +158,20 @@ class EventsEditor : public QDialog {
     ListFile listFile_{list_};
     FileFlow fileFlow_;
     CaptionFollower captionFollower_{*this};
+    // Keeps a copy of unsaved changes for the next start after a crash.
+    class RecoveryFollower : public EventListObserver {
+      public:
+        explicit RecoveryFollower(AutoRecovery& recovery) : recovery_(recovery) {}
+        void changed(const EventListChange&) override { recovery_.noteEdit(); }
+        void stateChanged() override { recovery_.noteEdit(); }
+
+      private:
+        AutoRecovery& recovery_;
+    };
+    std::unique_ptr<AutoRecovery> recovery_;
+    std::unique_ptr<RecoveryFollower> recoveryFollower_;
+    // The list recovered at start shows as it is at the next showing.
+    bool keepListOnce_ = false;
     AstronomyCache astronomy_;
     EventDialogContext dialogContext_;
     EventListModel* model_;

@@ -13,6 +13,7 @@
 #include "core/MessageSink.h"
 #include "script/ItemDialogRules.h"
 #include "ui/common/ItemDialogParts.h"
+#include "ui/common/ParamEditing.h"
 
 namespace dw {
 
@@ -191,6 +192,21 @@ VariableFields UserVariableDialog::fields() const {
 }
 
 void UserVariableDialog::okClicked() {
+    // Colours typed as #rrggbb or as names are stored as the calendar writes
+    // them; a text that names no colour is refused by the field's name.
+    if (ListText(type_) == QLatin1String("Color")) {
+        const std::pair<VariableValueField*, QString> colours[] = {
+            {default_, QStringLiteral("Default value")},
+            {current_, QStringLiteral("Current value")}};
+        for (const auto& [field, caption] : colours) {
+            QString value = field->text();
+            if (!TakeColorInput(value, caption, ctx_.sink)) {
+                field->control()->setFocus();
+                return;
+            }
+            field->setText(value);
+        }
+    }
     ConfirmVariable(*this, ctx_, VariableKind::User, fields(), originalName_);
 }
 

@@ -53,7 +53,7 @@ ItemEditorWindows::ItemEditorWindows(ItemEditorWindowsContext context) : ctx_(st
     parameterEditor_ = new ParameterEditor(
         ParameterEditorContext{ctx_.prefs, ctx_.settings, ctx_.store, ctx_.dialogs, ctx_.sink,
                                s.users, s.locals, ctx_.showHelp, *variablePicker_,
-                               ctx_.resolveValue},
+                               ctx_.resolveValue, ctx_.pageArea},
         ctx_.window);
 }
 

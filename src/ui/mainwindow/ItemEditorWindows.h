@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ struct ItemEditorWindowsContext {
     std::function<void(const QString& topic)> showHelp;
     // A whole-value variable reference as the page would read it now.
     std::function<QString(const QString& value)> resolveValue;
+    // The page on screen, which the parameter editor opens beside.
+    std::function<QRect()> pageArea = {};
 };
 
 // The windows the tree's commands open, by kind of item: the parameter

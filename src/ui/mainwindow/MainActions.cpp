@@ -137,6 +137,7 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
     make(MainAction::ResetOptions, "actionResetOptions", QStringLiteral("&Reset default options"));
     make(MainAction::Exit, "actionExit", QStringLiteral("E&xit"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    make(MainAction::ClearRecent, "actionClearRecent", QStringLiteral("&Clear list"));
 
     const std::pair<MainAction, PreviewMode> previews[] = {
         {MainAction::PreviewPrinter, PreviewMode::Printer},
@@ -242,8 +243,11 @@ void MainActions::buildMenus(QMenuBar* bar) {
     };
 
     QMenu* file = addMenu(bar, QStringLiteral("&File"), "FileMenu");
-    add(file, {MainAction::New, MainAction::Open, MainAction::Save, MainAction::SaveAs,
-               MainAction::UpdateThumbnail});
+    add(file, {MainAction::New, MainAction::Open});
+    QMenu* recent = addMenu(file, QStringLiteral("Open Recen&t"), "RecentMenu");
+    recent->addSeparator();
+    add(recent, {MainAction::ClearRecent});
+    add(file, {MainAction::Save, MainAction::SaveAs, MainAction::UpdateThumbnail});
     file->addSeparator();
     add(file, {MainAction::Print, MainAction::Export});
     file->addSeparator();

@@ -30,6 +30,9 @@ enum class MainAction {
     Preferences,
     ResetOptions,
     Exit,
+    // File > Open Recent > Clear list (the calendars above it are the
+    // main window's).
+    ClearRecent,
     // Canvas
     PreviewPrinter,
     PreviewExport,

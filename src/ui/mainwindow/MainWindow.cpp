@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -31,6 +32,9 @@
 
 #include "core/FileAccess.h"
 #include "core/MessageSink.h"
+#include "core/RecentFiles.h"
+#include "core/Recovery.h"
+#include "document/CalendarFile.h"
 #include "output/Defaults.h"
 #include "output/PageRun.h"
 #include "output/ProgramSettings.h"
@@ -40,6 +44,7 @@
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/FormParts.h"
 #include "ui/common/ParamEditing.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/editor/CalendarTreeModel.h"
 #include "ui/editor/EditorPage.h"
 #include "ui/editor/OptionsPage.h"
@@ -122,9 +127,15 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     const auto showHelp = [this](const QString& topic) { this->showHelp(topic); };
     itemEditors_ = std::make_unique<ItemEditorWindows>(ItemEditorWindowsContext{
         this, ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, ctx_.dialogs, page_.session,
-        *printer_, showHelp, [this](const QString& value) {
+        *printer_, showHelp,
+        [this](const QString& value) {
             ScriptEnvironment env = pageEnvironment();
             return ScriptRun(env).ResolveValue(value);
+        },
+        [this] {
+            QWidget* page = preview_ ? preview_->viewport() : nullptr;
+            return page && page->isVisible() ? QRect(page->mapToGlobal(QPoint(0, 0)), page->size())
+                                             : QRect();
         }});
     commands_ = std::make_unique<TreeCommands>(editor_, *itemEditors_, ctx_.sink);
     output_ = std::make_unique<OutputCommands>(
@@ -132,10 +143,10 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
                       printerGeometry_, page_, *source_, ctx_.documentsFolder});
     browser_ =
         std::make_unique<CalendarBrowser>(ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, this);
-    eventsEditor_ =
-        std::make_unique<EventsEditor>(EventsEditorContext{ctx_.prefs, ctx_.settings, *ctx_.store,
-                                                           ctx_.sink, ctx_.dialogs, showHelp},
-                                       this);
+    eventsEditor_ = std::make_unique<EventsEditor>(
+        EventsEditorContext{ctx_.prefs, ctx_.settings, *ctx_.store, ctx_.sink, ctx_.dialogs,
+                            showHelp, ctx_.recoveryFolder},
+        this);
 
     actions_ =
         new MainActions(editor_.undoStack().createUndoAction(this, QStringLiteral("&Undo")),
@@ -147,6 +158,8 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     actions_->fillToolBar(bar);
     actions_->fillSideBar(*editorPage_);
     connectActions();
+    recent_ = std::make_unique<RecentFiles>(*ctx_.store, QStringLiteral("RecentCalendars"));
+    refreshRecentMenu();
 
     connect(output_.get(), &OutputCommands::printerChanged, this, [this] {
         checkOrientation();
@@ -154,6 +167,14 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     });
     connect(output_.get(), &OutputCommands::exportImageChanged, this,
             &MainWindow::pageSettingsChanged);
+    recovery_ = std::make_unique<AutoRecovery>(
+        RecoverySlot(ctx_.recoveryFolder, QStringLiteral("calendar"), QStringLiteral("dw2")),
+        AutoRecovery::Work{[this] { return editor_.modified(); },
+                           [this] { return editor_.session().path; },
+                           [this](const QString& copy) {
+                               RecordingMessageSink quiet;
+                               return SaveCalendar(editor_.session().document, copy, quiet);
+                           }});
     editor_.addObserver(this);
     page_.dateControls.changed = [this] {
         dateBar_->refresh();
@@ -289,6 +310,10 @@ void MainWindow::connectActions() {
     connect(action(MainAction::Save), &QAction::triggered, this, [this] { fileSave(); });
     connect(action(MainAction::SaveAs), &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(action(MainAction::Exit), &QAction::triggered, this, &QWidget::close);
+    connect(action(MainAction::ClearRecent), &QAction::triggered, this, [this] {
+        recent_->clear();
+        refreshRecentMenu();
+    });
 
     // Commands that read the calendar take a value still being typed in the
     // Options tab first.
@@ -359,15 +384,18 @@ void MainWindow::connectActions() {
 
 void MainWindow::applyWindowSettings() {
     const MainWindowSettings& s = ctx_.settings;
-    QSize size = this->size();
+    // The saved size, else one that shows the Options column and the page
+    // at a readable zoom; the saved place while it is on the screen.
+    const QRect available = AvailableScreenArea(this);
+    QSize size = FirstMainWindowSize(available);
     if (s.mainWidth > 0) size.setWidth(s.mainWidth);
     if (s.mainHeight > 0) size.setHeight(s.mainHeight);
+    const QRect placed = PlaceWindow(available, size, s.mainPosition);
+    size = placed.size();
     resize(size);
+    move(placed.topLeft());
     normalSize_ = size;
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        move(avail.center() - rect().center());
-    }
+    normalPosition_ = placed.topLeft();
     if (s.pageWidth > 0) {
         const int total = std::max(splitter_->width(), size.width());
         splitter_->setSizes({s.pageWidth, std::max(100, total - s.pageWidth)});
@@ -383,7 +411,9 @@ void MainWindow::applyWindowSettings() {
 void MainWindow::openAtStart(const QString& commandLineFile) {
     const QString last = ctx_.settings.lastCalendar;
     fileNew();
-    if (!commandLineFile.isEmpty()) {
+    if (offerRecovery()) {
+        // The work a crash interrupted comes first.
+    } else if (!commandLineFile.isEmpty()) {
         const QString full = QFileInfo(commandLineFile).absoluteFilePath();
         if (const QString refused = StartFileRefusal(full); !refused.isEmpty())
             ctx_.sink.error(refused);
@@ -392,6 +422,9 @@ void MainWindow::openAtStart(const QString& commandLineFile) {
     } else if (ctx_.prefs.autoloadcal && last != QLatin1String(FileFlow::kUntitled)) {
         loadCalendar(last);
     }
+    // An events list a crash interrupted opens in its editor once the
+    // window is up.
+    if (eventsEditor_->offerRecovery()) QTimer::singleShot(0, this, &MainWindow::runEventsEditor);
     // The options are what a user fills in first.
     optionsPage_->tree()->setFocus();
 }
@@ -406,6 +439,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     s.mainMax = isMaximized();
     s.mainWidth = normalSize_.width();
     s.mainHeight = normalSize_.height();
+    s.mainPosition = normalPosition_;
     s.pageWidth = splitter_->sizes().value(0, 0);
     s.descColWidth = optionsPage_->tree()->header()->sectionSize(0);
     s.dataColWidth = editorPage_->tree()->header()->sectionSize(0);
@@ -425,7 +459,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         s.lastCalendar = calendarPath();
         if (ctx_.writeSettings) ctx_.writeSettings();
     }
+    // A clean exit: saved or dropped, nothing to recover.
+    recovery_->noteClean();
     event->accept();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (isVisible() && !isMaximized() && !isMinimized() && !isFullScreen()) normalPosition_ = pos();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -469,25 +510,78 @@ void MainWindow::fileOpen() {
 }
 
 bool MainWindow::loadCalendar(const QString& path) {
-    DefaultsTargets targets;
-    targets.exportSettings = &page_.exportSettings;
-    targets.dateControls = &page_.dateControls;
-    targets.applyPrinter = [this](const DocNode& item) {
-        ApplyPrinterPreset(ReadPrinterPreset(item), *printer_, ctx_.prefs.balancemargins,
-                           printerGeometry_);
-        checkOrientation();
+    if (!editor_.load(path, ctx_.sink, defaultsOnLoad())) return false;
+    showLoaded();
+    noteRecent(path);
+    return true;
+}
+
+QStringList MainWindow::recentCalendars() const {
+    return recent_->files();
+}
+
+void MainWindow::noteRecent(const QString& path) {
+    recent_->add(QFileInfo(path).absoluteFilePath());
+    refreshRecentMenu();
+}
+
+void MainWindow::refreshRecentMenu() {
+    QMenu* menu = actions_->menu(QStringLiteral("RecentMenu"));
+    for (QAction* a : menu->actions())
+        if (a->data().isValid()) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    QAction* before = menu->actions().value(0);
+    const QStringList files = recent_->files();
+    for (int i = 0; i < files.size(); ++i) {
+        // "&1 name.dw2", the whole path as the hint; ampersands in names are
+        // shown, not taken as mnemonics.
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(u'&', QStringLiteral("&&"));
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), menu);
+        item->setData(files[i]);
+        item->setToolTip(files[i]);
+        item->setStatusTip(files[i]);
+        connect(item, &QAction::triggered, this, [this, path = files[i]] { openRecent(path); });
+        menu->insertAction(before, item);
+    }
+    menu->setToolTipsVisible(true);
+    menu->setEnabled(!files.isEmpty());
+    action(MainAction::ClearRecent)->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::openRecent(const QString& path) {
+    optionsPage_->commitPendingEdit();
+    if (!ConfirmDiscard()) return;
+    // A calendar that is gone leaves the list after its message.
+    if (!loadCalendar(path)) {
+        recent_->remove(path);
+        refreshRecentMenu();
+    }
+}
+
+std::function<void(CalendarSession&)> MainWindow::defaultsOnLoad() {
+    return [this](CalendarSession& s) {
+        DefaultsTargets targets;
+        targets.exportSettings = &page_.exportSettings;
+        targets.dateControls = &page_.dateControls;
+        targets.applyPrinter = [this](const DocNode& item) {
+            ApplyPrinterPreset(ReadPrinterPreset(item), *printer_, ctx_.prefs.balancemargins,
+                               printerGeometry_);
+            checkOrientation();
+        };
+        ApplyDefaults(s.document, targets, Today());
     };
-    const DaySerial today = Today();
-    const bool ok = editor_.load(
-        path, ctx_.sink, [&](CalendarSession& s) { ApplyDefaults(s.document, targets, today); });
-    if (!ok) return false;
+}
+
+void MainWindow::showLoaded() {
     emptyCaches();
     zoomBar_->setValue(kZoomFit);
     dateBar_->refresh();
     UpdateCaption();
     preview_->relayout();
     preview_->invalidate();
-    return true;
 }
 
 bool MainWindow::fileSave() {
@@ -525,10 +619,34 @@ void MainWindow::resetDefaultOptions() {
 
 void MainWindow::stateChanged(bool content) {
     UpdateCaption();
+    if (content) {
+        recovery_->noteEdit();
+    } else if (!editor_.modified()) {
+        // Saved (also on the way out): nothing to recover, and a calendar to
+        // offer under Open Recent.
+        recovery_->noteClean();
+        if (!editor_.session().path.isEmpty()) noteRecent(editor_.session().path);
+    }
     if (!content) return;
     emptyCaches();
     preview_->relayout();
     preview_->invalidate();
+}
+
+bool MainWindow::offerRecovery() {
+    const std::optional<RecoveredWork> left = recovery_->slot().pending();
+    if (!left) return false;
+    const MsgButton answer =
+        ctx_.sink.confirm(RecoveryQuestion(*left), {MsgButton::Yes, MsgButton::No}, MsgButton::Yes);
+    if (answer != MsgButton::Yes) {
+        recovery_->slot().clear();
+        return false;
+    }
+    if (!editor_.restore(left->copy, left->originalPath, ctx_.sink, defaultsOnLoad())) return false;
+    // The copy stays until the calendar is saved or dropped.
+    recovery_->adopt();
+    showLoaded();
+    return true;
 }
 
 void MainWindow::runEventsEditor() {

@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace dw {
 
+class AutoRecovery;
+class RecentFiles;
 class CalendarBrowser;
 class CommonDialogs;
 class DateBar;
@@ -59,6 +61,9 @@ struct MainWindowContext {
     QString helpFolder = {};
     // The version service; empty: the program's own.
     QUrl versionService = {};
+    // Where copies of unsaved work wait for the next start after a crash;
+    // empty: none are kept.
+    QString recoveryFolder = {};
     // Where the long-lived windows keep their own geometry; without it (in
     // some tests) a temporary store stands in.
     QSettings* store = nullptr;
@@ -110,6 +115,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     // The parts, for the windows that work with them and for tests.
     QAction* action(MainAction id) const { return actions_->get(id); }
     const MainActions& actions() const { return *actions_; }
+    // The calendars File > Open Recent offers, newest first.
+    QStringList recentCalendars() const;
     CalendarEditor& editor() { return editor_; }
     CalendarSession& session() { return page_.session; }
     DateControls& dateControls() { return page_.dateControls; }
@@ -139,6 +146,7 @@ class MainWindow : public QMainWindow, private EditObserver {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     class PageSource;
@@ -167,6 +175,18 @@ class MainWindow : public QMainWindow, private EditObserver {
     void emptyCaches();
     void refreshPrinterGeometry();
     void runEventsEditor();
+    // File > Open Recent: the calendars opened or saved last, newest first.
+    void refreshRecentMenu();
+    void noteRecent(const QString& path);
+    void openRecent(const QString& path);
+    // Offers the unsaved work a crash left behind; true when the calendar
+    // was restored.
+    bool offerRecovery();
+    // What a calendar read from a file applies before it shows: its Defaults
+    // items (export image, dates, printer).
+    std::function<void(CalendarSession&)> defaultsOnLoad();
+    // The window after a calendar was read: caches, zoom, dates, caption.
+    void showLoaded();
     void runPreferences();
     void showAbout();
     // Enables the Edit and Add commands for the tab and the focus.
@@ -185,6 +205,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     CalendarFile calendarFile_{editor_};
     FileFlow fileFlow_;
     std::unique_ptr<PageSource> source_;
+    std::unique_ptr<AutoRecovery> recovery_;
+    std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<QSettings> ownStore_;
     std::unique_ptr<ItemEditorWindows> itemEditors_;
     std::unique_ptr<TreeCommands> commands_;
@@ -204,6 +226,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     QLabel* status1_ = nullptr;
     QLabel* status2_ = nullptr;
     QSize normalSize_;
+    QPoint normalPosition_;
     HelpWindow* help_ = nullptr;
     VersionCheckDialog* version_ = nullptr;
 };

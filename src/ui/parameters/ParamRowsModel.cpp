@@ -1,5 +1,7 @@
 #include "ui/parameters/ParamRowsModel.h"
 
+#include "ui/common/ParamEditing.h"
+
 namespace dw {
 
 ParamRowsModel::ParamRowsModel(QObject* parent) : QAbstractItemModel(parent) {}
@@ -86,7 +88,14 @@ int ParamRowsModel::columnCount(const QModelIndex&) const {
 
 QVariant ParamRowsModel::data(const QModelIndex& index, int role) const {
     const TParamRec* rec = record(index);
-    if (!rec || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    if (!rec) return {};
+    if (role == Qt::DecorationRole) {
+        // A colour value shows its swatch beside the text.
+        if (index.column() == ValueColumn && rec->ptype == ParamKind::Color)
+            if (const std::optional<QColor> swatch = ColorSwatchOf(rec->pvalue)) return *swatch;
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     return index.column() == ParameterColumn ? rec->pname : rec->pvalue;
 }
 

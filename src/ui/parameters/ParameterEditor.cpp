@@ -21,6 +21,8 @@
 #include "core/MessageSink.h"
 #include "render/RenderTarget.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/ParamEditing.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/events/EventFileSelectionDialog.h"
 #include "ui/parameters/ParamRowsModel.h"
 #include "ui/parameters/ValuePreview.h"
@@ -151,11 +153,11 @@ ParameterEditor::ParameterEditor(ParameterEditorContext context, QWidget* parent
     tree_->setAccessibleName(QStringLiteral("Parameters"));
     tree_->setModel(model_);
     auto* delegate = new ParamDelegate(tree_);
-    delegate->editorHeight = [this](const QModelIndex& index) {
-        if (model_->rowOf(index) != editingRow_) return 0;
-        return editingStyle_ && editingStyle_->field == ParamEditorStyle::Field::Text
-                   ? edit_->sizeHint().height()
-                   : combo_->sizeHint().height();
+    // Every row is as tall as the tallest editor, so that opening one on a
+    // row moves no other row: the next click lands where it was aimed.
+    delegate->editorHeight = [this](const QModelIndex&) {
+        return edit_ && combo_ ? std::max(edit_->sizeHint().height(), combo_->sizeHint().height())
+                               : 0;
     };
     tree_->setItemDelegate(delegate);
     tree_->setIndentation(12);
@@ -300,6 +302,7 @@ bool ParameterEditor::edit(ItemRows& rows, const QString& caption, const QString
         tree_->setFocus();
     }
     updatePreview();
+    place();
     if (geometry_.maximized) setWindowState(windowState() | Qt::WindowMaximized);
 
     const bool accepted = exec() == QDialog::Accepted;
@@ -401,6 +404,18 @@ void ParameterEditor::setEditorText(const QString& text) {
 
 void ParameterEditor::editorTextChanged(const QString& text) {
     if (loadingEditor_ || !editorOpen()) return;
+    // A colour typed as #rrggbb or a name shows on the page as it is typed;
+    // Ok stores it as the calendar writes colours.
+    const TParamRec* row = rows_ && editingRow_ < static_cast<int>(rows_->size())
+                               ? &(*rows_)[static_cast<size_t>(editingRow_)]
+                               : nullptr;
+    if (row && row->ptype == ParamKind::Color) {
+        const std::optional<QString> colour = ColorInputText(text);
+        if (colour && !colour->isEmpty()) {
+            model_->setValue(editingRow_, *colour);
+            return;
+        }
+    }
     model_->setValue(editingRow_, text);
 }
 
@@ -492,6 +507,46 @@ bool ParameterEditor::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void ParameterEditor::accept() {
+    closeEditor(false);
+    if (rows_) {
+        for (size_t i = 0; i < rows_->size(); ++i) {
+            const TParamRec& row = (*rows_)[i];
+            if (row.ptype != ParamKind::Color) continue;
+            QString value = row.pvalue;
+            const int r = static_cast<int>(i);
+            if (!TakeColorInput(value, row.pname, ctx_.sink)) {
+                const QModelIndex at = model_->indexOfRow(r, ParamRowsModel::ValueColumn);
+                tree_->setCurrentIndex(at);
+                tree_->scrollTo(at);
+                tree_->setFocus();
+                return;
+            }
+            if (value != row.pvalue) model_->setValue(r, value);
+        }
+    }
+    QDialog::accept();
+}
+
+void ParameterEditor::place() {
+    // Where the user last put it; else beside the page it edits, so the
+    // page stays in view.
+    const QRect available = AvailableScreenArea(parentWidget() ? parentWidget() : this);
+    if (geometry_.position) {
+        const QRect there = PlaceWindow(available, size(), geometry_.position);
+        resize(there.size());
+        move(there.topLeft());
+    } else if (ctx_.pageArea) {
+        const QRect page = ctx_.pageArea();
+        if (!page.isEmpty()) move(PlaceBeside(available, frameGeometry().size(), page));
+    }
+}
+
+void ParameterEditor::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (isVisible() && !isMaximized() && !isMinimized()) geometry_.position = pos();
 }
 
 void ParameterEditor::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -45,6 +46,9 @@ struct ParameterEditorContext {
     // A whole-value variable reference as the page would read it now, for
     // the value preview; when empty, references are shown as written.
     std::function<QString(const QString& value)> resolveValue;
+    // The page the edits show on, in screen coordinates: the editor opens
+    // beside it, not over it. Empty: centred over its parent.
+    std::function<QRect()> pageArea = {};
 };
 
 // The parameter editor of a drawing component: its parameter rows as a
@@ -73,12 +77,21 @@ class ParameterEditor : public QDialog {
     void closeEditor(bool focusTree);
     bool editorOpen() const { return editingRow_ >= 0; }
 
+  public Q_SLOTS:
+    // Ok: colours typed as #rrggbb or as names are stored as the calendar
+    // writes them; one that names no colour is refused by the field's name
+    // and the window stays open on it.
+    void accept() override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
+    // Puts the window where it was last, or beside the page.
+    void place();
     void buildEditors();
     void placeEditor();
     void editorTextChanged(const QString& text);
