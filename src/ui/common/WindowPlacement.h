@@ -23,7 +23,8 @@ QRect PlaceWindow(const QRect& available, QSize size, std::optional<QPoint> save
 // Where a window of `size` goes so that it covers as little of `keep` (the
 // page it edits) as the screen allows: left of it, else right of it, else
 // above or below (each moved onto the screen as far as needed), else the
-// place that hides least of it. Tops line up with `keep` where they can. All rectangles in the screen's coordinates.
+// place that hides least of it. Tops line up with `keep` where they can. All rectangles in the
+// screen's coordinates.
 QPoint PlaceBeside(const QRect& available, QSize size, const QRect& keep);
 
 // The free area of the screen that shows `widget` (the primary screen's

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QRect>
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
