@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // The window title is the program's own caption; the desktop entry names
     // the program to the desktop (its icon, its task bar entry). A display
     // name would be added to every title.
-    QGuiApplication::setDesktopFileName(QStringLiteral("datewright"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quillmoor.Datewright"));
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationVersion(QString::fromLatin1(dw::kProgramVersion));
     dw::DesktopProgram program({});

@@ -11,8 +11,8 @@ PACKAGES=(
   libical-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libdeflate-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig fonts-liberation fonts-dejavu-core poppler-utils
-  desktop-file-utils shared-mime-info dpkg-dev file
+  fontconfig fonts-liberation fonts-liberation2 fonts-croscore fonts-dejavu-core poppler-utils
+  desktop-file-utils shared-mime-info appstream dpkg-dev file
   clang libclang-rt-14-dev clang-format
   locales
   python3 python3-holidays

@@ -14,8 +14,9 @@ fail() { echo "check-install: $*" >&2; exit 1; }
 files=(
   bin/datewright
   bin/datewright-cli
-  share/applications/datewright.desktop
+  share/applications/com.quillmoor.Datewright.desktop
   share/mime/packages/datewright.xml
+  share/metainfo/com.quillmoor.Datewright.metainfo.xml
   share/thumbnailers/datewright.thumbnailer
   share/datewright/help/index.htm
   share/datewright/help/MonthCal.htm
@@ -41,13 +42,19 @@ diff -r "$(dirname "$0")/../../help" "$prefix/share/datewright/help" >/dev/null 
   fail "the help pages differ from the source tree's"
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/datewright.desktop" ||
+  desktop-file-validate "$prefix/share/applications/com.quillmoor.Datewright.desktop" ||
     fail "desktop-file-validate refuses the menu entry"
 else
   echo "check-install: desktop-file-validate missing (desktop-file-utils); not validated" >&2
 fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/com.quillmoor.Datewright.metainfo.xml" \
+    >/dev/null || fail "appstreamcli refuses the software centres' description"
+else
+  echo "check-install: appstreamcli missing (appstream); not validated" >&2
+fi
 grep -q '^MimeType=.*application/x-datewright-calendar;' \
-  "$prefix/share/applications/datewright.desktop" || fail "the menu entry opens no calendars"
+  "$prefix/share/applications/com.quillmoor.Datewright.desktop" || fail "the menu entry opens no calendars"
 
 if command -v update-mime-database >/dev/null; then
   update-mime-database "$prefix/share/mime"

@@ -24,6 +24,7 @@
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/FormParts.h"
 #include "ui/common/ParamEditing.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/events/EventFileSelectionDialog.h"
@@ -318,6 +319,32 @@ QRect PixelsOf(const QImage& image, const QColor& color) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) == color) box |= QRect(x, y, 1, 1);
     return box;
+}
+
+TEST(FontLists, AFaceNotInstalledShowsTheFaceDrawnInItsPlace) {
+    const QStringList installed = QFontDatabase::families();
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(FontShownAs(installed.first()), installed.first());
+    EXPECT_EQ(FontShownAs(""), "");
+    EXPECT_EQ(FontShownAs("[Face]"), "[Face]");
+    // No machine of ours has Arial; fontconfig draws a metric twin instead.
+    ASSERT_FALSE(installed.contains("Arial"));
+    const QString arial = FontShownAs("Arial");
+    EXPECT_TRUE(arial.startsWith(QStringLiteral("Arial \u2192 "))) << arial.toStdString();
+    EXPECT_GT(arial.size(), 8);
+
+    QComboBox list;
+    AddFontChoices(&list, "Arial");
+    EXPECT_EQ(list.count(), installed.size() + 1);
+    EXPECT_EQ(list.itemText(0), arial);
+    list.setCurrentIndex(0);
+    EXPECT_EQ(FontChoice(&list), "Arial");  // the value is kept as written
+    list.setCurrentIndex(1);
+    EXPECT_EQ(FontChoice(&list), installed.first());
+    // An installed face is not offered twice.
+    QComboBox plain;
+    AddFontChoices(&plain, installed.first());
+    EXPECT_EQ(plain.count(), installed.size());
 }
 
 TEST(ValuePreview, EmptyTextLeavesThePanel) {

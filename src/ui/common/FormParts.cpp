@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -74,6 +77,25 @@ QLabel* TextPanel(QWidget* parent, const QString& name) {
     panel->setMargin(4);
     panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return panel;
+}
+
+QString FontShownAs(const QString& family) {
+    if (family.trimmed().isEmpty() || family.startsWith(QLatin1Char('['))) return family;
+    const QString drawn = QFontInfo(QFont(family)).family();
+    if (drawn.isEmpty() || drawn.compare(family, Qt::CaseInsensitive) == 0) return family;
+    return family + QStringLiteral(" \u2192 ") + drawn;
+}
+
+void AddFontChoices(QComboBox* list, const QString& current) {
+    const QStringList installed = QFontDatabase::families();
+    if (!current.isEmpty() && !installed.contains(current, Qt::CaseInsensitive))
+        list->addItem(FontShownAs(current), current);
+    for (const QString& face : installed) list->addItem(face, face);
+}
+
+QString FontChoice(const QComboBox* list) {
+    const QVariant face = list->currentData();
+    return face.isValid() ? face.toString() : list->currentText();
 }
 
 }  // namespace dw

@@ -6,6 +6,7 @@
 class QAction;
 class QBoxLayout;
 class QDialog;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -41,5 +42,16 @@ QBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons);
 
 // A sunken panel of text, as the dialogs' headers and status lines are.
 QLabel* TextPanel(QWidget* parent, const QString& name);
+
+// The name a font is drawn under when it is not installed: "Arial →
+// Liberation Sans" for the face fontconfig puts in its place; the name alone
+// for an installed face, the empty text or a variable reference.
+QString FontShownAs(const QString& family);
+
+// Fills a font list with the installed faces and, first, `current` when it
+// is not installed, shown as FontShownAs says. Each entry carries its face's
+// own name as data, which FontChoice answers.
+void AddFontChoices(QComboBox* list, const QString& current);
+QString FontChoice(const QComboBox* list);
 
 }  // namespace dw

@@ -18,6 +18,7 @@
 #include "core/Values.h"
 #include "render/RenderTarget.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/FormParts.h"
 #include "ui/common/ItemDialogParts.h"
 #include "ui/common/ParamEditing.h"
 
@@ -74,7 +75,7 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     combo->setEditable(!IsList(type));
     combo->setInsertPolicy(QComboBox::NoInsert);
     if (type == QLatin1String("Font"))
-        combo->addItems(QFontDatabase::families());
+        AddFontChoices(combo, u->varcurrent);
     else if (type == QLatin1String("Picklist"))
         combo->addItems(u->varpick.split(QLatin1Char('|')));
     layout->addWidget(combo, 1);
@@ -96,7 +97,7 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     } else {
         // A value picked from a list counts at once.
         connect(combo, &QComboBox::activated, self, [self, editor, combo] {
-            Q_EMIT self->editing(combo->currentText());
+            Q_EMIT self->editing(FontChoice(combo));
             Q_EMIT self->commitData(editor);
         });
     }
@@ -108,7 +109,8 @@ void OptionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     const TUserVarRec* u = model_.user(index.row());
     if (!combo || !u) return;
     const QSignalBlocker block(combo);
-    const int found = combo->findText(u->varcurrent, Qt::MatchExactly);
+    int found = combo->findData(u->varcurrent);
+    if (found < 0) found = combo->findText(u->varcurrent, Qt::MatchExactly);
     if (found >= 0)
         combo->setCurrentIndex(found);
     else if (combo->isEditable())
@@ -122,7 +124,7 @@ void OptionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     auto* combo = editor->findChild<QComboBox*>(QStringLiteral("OptCombo"));
     if (!combo) return;
     if (!combo->isEditable() && combo->currentIndex() < 0) return;  // nothing picked
-    QString value = combo->currentText();
+    QString value = combo->isEditable() ? combo->currentText() : FontChoice(combo);
     const TUserVarRec* u = model_.user(index.row());
     if (u && u->vartype == QLatin1String("Color")) {
         // Typed colours are stored as the calendar writes them; a text that

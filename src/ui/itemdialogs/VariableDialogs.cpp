@@ -12,6 +12,7 @@
 
 #include "core/MessageSink.h"
 #include "script/ItemDialogRules.h"
+#include "ui/common/FormParts.h"
 #include "ui/common/ItemDialogParts.h"
 #include "ui/common/ParamEditing.h"
 
@@ -53,21 +54,20 @@ class VariableValueField : public QWidget {
         picker_->setVisible(editing.picker);
         picker_->setEnabled(pickerAvailable);
         fonts_->clear();
-        if (fontList_) fonts_->addItems(QFontDatabase::families());
         setText(editing.initial);
     }
-    // A font that is not installed is offered first in the list, so that
-    // the value is kept.
+    // A font that is not installed is offered first in the list, with the
+    // face drawn in its place, so that the value is kept.
     void setText(const QString& value) {
         if (!fontList_) {
             text_->setText(value);
             return;
         }
-        if (!value.isEmpty() && fonts_->findText(value, Qt::MatchExactly) < 0)
-            fonts_->insertItem(0, value);
-        ShowInList(fonts_, value);
+        fonts_->clear();
+        AddFontChoices(fonts_, value);
+        fonts_->setCurrentIndex(fonts_->findData(value));
     }
-    QString text() const { return fontList_ ? ListText(fonts_) : text_->text(); }
+    QString text() const { return fontList_ ? FontChoice(fonts_) : text_->text(); }
 
   private:
     QLineEdit* text_;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "render/RenderTarget.h"
+#include "ui/common/FormParts.h"
 
 namespace dw {
 
@@ -43,6 +44,7 @@ void DrawValuePreview(QImage& image, ParamKind kind, const QString& text,
     target.setFont(PanelFontSpec(look.font));
     TextExtent extent = target.textExtent(text);
     int x = (width - extent.width) / 2;
+    QString shown = text;
 
     switch (kind) {
         case ParamKind::Color: {
@@ -54,11 +56,13 @@ void DrawValuePreview(QImage& image, ParamKind kind, const QString& text,
             break;
         }
         case ParamKind::FontName: {
+            // A face that is not installed shows the one drawn in its place.
             FontSpec font;
             font.face = text;
             font.height = std::max(1, height);
             target.setFont(font);
-            extent = target.textExtent(text);
+            shown = FontShownAs(text);
+            extent = target.textExtent(shown);
             x = (width - extent.width) / 2;
             break;
         }
@@ -79,7 +83,7 @@ void DrawValuePreview(QImage& image, ParamKind kind, const QString& text,
         default:
             break;
     }
-    target.textOut(x, (height - extent.height) / 2, text);
+    target.textOut(x, (height - extent.height) / 2, shown);
 }
 
 }  // namespace dw
