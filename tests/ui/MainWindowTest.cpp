@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUndoStack>
@@ -430,6 +431,30 @@ TEST_F(Window, OpenRecentOffersTheLastCalendars) {
     EXPECT_TRUE(window->recentCalendars().isEmpty());
     EXPECT_EQ(shown(), QStringList{"&Clear list"});
     EXPECT_FALSE(recent->isEnabled());
+}
+
+TEST_F(Window, ToolBarIconsAreOneSetAndEachCommandHasItsOwn) {
+    QToolBar* bar = window->findChild<QToolBar*>("ToolBar1");
+    ASSERT_NE(bar, nullptr);
+    QSet<qint64> pictures;
+    int buttons = 0;
+    for (QToolButton* b : bar->findChildren<QToolButton*>()) {
+        if (b->icon().isNull() || b->objectName().startsWith("qt_")) continue;  // Qt's own
+        ++buttons;
+        // Every picture fills the bar's size; no two commands share one.
+        EXPECT_EQ(b->icon().actualSize(QSize(32, 32)), QSize(32, 32))
+            << b->objectName().toStdString();
+        const QImage image = b->icon().pixmap(32, 32).toImage();
+        pictures.insert(qHashBits(image.constBits(), image.sizeInBytes()));
+    }
+    EXPECT_GE(buttons, 10);
+    EXPECT_EQ(pictures.size(), buttons);
+    // The events editor's Edit is not the main window's Print.
+    auto* print = bar->findChild<QToolButton*>("PrintBtn");
+    auto* editEvent = window->eventsEditor()->findChild<QToolButton*>("EditBtn");
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(editEvent, nullptr);
+    EXPECT_NE(print->icon().pixmap(32, 32).toImage(), editEvent->icon().pixmap(32, 32).toImage());
 }
 
 TEST_F(Window, ResetDefaultOptions) {

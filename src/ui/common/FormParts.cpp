@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -37,9 +38,17 @@ QToolButton* ToolBarButton(QWidget* parent, QAction* action) {
 }
 
 void SetActionIcon(QAction* action, int fallback, const char* themeIcon) {
-    action->setIcon(QIcon::fromTheme(
-        QString::fromLatin1(themeIcon),
-        QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback))));
+    action->setIcon(CommandIcon(themeIcon, fallback));
+}
+
+QIcon CommandIcon(const char* themeIcon, int fallback) {
+    const QString name = QString::fromLatin1(themeIcon);
+    // The desktop's theme first; else our own drawing of the same name; the
+    // style's picture only where neither exists.
+    const QString own = QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+    if (QFile::exists(own)) return QIcon::fromTheme(name, QIcon(own));
+    return QIcon::fromTheme(
+        name, QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(fallback)));
 }
 
 QPushButton* OkButton(QDialog* dialog) {

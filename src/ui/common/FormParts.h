@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QAction;
+class QIcon;
 class QBoxLayout;
 class QDialog;
 class QComboBox;
@@ -26,9 +27,11 @@ QPushButton* FormButton(QWidget* parent, const QString& text, const QString& nam
 // accessible name and, with "Btn", object name. It follows the action's
 // enabled and checked state.
 QToolButton* ToolBarButton(QWidget* parent, QAction* action);
-// Gives an action the theme's picture `themeIcon`, else the style's
-// `fallback`.
+// Gives an action CommandIcon(themeIcon, fallback).
 void SetActionIcon(QAction* action, int fallback, const char* themeIcon);
+// The icon of a command by its freedesktop name: the desktop theme's, else
+// the program's own of that name, else the style's `fallback`.
+QIcon CommandIcon(const char* themeIcon, int fallback);
 
 // "Ok", the dialog's default button, accepting it; "Cancel" rejecting it.
 QPushButton* OkButton(QDialog* dialog);

@@ -396,9 +396,14 @@ void MainWindow::applyWindowSettings() {
     move(placed.topLeft());
     normalSize_ = size;
     normalPosition_ = placed.topLeft();
-    if (s.pageWidth > 0) {
+    {
+        // The tabs' width as saved; at first a third of the window, enough
+        // for the Options' descriptions and values side by side.
         const int total = std::max(splitter_->width(), size.width());
-        splitter_->setSizes({s.pageWidth, std::max(100, total - s.pageWidth)});
+        const int tabs = s.pageWidth > 0 ? s.pageWidth : std::max(360, total * 3 / 8);
+        splitter_->setSizes({tabs, std::max(100, total - tabs)});
+        if (s.descColWidth <= 0)
+            optionsPage_->tree()->header()->resizeSection(0, std::max(150, tabs / 2));
     }
     if (s.descColWidth > 0) optionsPage_->tree()->header()->resizeSection(0, s.descColWidth);
     if (s.dataColWidth > 0) editorPage_->tree()->header()->resizeSection(0, s.dataColWidth);
