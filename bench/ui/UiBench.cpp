@@ -42,6 +42,7 @@
 #include "ui/events/EventsEditor.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/PreviewArea.h"
+#include "ui/mainwindow/PreviewDrawer.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ struct Program {
     MainWindow& window() { return *program->window(); }
 };
 
+// Asks the preview for its page and waits until it is shown (it is drawn on
+// a thread of its own).
+void DrawNow(PreviewArea& preview) {
+    preview.renderNow();
+    while (preview.awaitingPage())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
 // The date bar's next day to a new page image in the preview, through the
 // window's own path (caches emptied, the page drawn for the box).
 void BM_DateStep(benchmark::State& state) {
@@ -87,11 +96,11 @@ void BM_DateStep(benchmark::State& state) {
     w.setZoom(zoom);
     QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    preview->renderNow();
+    DrawNow(*preview);
     const int before = preview->renderCount();
     for (auto _ : state) {
         w.dateControls().nextDay();
-        preview->renderNow();
+        DrawNow(*preview);
     }
     if (preview->renderCount() - before != state.iterations())
         state.SkipWithError("the preview did not draw every step");
@@ -338,16 +347,16 @@ void BM_DateStepWithPhoto(benchmark::State& state) {
     MainWindow& w = p.window();
     QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    preview->renderNow();
+    DrawNow(*preview);
     const int before = preview->renderCount();
-    const int decodes = w.pictures().decodeCount();
+    const int decodes = w.previewDrawer()->pictures().decodeCount();
     for (auto _ : state) {
         w.dateControls().nextDay();
-        preview->renderNow();
+        DrawNow(*preview);
     }
     if (preview->renderCount() - before != state.iterations())
         state.SkipWithError("the preview did not draw every step");
-    if (w.pictures().decodeCount() != decodes)
+    if (w.previewDrawer()->pictures().decodeCount() != decodes)
         state.SkipWithError("the unchanged photo was decoded again");
     if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
     state.SetLabel(
@@ -356,6 +365,36 @@ void BM_DateStepWithPhoto(benchmark::State& state) {
 BENCHMARK(BM_DateStepWithPhoto)
     ->ArgName("camera")
     ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What a date step costs the window's thread on the photo's page: the
+// request (a copy of the calendar) and nothing of the drawing, which runs on
+// the preview's own thread; the window answers the next key at once.
+void BM_DateStepWindowThread(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString photo;
+    const QString calendar = WritePhotoCalendar(dir.path(), true, photo);
+    if (calendar.isEmpty()) {
+        state.SkipWithError("the calendar was not written");
+        return;
+    }
+    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    MainWindow& w = p.window();
+    QApplication::processEvents();
+    PreviewArea* preview = w.preview();
+    DrawNow(*preview);
+    for (auto _ : state) {
+        w.dateControls().nextDay();
+        preview->renderNow();
+        state.PauseTiming();
+        DrawNow(*preview);
+        state.ResumeTiming();
+    }
+    if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
+}
+BENCHMARK(BM_DateStepWindowThread)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -374,10 +413,10 @@ void BM_FirstPreviewWithPhoto(benchmark::State& state) {
     MainWindow& w = p.window();
     QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    preview->renderNow();
+    DrawNow(*preview);
     QFile file(photo);
     QDateTime stamp = QDateTime::currentDateTime();
-    const int decodes = w.pictures().decodeCount();
+    const int decodes = w.previewDrawer()->pictures().decodeCount();
     for (auto _ : state) {
         state.PauseTiming();
         stamp = stamp.addSecs(1);
@@ -386,9 +425,9 @@ void BM_FirstPreviewWithPhoto(benchmark::State& state) {
         file.close();
         state.ResumeTiming();
         w.dateControls().nextDay();
-        preview->renderNow();
+        DrawNow(*preview);
     }
-    if (w.pictures().decodeCount() - decodes != state.iterations())
+    if (w.previewDrawer()->pictures().decodeCount() - decodes != state.iterations())
         state.SkipWithError("the photo was not decoded at every step");
     if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
     state.SetLabel(

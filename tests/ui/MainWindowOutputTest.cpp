@@ -22,6 +22,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WidgetTesting.h"
 #include "core/MessageSink.h"
 #include "document/ItemParameters.h"
 #include "print/QtPrinter.h"
@@ -38,7 +39,7 @@ namespace dw {
 namespace {
 
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    test::SettlePreviews();
 }
 
 // Answers the next modal dialog once it is up.

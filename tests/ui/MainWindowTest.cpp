@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,6 +37,8 @@
 #include "core/MessageSink.h"
 #include "document/ItemParameters.h"
 #include "events/Occurrences.h"
+#include "output/PageContext.h"
+#include "output/PreviewSnapshot.h"
 #include "print/QtPrinter.h"
 #include "ui/app/DesktopProgram.h"
 #include "ui/common/CommonDialogs.h"
@@ -47,6 +50,7 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/OutputCommands.h"
 #include "ui/mainwindow/PreviewArea.h"
+#include "ui/mainwindow/PreviewDrawer.h"
 
 namespace dw {
 namespace {
@@ -58,7 +62,7 @@ const QString kThumbnailQuestion = QStringLiteral(
 
 // Runs queued work (the preview draws its page once the program is idle).
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    test::SettlePreviews();
 }
 
 // A main window over a temporary Documents folder, with recorded messages,
@@ -293,13 +297,13 @@ TEST_F(Window, DateStepsDecodeOnlyChangedPictures) {
     ASSERT_FALSE(page.isNull());
     const QPoint middle(page.width() / 2, page.height() / 2);
     EXPECT_GT(qRed(page.pixel(middle)), 150);
-    EXPECT_EQ(window->pictures().decodeCount(), 1);
+    EXPECT_EQ(window->previewDrawer()->pictures().decodeCount(), 1);
 
     const int drawn = window->preview()->renderCount();
     window->dateControls().nextDay();
     Settle();
     EXPECT_EQ(window->preview()->renderCount(), drawn + 1);
-    EXPECT_EQ(window->pictures().decodeCount(), 1);
+    EXPECT_EQ(window->previewDrawer()->pictures().decodeCount(), 1);
 
     picture.fill(qRgb(0, 0, 200));
     QByteArray blue;
@@ -312,10 +316,74 @@ TEST_F(Window, DateStepsDecodeOnlyChangedPictures) {
     window->dateControls().nextDay();
     Settle();
     EXPECT_EQ(window->preview()->renderCount(), drawn + 2);
-    EXPECT_EQ(window->pictures().decodeCount(), 2);
+    EXPECT_EQ(window->previewDrawer()->pictures().decodeCount(), 2);
     const QImage& again = window->preview()->pageImage();
     EXPECT_GT(qBlue(again.pixel(middle)), 150);
     EXPECT_LT(qRed(again.pixel(middle)), 60);
+}
+
+// The preview's pages are drawn on a thread of their own: the window's
+// thread only asks, the newest request wins, and what drawing says is shown
+// on the window's thread, once.
+TEST_F(Window, PagesAreDrawnOffTheWindowsThreadNewestFirst) {
+    const QString calendar = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n<Datewright><Version>2.00</Version><Defaults></Defaults>"
+        "<Variables></Variables><Script><Image><File>%1</File><Fade>0</Fade><Gray>No</Gray>"
+        "<Left>0</Left><Top>0</Top><Origin>Top Left</Origin><Width>50</Width>"
+        "<Height>50</Height><Stretch>Yes</Stretch><FrameWidth>0</FrameWidth><FrameColor>"
+        "</FrameColor><ShadowColor></ShadowColor><Enabled>Yes</Enabled><Label></Label>"
+        "<Remark></Remark></Image></Script></Datewright>\n");
+    ASSERT_TRUE(test::writeBytes(file("gone.dw2"), calendar.arg(file("missing.jpg")).toUtf8()));
+
+    // Messages are shown on the window's thread.
+    struct ThreadSink : RecordingMessageSink {
+        void error(const QString& text) override {
+            threads.push_back(QThread::currentThread());
+            RecordingMessageSink::error(text);
+        }
+        std::vector<QThread*> threads;
+    };
+    ThreadSink threadSink;
+    PreviewDrawer drawer(threadSink);
+    std::vector<DrawnPreview> pages;
+    QObject::connect(&drawer, &PreviewDrawer::drawn,
+                     [&](const DrawnPreview& page) { pages.push_back(page); });
+    PageContext page(sink);
+    ASSERT_TRUE(page.load(file("gone.dw2")));
+    PreviewBox box;
+    box.width = box.height = 200;
+    // Three requests in a row: the first is drawn and thrown away, the
+    // second never drawn, the third shown.
+    for (int day = 1; day <= 3; ++day)
+        drawer.request(TakePreviewSnapshot(page, CurrentDate::fromSerial(EncodeDate(2026, 1, day)),
+                                           box, RGBColor(255, 255, 255), false));
+    EXPECT_TRUE(drawer.busy());
+    EXPECT_TRUE(pages.empty());  // nothing shown before the window's thread runs again
+    QTRY_VERIFY_WITH_TIMEOUT(!drawer.busy() && !pages.empty(), 30000);
+    Settle();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].generation, 3u);
+    EXPECT_EQ(pages[0].image.size(), QSize(200, 200));
+    EXPECT_EQ(drawer.discarded(), 1);
+    // The missing picture was said once, for the page shown, on this thread.
+    ASSERT_EQ(threadSink.texts().size(), 1);
+    EXPECT_TRUE(threadSink.texts()[0].contains("missing.jpg"))
+        << threadSink.texts()[0].toStdString();
+    EXPECT_EQ(threadSink.threads, std::vector<QThread*>{QThread::currentThread()});
+
+    // In the window: a date step asks for the page and returns at once; the
+    // page shown so far stays until the new one comes.
+    ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
+    Settle();
+    const int drawn = window->preview()->renderCount();
+    window->dateControls().nextDay();
+    window->preview()->renderNow();
+    EXPECT_TRUE(window->preview()->awaitingPage());
+    EXPECT_EQ(window->preview()->renderCount(), drawn);
+    EXPECT_FALSE(window->preview()->pageImage().isNull());
+    Settle();
+    EXPECT_FALSE(window->preview()->awaitingPage());
+    EXPECT_EQ(window->preview()->renderCount(), drawn + 1);
 }
 
 TEST_F(Window, PreviewModesSwitchTheirCommands) {

@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLatin1String>
 #include <QLineEdit>
@@ -21,6 +22,21 @@
 #include <functional>
 
 namespace dw::test {
+
+// Runs queued work until no preview waits for a page from its drawing
+// thread (the preview asks once the program is idle), at most 30 seconds.
+inline void SettlePreviews() {
+    QDeadlineTimer deadline(30000);
+    for (;;) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        bool waiting = false;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->inherits("dw::PreviewArea") && w->property("awaitingPage").toBool())
+                waiting = true;
+        if (!waiting || deadline.hasExpired()) return;
+        QTest::qWait(2);
+    }
+}
 
 // The child of `window` with that object name, a test failure when there
 // is none.

@@ -37,6 +37,7 @@
 #include "document/CalendarFile.h"
 #include "output/Defaults.h"
 #include "output/PageRun.h"
+#include "output/PreviewSnapshot.h"
 #include "output/ProgramSettings.h"
 #include "output/Thumbnail.h"
 #include "script/ScriptRun.h"
@@ -58,6 +59,7 @@
 #include "ui/mainwindow/ItemEditorWindows.h"
 #include "ui/mainwindow/OutputCommands.h"
 #include "ui/mainwindow/PreviewArea.h"
+#include "ui/mainwindow/PreviewDrawer.h"
 #include "ui/preferences/PreferencesDialog.h"
 
 namespace dw {
@@ -76,12 +78,20 @@ class MainWindow::PageSource : public PreviewSource, public PreviewModeControl {
     explicit PageSource(MainWindow& window) : w_(window) {}
     PageGeometry previewGeometry() const override { return w_.previewGeometry(); }
     QImage renderPreview(const PreviewBox& box) override {
-        const ColorValue fill = w_.preview_->mode() == PreviewMode::ExportFile
-                                    ? w_.page_.exportSettings.imageColor
-                                    : RGBColor(255, 255, 255);
-        return RenderPreviewBitmap(w_.pageEnvironment(), box, fill, w_.preview_->marginsShown());
+        return RenderPreviewBitmap(w_.pageEnvironment(), box, fill(), w_.preview_->marginsShown());
+    }
+    // The page is drawn from a copy of the calendar on the drawer's thread:
+    // typing and date steps never wait for it.
+    bool requestPreview(const PreviewBox& box) override {
+        w_.drawer_->request(TakePreviewSnapshot(w_.page_, w_.page_.dateControls.current(), box,
+                                                fill(), w_.preview_->marginsShown()));
+        return true;
     }
     bool readOutActive() const override { return w_.pages_->currentWidget() == w_.editorPage_; }
+    ColorValue fill() const {
+        return w_.preview_->mode() == PreviewMode::ExportFile ? w_.page_.exportSettings.imageColor
+                                                              : RGBColor(255, 255, 255);
+    }
     PreviewMode previewMode() const override { return w_.preview_->mode(); }
     void setPreviewMode(PreviewMode mode) override { w_.setPreviewMode(mode); }
     ScriptEnvironment pageEnvironment() override { return w_.pageEnvironment(); }
@@ -193,6 +203,9 @@ MainWindow::~MainWindow() {
     // The pages watch the edit layer, a member of this window: they go
     // before it does.
     delete takeCentralWidget();
+    // A page still being drawn finishes before the drawer goes.
+    delete drawer_;
+    drawer_ = nullptr;
     browser_.reset();
     eventsEditor_.reset();
     // The long-lived item editors keep their sizes in the store, which may
@@ -249,6 +262,9 @@ void MainWindow::buildCentre() {
     viewRow->setSpacing(2);
     preview_ = new PreviewArea(previewPanel);
     preview_->setSource(source_.get());
+    drawer_ = new PreviewDrawer(ctx_.sink, this);
+    connect(drawer_, &PreviewDrawer::drawn, preview_,
+            [this](const DrawnPreview& page) { preview_->showPage(page.image, page.box); });
     connect(preview_, &PreviewArea::positionText, this,
             [this](const QString& text) { status1_->setText(text); });
     connect(preview_, &PreviewArea::pageDrawn, this, [this] {

@@ -40,6 +40,7 @@ class MessageSink;
 class OptionsPage;
 class OutputCommands;
 class PreviewArea;
+class PreviewDrawer;
 class VersionCheckDialog;
 
 // What the main window works with and does not own: the preferences and the
@@ -126,6 +127,7 @@ class MainWindow : public QMainWindow, private EditObserver {
     OutputCommands& output() { return *output_; }
     TreeCommands& commands() { return *commands_; }
     PreviewArea* preview() const { return preview_; }
+    PreviewDrawer* previewDrawer() const { return drawer_; }
     EditorPage* editorPage() const { return editorPage_; }
     OptionsPage* optionsPage() const { return optionsPage_; }
     HelpWindow* helpWindow() const { return help_; }
@@ -205,6 +207,8 @@ class MainWindow : public QMainWindow, private EditObserver {
     CalendarFile calendarFile_{editor_};
     FileFlow fileFlow_;
     std::unique_ptr<PageSource> source_;
+    // Draws the preview's pages on a thread of its own.
+    PreviewDrawer* drawer_ = nullptr;
     std::unique_ptr<AutoRecovery> recovery_;
     std::unique_ptr<RecentFiles> recent_;
     std::unique_ptr<QSettings> ownStore_;

@@ -71,6 +71,13 @@ void PreviewArea::renderNow() {
     // screen has, not drawn small and blown up.
     const double ratio = devicePixelRatioF();
     const PreviewBox device = DevicePreviewBox(box_, ratio);
+    // A source that draws on a thread of its own answers later; the last
+    // page stays on show until then.
+    if (source_ && device.width > 0 && device.height > 0 && source_->requestPreview(device)) {
+        rendering_ = false;
+        awaiting_ = true;
+        return;
+    }
     // A large zoom of a printer page takes a moment to draw: say so.
     const bool large = qint64{device.width} * device.height > 4'000'000;
     if (large) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -136,6 +143,16 @@ void PreviewArea::updateCursor() {
 QPoint PreviewArea::boxOrigin() const {
     return QPoint(box_.left - horizontalScrollBar()->value(),
                   box_.top - verticalScrollBar()->value());
+}
+
+void PreviewArea::showPage(QImage page, const PreviewBox& deviceBox) {
+    awaiting_ = false;
+    if (!page.isNull() && box_.width > 0)
+        page.setDevicePixelRatio(double(deviceBox.width) / double(box_.width));
+    page_ = std::move(page);
+    ++renders_;
+    viewport()->update();
+    Q_EMIT pageDrawn();
 }
 
 void PreviewArea::paintEvent(QPaintEvent*) {

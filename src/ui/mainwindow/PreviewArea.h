@@ -19,6 +19,13 @@ class PreviewSource {
     // Draws the page for a box in device pixels (DevicePreviewBox); asked
     // when the cached image is out of date.
     virtual QImage renderPreview(const PreviewBox& box) = 0;
+    // Starts drawing the page for a box in device pixels away from the
+    // window's thread and answers true; the page comes back through
+    // PreviewArea::showPage. False: renderPreview draws it here and now.
+    virtual bool requestPreview(const PreviewBox& box) {
+        (void)box;
+        return false;
+    }
     // Whether the position read-out is wanted (the Editor tab is active).
     virtual bool readOutActive() const = 0;
 };
@@ -30,6 +37,7 @@ class PreviewSource {
 // mouse position is read out in the percentages item parameters take.
 class PreviewArea : public QAbstractScrollArea {
     Q_OBJECT
+    Q_PROPERTY(bool awaitingPage READ awaitingPage)
   public:
     explicit PreviewArea(QWidget* parent = nullptr);
 
@@ -53,8 +61,14 @@ class PreviewArea : public QAbstractScrollArea {
     // The page changed: it is drawn again as soon as the program is idle
     // (never inside a paint, since drawing may show a message box).
     void invalidate();
-    // Draws an out-of-date page now.
+    // Draws an out-of-date page now, or asks the source for it.
     void renderNow();
+    // A page the source drew away from the window's thread, for a box in
+    // device pixels; shown at once (scaled when the box has changed since,
+    // until the page for the new box comes).
+    void showPage(QImage page, const PreviewBox& deviceBox);
+    // A page asked for has not come yet.
+    bool awaitingPage() const { return awaiting_; }
     // Recomputes the box from the geometry and the zoom.
     void relayout();
     // Relayouts keeping the remembered view centre in the middle; with
@@ -94,6 +108,7 @@ class PreviewArea : public QAbstractScrollArea {
     bool pageValid_ = false;
     bool renderPending_ = false;
     bool rendering_ = false;
+    bool awaiting_ = false;
     PreviewBox box_;
     QImage page_;
     double fx_ = 0.5;
