@@ -172,9 +172,17 @@ void OptionDelegate::pick(QWidget* editor, const QString& type) const {
         Q_EMIT const_cast<OptionDelegate*>(this)->editing(chosen);
     }
     // Confirmed or not, the editor closes, which commits.
+    finishEditing(editor);
+}
+
+void OptionDelegate::finishEditing(QWidget* panel) const {
+    // Told once: the focus leaving an editor that is closing, or a second
+    // key, must not commit and close it again.
+    if (!panel || panel->property("finished").toBool()) return;
+    panel->setProperty("finished", true);
     auto* self = const_cast<OptionDelegate*>(this);
-    Q_EMIT self->commitData(editor);
-    Q_EMIT self->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    Q_EMIT self->commitData(panel);
+    Q_EMIT self->closeEditor(panel, QAbstractItemDelegate::NoHint);
 }
 
 QWidget* OptionDelegate::EditorOf(QObject* part) {
@@ -194,8 +202,7 @@ bool OptionDelegate::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Escape closes as Enter does: a typed value is kept.
-            Q_EMIT commitData(panel);
-            Q_EMIT closeEditor(panel, QAbstractItemDelegate::NoHint);
+            finishEditing(panel);
             return true;
         }
     }
@@ -207,10 +214,8 @@ bool OptionDelegate::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focus = QApplication::focusWidget();
         const bool inside = focus && (focus == panel || panel->isAncestorOf(focus));
         if (reason != Qt::PopupFocusReason && !inside && !QApplication::activeModalWidget() &&
-            !picking_) {
-            Q_EMIT commitData(panel);
-            Q_EMIT closeEditor(panel, QAbstractItemDelegate::NoHint);
-        }
+            !picking_)
+            finishEditing(panel);
         return false;
     }
     return QStyledItemDelegate::eventFilter(watched, event);

@@ -36,6 +36,8 @@ class OptionDelegate : public QStyledItemDelegate {
                               const QModelIndex& index) const override;
     // Rows are as tall as the value editor, so that it covers its row only.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Commits the value of the editor `panel` and closes it, once.
+    void finishEditing(QWidget* panel) const;
 
   Q_SIGNALS:
     // The text in the open editor, for the sample.

@@ -71,8 +71,7 @@ void OptionsPage::commitPendingEdit() {
     if (!current.isValid()) return;
     QWidget* editor = tree_->indexWidget(model_->index(current.row(), 1));
     if (!editor) return;
-    Q_EMIT delegate_->commitData(editor);
-    Q_EMIT delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    delegate_->finishEditing(editor);
 }
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
