@@ -157,8 +157,10 @@ bool IsCalDavCollection(const QUrl& url) {
     return url.path().endsWith(QLatin1Char('/'));
 }
 
-CalendarFetch::CalendarFetch(QNetworkAccessManager& network, FetchRequest request, Done done)
-    : network_(network), request_(std::move(request)), done_(std::move(done)) {}
+CalendarFetch::CalendarFetch(FetchRequest request, Done done)
+    : network_(std::make_unique<QNetworkAccessManager>()),
+      request_(std::move(request)),
+      done_(std::move(done)) {}
 
 CalendarFetch::~CalendarFetch() {
     finished_ = true;
@@ -238,20 +240,20 @@ void CalendarFetch::send(Step step, const QUrl& url, int redirects) {
             request.setRawHeader("Accept", "text/calendar, */*;q=0.5");
             if (!request_.etag.isEmpty())
                 request.setRawHeader("If-None-Match", request_.etag.toUtf8());
-            reply = network_.get(request);
+            reply = network_->get(request);
             break;
         case Step::PropFind:
             request.setRawHeader("Depth", "0");
             request.setHeader(QNetworkRequest::ContentTypeHeader,
                               QByteArrayLiteral("application/xml; charset=utf-8"));
-            reply = network_.sendCustomRequest(request, "PROPFIND", kPropFindBody);
+            reply = network_->sendCustomRequest(request, "PROPFIND", kPropFindBody);
             break;
         case Step::Report:
             request.setRawHeader("Depth", "1");
             request.setHeader(QNetworkRequest::ContentTypeHeader,
                               QByteArrayLiteral("application/xml; charset=utf-8"));
-            reply = network_.sendCustomRequest(request, "REPORT",
-                                               ReportBody(request_.from, request_.to));
+            reply = network_->sendCustomRequest(request, "REPORT",
+                                                ReportBody(request_.from, request_.to));
             break;
     }
     reply_ = reply;
@@ -363,11 +365,11 @@ void CalendarFetch::finish(FetchAnswer answer) {
     if (done_) done_(answer);
 }
 
-FetchAnswer FetchCalendarNow(QNetworkAccessManager& network, const FetchRequest& request) {
+FetchAnswer FetchCalendarNow(const FetchRequest& request) {
     FetchAnswer result;
     QEventLoop loop;
     bool done = false;
-    CalendarFetch fetch(network, request, [&](const FetchAnswer& answer) {
+    CalendarFetch fetch(request, [&](const FetchAnswer& answer) {
         result = answer;
         done = true;
         loop.quit();

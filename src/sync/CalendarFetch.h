@@ -71,7 +71,9 @@ struct FetchAnswer {
 class CalendarFetch {
   public:
     using Done = std::function<void(const FetchAnswer&)>;
-    CalendarFetch(QNetworkAccessManager& network, FetchRequest request, Done done);
+    // Each fetch has connections of its own, so that a connection another
+    // fetch trusted with its extra certificate is never reused.
+    CalendarFetch(FetchRequest request, Done done);
     ~CalendarFetch();
     CalendarFetch(const CalendarFetch&) = delete;
     CalendarFetch& operator=(const CalendarFetch&) = delete;
@@ -86,7 +88,7 @@ class CalendarFetch {
     void finish(FetchAnswer answer);
     bool credentialsFor(const QUrl& url) const;
 
-    QNetworkAccessManager& network_;
+    std::unique_ptr<QNetworkAccessManager> network_;
     FetchRequest request_;
     Done done_;
     QPointer<QNetworkReply> reply_;
@@ -98,6 +100,6 @@ class CalendarFetch {
 
 // Fetches `request` and waits for the answer in a local event loop (the
 // command-line tool and tests).
-FetchAnswer FetchCalendarNow(QNetworkAccessManager& network, const FetchRequest& request);
+FetchAnswer FetchCalendarNow(const FetchRequest& request);
 
 }  // namespace dw

@@ -70,10 +70,9 @@ SyncOutcome ApplyFetchAnswer(const Subscription& subscription, const FetchAnswer
     return outcome;
 }
 
-SubscriptionSync::SubscriptionSync(QNetworkAccessManager& network, Subscription subscription,
-                                   QString password, DaySerial today, Done done)
-    : network_(network),
-      subscription_(std::move(subscription)),
+SubscriptionSync::SubscriptionSync(Subscription subscription, QString password, DaySerial today,
+                                   Done done)
+    : subscription_(std::move(subscription)),
       password_(std::move(password)),
       today_(today),
       done_(std::move(done)) {}
@@ -110,19 +109,18 @@ void SubscriptionSync::start() {
         request.ctag = subscription_.ctag;
     }
     fetch_ = std::make_unique<CalendarFetch>(
-        network_, std::move(request), [this, range](const FetchAnswer& answer) {
+        std::move(request), [this, range](const FetchAnswer& answer) {
             done_(ApplyFetchAnswer(subscription_, answer, range));
         });
     fetch_->start();
 }
 
-SyncOutcome SyncSubscriptionNow(QNetworkAccessManager& network, const Subscription& subscription,
-                                const QString& password, DaySerial today, int timeoutMs,
-                                qint64 maxBytes) {
+SyncOutcome SyncSubscriptionNow(const Subscription& subscription, const QString& password,
+                                DaySerial today, int timeoutMs, qint64 maxBytes) {
     SyncOutcome result;
     QEventLoop loop;
     bool done = false;
-    SubscriptionSync sync(network, subscription, password, today, [&](const SyncOutcome& outcome) {
+    SubscriptionSync sync(subscription, password, today, [&](const SyncOutcome& outcome) {
         result = outcome;
         done = true;
         loop.quit();

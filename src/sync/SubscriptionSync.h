@@ -8,8 +8,6 @@
 #include "sync/CalendarFetch.h"
 #include "sync/Subscription.h"
 
-class QNetworkAccessManager;
-
 namespace dw {
 
 // Keeping a subscription's event file: the calendar is fetched, turned into
@@ -46,14 +44,12 @@ SyncOutcome ApplyFetchAnswer(const Subscription& subscription, const FetchAnswer
 class SubscriptionSync {
   public:
     using Done = std::function<void(const SyncOutcome&)>;
-    SubscriptionSync(QNetworkAccessManager& network, Subscription subscription, QString password,
-                     DaySerial today, Done done);
+    SubscriptionSync(Subscription subscription, QString password, DaySerial today, Done done);
     void start();
     // Timeouts and the answer size limit, for tests.
     void setLimits(int timeoutMs, qint64 maxBytes);
 
   private:
-    QNetworkAccessManager& network_;
     Subscription subscription_;
     QString password_;
     DaySerial today_;
@@ -64,9 +60,8 @@ class SubscriptionSync {
 };
 
 // Runs one sync and waits for it in a local event loop.
-SyncOutcome SyncSubscriptionNow(QNetworkAccessManager& network, const Subscription& subscription,
-                                const QString& password, DaySerial today,
-                                int timeoutMs = kCalendarTimeoutMs,
+SyncOutcome SyncSubscriptionNow(const Subscription& subscription, const QString& password,
+                                DaySerial today, int timeoutMs = kCalendarTimeoutMs,
                                 qint64 maxBytes = kMaxCalendarAnswer);
 
 }  // namespace dw
