@@ -141,7 +141,7 @@ int runSync(const QStringList& args) {
     QString problem;
     if (!FetchUrl(s.url, url, &s.user, problem)) return UsageError(problem);
     if (opts.has(QStringLiteral("--from")) || opts.has(QStringLiteral("--to"))) {
-        const DateRange range = DefaultICalendarRange(Today());
+        const DateRange range = SubscriptionRange(s, Today());
         int from = range.from, to = range.to;
         if (!parseDateRange(opts, from, to, problem)) return UsageError(problem);
         s.from = from;
@@ -179,8 +179,8 @@ const CommandRegistration reg{
                   "keyring\n"
                   "                        (never from the command line)\n"
                   "  --from DATE, --to DATE  the range of expanded occurrences; default January 1 "
-                  "of this\n"
-                  "                        year to December 31 nine years later\n"
+                  "of last\n"
+                  "                        year to December 31 nine years ahead\n"
                   "  --ca FILE             trust the PEM certificate(s) in FILE besides the "
                   "system's\n"
                   "                        (a self-hosted server); certificates are always "

@@ -69,6 +69,12 @@ void WriteKeyringPasswordLater(const QString& key, const QString& password, QObj
     job->start();
 }
 
+void DeleteKeyringPasswordLater(const QString& key, QObject* context) {
+    auto* job = NewJob<QKeychain::DeletePasswordJob>(key);
+    job->setParent(context);
+    job->start();
+}
+
 KeyringAnswer ReadKeyringPassword(const QString& key) {
     QObject context;
     QEventLoop loop;

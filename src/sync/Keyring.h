@@ -31,6 +31,7 @@ bool DeleteKeyringPassword(const QString& key, QString* problem = nullptr);
 // not at all when `context` is gone by then.
 void ReadKeyringPasswordLater(const QString& key, QObject* context,
                               std::function<void(const KeyringAnswer&)> done);
+void DeleteKeyringPasswordLater(const QString& key, QObject* context);
 void WriteKeyringPasswordLater(const QString& key, const QString& password, QObject* context,
                                std::function<void(bool ok, const QString& problem)> done);
 

@@ -21,7 +21,7 @@ struct Subscription {
     QString user;       // empty: the calendar is public
     QString eventFile;  // the event file the subscription keeps
     // The dates expanded occurrences cover; 0 for both: the default range
-    // (January 1 of the sync's year to December 31 nine years later).
+    // (January 1 of last year to December 31 nine years ahead).
     DaySerial from = 0, to = 0;
     QString caFile;  // a certificate trusted besides the system's, or empty
 

@@ -9,7 +9,11 @@
 namespace dw {
 
 DateRange SubscriptionRange(const Subscription& subscription, DaySerial today) {
-    if (subscription.from == 0 && subscription.to == 0) return DefaultICalendarRange(today);
+    if (subscription.from == 0 && subscription.to == 0) {
+        const int year = DecodeDate(today).year;
+        return {EncodeDate(std::max(year - 1, 1), 1, 1),
+                EncodeDate(std::min(year + 9, 9999), 12, 31)};
+    }
     return {subscription.from, subscription.to};
 }
 

@@ -27,7 +27,8 @@ struct SyncOutcome {
     Subscription subscription;  // with the server's tags and the time of a sync that worked
 };
 
-// The range a subscription's occurrences cover on `today`.
+// The range a subscription's occurrences cover on `today`: its own, or
+// January 1 of last year to December 31 nine years ahead.
 DateRange SubscriptionRange(const Subscription& subscription, DaySerial today);
 
 // "Error synchronising " + DisplayUrl(url).

@@ -125,7 +125,9 @@ TEST_F(CalDavSync, GivesTheOccurrencesOfTheServersOwnExport) {
     EXPECT_FALSE(first.subscription.ctag.isEmpty());
     EXPECT_TRUE(first.subscription.lastSync.isValid());
 
-    const DateRange range = DefaultICalendarRange(kToday);
+    const DateRange range = SubscriptionRange(family(), kToday);
+    EXPECT_EQ(range.from, EncodeDate(2024, 1, 1));
+    EXPECT_EQ(range.to, EncodeDate(2034, 12, 31));
     const ICalendarImport byHand =
         ImportICalendarBytes(server_->collectionIcs(QStringLiteral("family")),
                              QStringLiteral("export"), range.from, range.to);
