@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -18,11 +20,14 @@
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
 #include "events/EventFile.h"
+#include "print/QtPrinter.h"
+#include "ui/app/DesktopProgram.h"
 #include "ui/events/EventsEditor.h"
 #include "ui/events/SubscriptionDialog.h"
 #include "ui/events/SubscriptionListModel.h"
 #include "ui/events/SubscriptionManager.h"
 #include "ui/events/SubscriptionsWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace dw {
 namespace {
@@ -217,6 +222,64 @@ TEST_F(SubscriptionWindows, ARefusedPasswordIsAskedForAgain) {
     // Kept in memory for the session: not asked again.
     ASSERT_TRUE(untilIdle([&] { manager->syncAll(); }));
     EXPECT_EQ(prompts, 2);
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The program syncs its stored subscriptions at start, in the background,
+// and draws the page again when one of them changed its event file.
+TEST(ProgramSubscriptions, SyncAtStartAndRedrawWhenAFileChanges) {
+    test::IcsServer server;
+    if (!server.running()) DW_SKIP_OR_FAIL_IN_CI(server.problem().toStdString());
+    ASSERT_TRUE(server.put(QStringLiteral("club.ics"), Calendar("Club evening")));
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("settings.conf"));
+    const QString eventFile = dir.filePath(QStringLiteral("Club.ev2"));
+    {
+        QSettings store(conf, QSettings::IniFormat);
+        Subscription s;
+        s.url = server.url(QStringLiteral("club.ics"));
+        s.eventFile = eventFile;
+        WriteSubscriptions(store, {s});
+    }
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    DesktopProgram::Options o;
+    o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
+    o.examplesFolder = test::examplePath(QString());
+    o.lockFolder = dir.path();
+    o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
+    o.sink = &sink;
+    o.dialogs = &dialogs;
+    o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+    DesktopProgram program(std::move(o));
+    ASSERT_TRUE(program.start({"datewright"}));
+    SubscriptionManager* subscriptions = program.subscriptions();
+    ASSERT_NE(subscriptions, nullptr);
+    EXPECT_FALSE(QFile::exists(eventFile)) << "start does not wait for the network";
+    QSignalSpy idle(subscriptions, &SubscriptionManager::idle);
+    ASSERT_TRUE(idle.wait(30000));
+    EXPECT_EQ(Captions(eventFile), QStringList{QStringLiteral("Club evening")});
+    EXPECT_EQ(program.window()->statusBar()->currentMessage(),
+              QStringLiteral("Online calendars synchronised"));
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(u'\n').toStdString();
+    Settle();
+
+    // Nothing changed: no new page. Changed: the page is drawn again.
+    QSignalSpy drawn(program.window(), &MainWindow::previewDrawn);
+    subscriptions->syncAll();
+    ASSERT_TRUE(idle.wait(30000));
+    Settle();
+    EXPECT_EQ(drawn.size(), 0);
+    ASSERT_TRUE(server.put(QStringLiteral("club.ics"), Calendar("Club evening (AGM)")));
+    subscriptions->syncAll();
+    ASSERT_TRUE(idle.wait(30000));
+    Settle();
+    EXPECT_GE(drawn.size(), 1);
+    EXPECT_EQ(Captions(eventFile), QStringList{QStringLiteral("Club evening (AGM)")});
+    program.window()->close();
 }
 
 }  // namespace
