@@ -16,6 +16,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format
   locales
   python3 python3-holidays
+  qtkeychain-qt6-dev radicale openssl
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "ui/app/DesktopProgram.h"
 
 #include <QApplication>
+#include <QStatusBar>
+#include <QTimer>
 
 #include "core/Recovery.h"
 #include "output/ProgramSettings.h"
@@ -9,6 +11,8 @@
 #include "ui/app/SingleInstance.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/common/MessageBoxSink.h"
+#include "ui/events/EventsEditor.h"
+#include "ui/events/SubscriptionManager.h"
 #include "ui/help/VersionCheckDialog.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -19,6 +23,7 @@ DesktopProgram::DesktopProgram(Options options) : options_(std::move(options)) {
 DesktopProgram::~DesktopProgram() {
     // The window goes first: it refers to everything else.
     window_.reset();
+    subscriptions_.reset();
 }
 
 bool DesktopProgram::start(const QStringList& arguments) {
@@ -69,6 +74,17 @@ bool DesktopProgram::start(const QStringList& arguments) {
     if (auto* boxes = dynamic_cast<MessageBoxSink*>(sink)) boxes->setParent(window_.get());
     window_->show();
     window_->openAtStart(arguments.value(1));
+
+    // Online calendars sync in the background; a changed file redraws the
+    // page, progress shows in the status bar.
+    subscriptions_ = std::make_unique<SubscriptionManager>(*store_, *sink);
+    window_->eventsEditor()->setSubscriptions(subscriptions_.get());
+    QObject::connect(
+        subscriptions_.get(), &SubscriptionManager::progress, window_.get(),
+        [w = window_.get()](const QString& text) { w->statusBar()->showMessage(text, 8000); });
+    QObject::connect(subscriptions_.get(), &SubscriptionManager::eventFileChanged, window_.get(),
+                     &MainWindow::eventFilesChanged);
+    QTimer::singleShot(0, subscriptions_.get(), &SubscriptionManager::syncAll);
     return true;
 }
 

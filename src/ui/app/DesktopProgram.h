@@ -17,6 +17,7 @@ class MainWindow;
 class MessageSink;
 class PrinterDevice;
 class SingleInstance;
+class SubscriptionManager;
 
 // The desktop program from start to close: one running copy per user, the
 // settings, the data folders of a first start, the main window.
@@ -50,6 +51,7 @@ class DesktopProgram {
     AppSettings& prefs() { return prefs_; }
     MainWindowSettings& settings() { return settings_; }
     QSettings& store() { return *store_; }
+    SubscriptionManager* subscriptions() const { return subscriptions_.get(); }
 
   private:
     Options options_;
@@ -61,6 +63,8 @@ class DesktopProgram {
     MainWindowSettings settings_;
     NameTables names_;
     std::unique_ptr<MainWindow> window_;
+    // The online calendars, synced in the background from the start.
+    std::unique_ptr<SubscriptionManager> subscriptions_;
 };
 
 }  // namespace dw

@@ -39,6 +39,9 @@
 #include "ui/common/FormParts.h"
 #include "ui/common/ParamEditing.h"
 #include "ui/events/EventListModel.h"
+#include "ui/events/SubscriptionDialog.h"
+#include "ui/events/SubscriptionManager.h"
+#include "ui/events/SubscriptionsWindow.h"
 
 namespace dw {
 namespace {
@@ -152,6 +155,9 @@ EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
         dialogContext_.today = Today();
         return EditEvent(dialogContext_, mode, event, focusColumn, this);
     };
+    subscriptionDialog = [](SubscriptionDialog& dialog) {
+        return dialog.exec() == QDialog::Accepted;
+    };
 
     resize(784, 541);
     readSettings();
@@ -201,6 +207,13 @@ void EventsEditor::buildMenus() {
     add(file, QStringLiteral("Save &as..."), [this] { fileSaveAs(); });
     QMenu* exports = file->addMenu(QStringLiteral("Ex&port"));
     add(exports, QStringLiteral("&iCalendar file..."), [this] { exportICalendar(); });
+    file->addSeparator();
+    subscribeAction_ =
+        add(file, QStringLiteral("Subscribe to online calendar..."), [this] { subscribe(); });
+    subscriptionsAction_ =
+        add(file, QStringLiteral("Subscriptio&ns..."), [this] { showSubscriptions(); });
+    subscribeAction_->setEnabled(false);
+    subscriptionsAction_->setEnabled(false);
     file->addSeparator();
     add(file, QStringLiteral("E&xit"), [this] { close(); });
 
@@ -573,6 +586,32 @@ void EventsEditor::exportICalendar() {
     for (const RecordedMessage& m : messages.messages) ctx_.sink.error(m.text);
     if (written)
         ctx_.sink.information(QStringLiteral("Events exported: ") + QString::number(events.size()));
+}
+
+void EventsEditor::setSubscriptions(SubscriptionManager* subscriptions) {
+    subscriptions_ = subscriptions;
+    subscribeAction_->setEnabled(subscriptions_ != nullptr);
+    subscriptionsAction_->setEnabled(subscriptions_ != nullptr);
+}
+
+void EventsEditor::subscribe() {
+    if (!subscriptions_) return;
+    SubscriptionDialog dialog(ctx_.sink, ctx_.prefs.efolder, this);
+    if (!subscriptionDialog(dialog)) return;
+    const Subscription s = dialog.subscription();
+    if (FindSubscriptionByFile(subscriptions_->subscriptions(), s.eventFile) >= 0) {
+        ctx_.sink.error(QStringLiteral("Another subscription keeps the event file ") +
+                        QDir::toNativeSeparators(s.eventFile));
+        return;
+    }
+    subscriptions_->add(s, dialog.password());
+}
+
+void EventsEditor::showSubscriptions() {
+    if (!subscriptions_) return;
+    SubscriptionsWindow window(*subscriptions_, ctx_.sink, ctx_.prefs.efolder, this);
+    window.runDialog = subscriptionDialog;
+    window.exec();
 }
 
 bool EventsEditor::fileSave() {

@@ -23,6 +23,8 @@ namespace dw {
 
 class CommonDialogs;
 class EventListModel;
+class SubscriptionDialog;
+class SubscriptionManager;
 class MessageSink;
 struct AppSettings;
 struct MainWindowSettings;
@@ -67,6 +69,12 @@ class EventsEditor : public QDialog {
     // the nine after it.
     void importICalendar();
     void exportICalendar();
+    // Online calendars kept as event files in the Events folder: File >
+    // Subscribe to online calendar... and File > Subscriptions... (both need
+    // the program's subscriptions, given with setSubscriptions).
+    void subscribe();
+    void showSubscriptions();
+    void setSubscriptions(SubscriptionManager* subscriptions);
     bool fileSave();
     bool fileSaveAs();
     // Event commands. Add starts a one-off event on the new-event date.
@@ -107,6 +115,9 @@ class EventsEditor : public QDialog {
 
     // The event dialog; tests put their own answer here.
     std::function<bool(EventDialogMode mode, TEventRec& event, int focusColumn)> editDialog;
+    // Runs the subscription dialog (and the Subscriptions window's own);
+    // tests put their own answer here.
+    std::function<bool(SubscriptionDialog& dialog)> subscriptionDialog;
 
   public Q_SLOTS:
     void reject() override;
@@ -186,6 +197,9 @@ class EventsEditor : public QDialog {
     QAction* editAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
     QAction* helpAction_ = nullptr;
+    QAction* subscribeAction_ = nullptr;
+    QAction* subscriptionsAction_ = nullptr;
+    SubscriptionManager* subscriptions_ = nullptr;
     QTableView* view_ = nullptr;
     QLabel* strip_;
     // The file the list was last read from or written to, as the settings

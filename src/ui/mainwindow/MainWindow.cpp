@@ -678,6 +678,11 @@ void MainWindow::runEventsEditor() {
     preview_->invalidate();
 }
 
+void MainWindow::eventFilesChanged() {
+    emptyCaches();
+    preview_->invalidate();
+}
+
 void MainWindow::emptyCaches() {
     // Only what changed on disk (or what the calendar no longer names) is
     // read again: a date step or a keystroke in an item's editor does not

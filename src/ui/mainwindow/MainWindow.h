@@ -102,6 +102,9 @@ class MainWindow : public QMainWindow, private EditObserver {
     bool ConfirmDiscard();
     void UpdateCaption();
     void resetDefaultOptions();
+    // Event files changed on disk (a synced online calendar): calendars
+    // read them again and the page is drawn anew.
+    void eventFilesChanged();
 
     // Canvas commands.
     void setPreviewMode(PreviewMode mode);
