@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ScriptedDialogs.h"
 #include "SyncServers.h"
@@ -224,8 +226,19 @@ TEST_F(SubscriptionWindows, ARefusedPasswordIsAskedForAgain) {
     EXPECT_EQ(prompts, 2);
 }
 
+// Runs queued work until the preview has the page it asked its drawing
+// thread for.
 void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        bool waiting = false;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->inherits("dw::PreviewArea") && w->property("awaitingPage").toBool())
+                waiting = true;
+        if (!waiting || deadline.hasExpired()) return;
+        QTest::qWait(2);
+    }
 }
 
 // The program syncs its stored subscriptions at start, in the background,
@@ -250,6 +263,7 @@ TEST(ProgramSubscriptions, SyncAtStartAndRedrawWhenAFileChanges) {
     o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
     o.examplesFolder = test::examplePath(QString());
     o.lockFolder = dir.path();
+    o.recoveryFolder = dir.path() + QStringLiteral("/state");
     o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
     o.sink = &sink;
     o.dialogs = &dialogs;
