@@ -340,12 +340,13 @@ TEST_F(CliPrintTest, AYearCarriesItsPhotoOnce) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is missing";
     const QString out = dir.filePath("year.pdf");
-    // The example names its picture and event files from the source folder.
+    // The example names its picture and event files from its own folder,
+    // found from any working folder.
     const auto run =
         dw::test::RunProgram(QStringLiteral(DW_CLI_PATH),
                              {"print", QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"), "--pdf",
                               out, "--date", "2025-01-01", "--pages", "12"},
-                             QStringLiteral(DW_EXAMPLES_DIR "/.."));
+                             dir.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(ReadPdfInfo(out).pages, 12);
     // pdfimages -list: two heading lines, then per use of an image its page,

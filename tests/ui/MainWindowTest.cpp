@@ -500,8 +500,8 @@ TEST_F(Window, DoubleClickOnTheTreeModifiesWithoutFolding) {
 }
 
 TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
-    // The examples name their pictures and event files from the repository's
-    // folder.
+    // The examples name their pictures and event files from their own folder,
+    // found from any working folder.
     const test::WorkingFolder repository(test::examplePath(".."));
     window->setPreviewMode(PreviewMode::ExportFile);
     ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
