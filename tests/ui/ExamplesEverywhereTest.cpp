@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "core/AppSettings.h"
 #include "core/MessageSink.h"
+#include "output/CalendarFolder.h"
 #include "output/PageContext.h"
 #include "ui/app/FirstStart.h"
 
@@ -62,6 +63,15 @@ void ExpectAllDraw(const QString& folder, const AppSettings& settings, const cha
     }
 }
 
+// Each design of `folder` has its thumbnail beside it, a picture the
+// browser shows.
+void ExpectThumbnails(const QString& folder) {
+    for (const QString& name : Designs(folder)) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(ReadThumbnail(folder + QLatin1Char('/'), name).isNull());
+    }
+}
+
 // Default folders nobody has: a name looked up there is not found.
 AppSettings EmptyDefaultFolders(const QTemporaryDir& home) {
     AppSettings settings = AppSettings::defaults();
@@ -87,12 +97,14 @@ TEST(ExamplesEverywhere, DrawFromAnInstallation) {
     const QString examples = prefix.path() + QStringLiteral("/share/datewright/examples");
     const QTemporaryDir home;
     ExpectAllDraw(examples, EmptyDefaultFolders(home), "installation");
+    ExpectThumbnails(examples);
 }
 
-TEST(ExamplesEverywhere, DrawAfterTheFirstStartsCopy) {
+// The examples folder of the build, as a program run from it copies it.
+TEST(ExamplesEverywhere, DrawAfterTheFirstStartsCopyWithTheirThumbnails) {
     const QTemporaryDir documents;
     const FirstStartResult copied =
-        PrepareFirstStart(documents.path(), test::examplePath(QStringLiteral(".")));
+        PrepareFirstStart(documents.path(), QStringLiteral(DW_BUILD_DIR "/examples"));
     ASSERT_TRUE(copied.created);
     ASSERT_TRUE(copied.failed.isEmpty()) << copied.failed.join('\n').toStdString();
     const QString base = documents.path() + QStringLiteral("/Datewright/");
@@ -100,4 +112,5 @@ TEST(ExamplesEverywhere, DrawAfterTheFirstStartsCopy) {
     settings.efolder = base + QStringLiteral("Events/");
     settings.ifolder = base + QStringLiteral("Images/");
     ExpectAllDraw(base + QStringLiteral("Calendars"), settings, "first start");
+    ExpectThumbnails(base + QStringLiteral("Calendars"));
 }

@@ -102,9 +102,9 @@ QString BundledExamplesFolder() {
     const QString installed = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QStringLiteral("../share/datewright/examples"));
     if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
-#ifdef DW_SOURCE_EXAMPLES_DIR
-    const QString source = QStringLiteral(DW_SOURCE_EXAMPLES_DIR);
-    if (QFileInfo(source).isDir()) return source;
+#ifdef DW_BUILD_EXAMPLES_DIR
+    const QString built = QStringLiteral(DW_BUILD_EXAMPLES_DIR);
+    if (QFileInfo(built).isDir()) return built;
 #endif
     return {};
 }

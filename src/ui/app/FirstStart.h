@@ -25,8 +25,8 @@ struct FirstStartResult {
 FirstStartResult PrepareFirstStart(const QString& documentsFolder, const QString& examplesFolder);
 
 // Where the bundled examples are: beside an installed program
-// (../share/datewright/examples), else the source tree's folder the program
-// was built from; empty when neither exists.
+// (../share/datewright/examples), else the build folder's copy of the
+// examples, with the thumbnails the build drew; empty when neither exists.
 QString BundledExamplesFolder();
 
 }  // namespace dw
