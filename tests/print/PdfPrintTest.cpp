@@ -209,7 +209,7 @@ TEST_F(CliPrintTest, PrintsAYearOfMonthsIntoOnePdf) {
     QStringList expected, statuses;
     for (int m = 1; m <= 12; ++m) {
         expected << QStringLiteral("2025 %1 15").arg(m);
-        statuses << QStringLiteral("PDF - Letter - Portrait  [Page %1, Copy 1]").arg(m);
+        statuses << QStringLiteral("PDF - Letter - Portrait  [Page %1 of 12, copy 1 of 1]").arg(m);
     }
     EXPECT_EQ(run.err.split('\n').filter("[Page "), statuses);
     EXPECT_EQ(ReadPdfInfo(out).pages, 12);
@@ -233,7 +233,7 @@ TEST_F(CliPrintTest, TheCalendarsPrinterItemAppliesAndOptionsOverrideIt) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(ReadPdfInfo(overridden).pageSize.startsWith("420")) << "portrait A5";
     EXPECT_EQ(ReadPdfInfo(overridden).pages, 4);
-    EXPECT_TRUE(run.err.contains("PDF - A5 - Portrait  [Page 2, Copy 2]"));
+    EXPECT_TRUE(run.err.contains("PDF - A5 - Portrait  [Page 2 of 2, copy 2 of 2]"));
 }
 
 TEST_F(CliPrintTest, RefusesBadRequestsWithAMessage) {
@@ -390,7 +390,7 @@ TEST_F(CliPrintTest, PrintsThroughACupsQueue) {
     const auto run = cli({"print", calendar({}), "--printer", queue, "--date", "2025-01-15",
                           "--pages", "3", "--step", "month", "--paper", "A4"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(queue + " - A4 - Portrait  [Page 3, Copy 1]"))
+    EXPECT_TRUE(run.err.contains(queue + " - A4 - Portrait  [Page 3 of 3, copy 1 of 1]"))
         << run.err.toStdString();
 
     // The driver writes the file some moments later; wait up to 60 seconds.

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,9 +165,11 @@ TEST_F(Window, SaveAsOffersAThumbnail) {
     sink.answers = {MsgButton::Yes};
     ASSERT_TRUE(window->fileSaveAs());
     EXPECT_TRUE(QFile::exists(file("a.dwtn")));
-    ASSERT_GE(sink.messages.size(), 1u);
+    // The question, and the confirmation in the status bar, not in a box.
+    ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MsgKind::Confirmation);
     EXPECT_EQ(sink.messages[0].text, kThumbnailQuestion);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Thumbnail image saved to " + file("a.dwtn"));
 
     // Once a thumbnail exists, no question.
     sink.clear();
