@@ -177,6 +177,8 @@ class Browser : public Folder {
         settings.lastCalendarDir = path;
         prefs.cfolder = path;
         form = std::make_unique<CalendarBrowser>(prefs, settings, *store, sink);
+        // No calendar is drawn unless a test asks for it.
+        form->grid()->setThumbnailer({}, dir.filePath("cache"));
         form->show();
         form->showFolder(path);
     }

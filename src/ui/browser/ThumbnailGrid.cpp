@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -56,10 +57,17 @@ QImage StoredThumbnail(const QString& folder, const QString& name, const QString
     return ReadCachedThumbnail(folder + name, kCacheSize, cacheFolder);
 }
 
+// datewright-cli beside the program (an installation), else the one built
+// with it (a program run from its build folder), else the one on the PATH.
 QString DefaultThumbnailer() {
     const QString beside =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("datewright-cli"));
-    return QFileInfo(beside).isExecutable() ? beside : QString();
+    if (QFileInfo(beside).isExecutable()) return beside;
+#ifdef DW_BUILD_CLI_PATH
+    const QString built = QStringLiteral(DW_BUILD_CLI_PATH);
+    if (QFileInfo(built).isExecutable()) return built;
+#endif
+    return QStandardPaths::findExecutable(QStringLiteral("datewright-cli"));
 }
 
 // The name without its extension, shortened with ".." to fit `width`.
