@@ -324,9 +324,9 @@ QString WritePhotoCalendar(const QString& folder, bool camera, QString& photo) {
     QFile welcome(examples + QStringLiteral("Welcome.dw2"));
     if (events.isEmpty() || !welcome.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(welcome.readAll());
-    text.replace(QStringLiteral("examples/images/landscape.jpg"), photo);
-    text.replace(QStringLiteral("examples/events/uk-bank-holidays.ev2|examples/events/"
-                                "seasons.ev2|examples/events/moon-phases.ev2"),
+    text.replace(QStringLiteral("images/landscape.jpg"), photo);
+    text.replace(QStringLiteral("events/uk-bank-holidays.ev2|events/seasons.ev2|events/"
+                                "moon-phases.ev2"),
                  events);
     const QString calendar = folder + QStringLiteral("/photo.dw2");
     return WriteFileAtomically(calendar, text.toUtf8()) ? calendar : QString();

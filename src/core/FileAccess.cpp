@@ -263,6 +263,14 @@ bool SameFile(const QString& a, const QString& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+QString BesideCalendar(const QString& name, const QString& calendarFolder) {
+    if (calendarFolder.isEmpty() || name.isEmpty() || QFileInfo(name).isAbsolute() ||
+        QFileInfo::exists(name))
+        return name;
+    const QString beside = QDir(calendarFolder).filePath(name);
+    return QFileInfo(beside).isFile() ? beside : name;
+}
+
 OutputFile::OutputFile(QString path) : path_(std::move(path)) {}
 
 OutputFile::~OutputFile() {

@@ -73,6 +73,13 @@ bool CurrentFileVersion(const QString& path, FileVersion& version);
 // hard links): an output that would overwrite an input.
 bool SameFile(const QString& a, const QString& b);
 
+// A relative name with a folder part ("images/lake.jpg") that names nothing
+// from the working folder, looked up next from `calendarFolder` (the folder
+// of the calendar that names it): that path when a file is there. Every other
+// name, and a name found in neither place, comes back unchanged, so the
+// message about a missing file names it as the calendar does.
+QString BesideCalendar(const QString& name, const QString& calendarFolder);
+
 // A file being written. A regular file (or a new one) is replaced only once
 // everything is written, through a temporary file in its folder that commit()
 // renames over it; a symbolic link is followed and stays a link. An existing

@@ -50,7 +50,8 @@ QString EventCache::DefaultEventFolder() const {
 }
 
 QString EventCache::ResolveEventFileName(const QString& name) const {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) return name;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return BesideCalendar(name, calendarFolder_);
     return DefaultEventFolder() + name;
 }
 

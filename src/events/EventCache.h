@@ -75,8 +75,13 @@ class EventCache {
     // The folder put in front of file names without one: efolder, or the
     // Documents folder's "Datewright/Events/" when efolder is empty.
     QString DefaultEventFolder() const;
-    // A file name as AddEventFile reads it.
+    // A file name as AddEventFile reads it: a name with a folder part is
+    // used as given, relative to the working folder or, when nothing is
+    // there, to the calendar's folder (see BesideCalendar).
     QString ResolveEventFileName(const QString& name) const;
+    // The folder of the calendar whose event files are read next; empty for
+    // a calendar never saved.
+    void setCalendarFolder(const QString& folder) { calendarFolder_ = folder; }
 
     // What is held, for callers that list or check it.
     int fileCount() const { return static_cast<int>(files_.size()); }
@@ -107,7 +112,8 @@ class EventCache {
     std::vector<std::unique_ptr<File>> files_;
     std::vector<Entry*> current_;
     int reads_ = 0;
-    QString lastCutList_;  // the last list reported as cut, said once
+    QString lastCutList_;
+    QString calendarFolder_;  // the last list reported as cut, said once
     AstronomyCache astronomy_;
 };
 

@@ -246,7 +246,18 @@ class ICalendarWriter {
     bool begin() { return writeCalendarPart(true); }
     bool end() { return writeCalendarPart(false); }
 
+    // What the events written so far gave.
+    const ICalendarExportCounts& counts() const { return counts_; }
+
     bool writeEvent(const TEventRec& event, DaySerial from, DaySerial to) {
+        const int before = counts_.vevents;
+        const bool ok = writeRule(event, from, to);
+        if (counts_.vevents > before) ++counts_.events;
+        return ok;
+    }
+
+  private:
+    bool writeRule(const TEventRec& event, DaySerial from, DaySerial to) {
         const EventRule rule = EventRule::Read(event);
         if (rule.kind == EventRule::Kind::Skipped) return true;
         const int startSeconds = ClockSeconds(event.StartTime);
@@ -272,6 +283,20 @@ class ICalendarWriter {
             case Mapping::Expand:
                 break;
         }
+        // Written as single dates: counted once it gave one.
+        const int before = counts_.vevents;
+        const bool ok = writeOccurrences(event, rule, from, to, startSeconds, stopSeconds);
+        if (counts_.vevents > before) {
+            const bool astronomical = rule.kind == EventRule::Kind::Easter ||
+                                      rule.kind == EventRule::Kind::Season ||
+                                      rule.kind == EventRule::Kind::MoonPhase;
+            ++(astronomical ? counts_.astronomicalAsDates : counts_.otherAsDates);
+        }
+        return ok;
+    }
+
+    bool writeOccurrences(const TEventRec& event, const EventRule& rule, DaySerial from,
+                          DaySerial to, int startSeconds, int stopSeconds) {
         TEventRec shown = event;
         for (long long day = std::max(from, rule.start); day <= std::min(to, rule.stop); ++day) {
             const DaySerial date = static_cast<DaySerial>(day);
@@ -304,6 +329,7 @@ class ICalendarWriter {
     bool writeVEvent(const TEventRec& event, const QString& caption, DaySerial startDate,
                      DaySerial stopDate, bool timed, int startSeconds, int stopSeconds,
                      const icalrecurrencetype* rule) {
+        ++counts_.vevents;
         ComponentPtr vevent(icalcomponent_new(ICAL_VEVENT_COMPONENT));
         icalcomponent* e = vevent.get();
         QString key;
@@ -349,6 +375,7 @@ class ICalendarWriter {
 
     int timezone_;
     AstronomyCache& astronomy_;
+    ICalendarExportCounts counts_;
     std::function<bool(const QByteArray&)> write_;
     icaltimetype stamp_;
     qsizetype index_ = 0;
@@ -356,13 +383,15 @@ class ICalendarWriter {
 
 bool WriteICalendar(const std::vector<TEventRec>& events, DaySerial from, DaySerial to,
                     int timezone, AstronomyCache& astronomy,
-                    const std::function<bool(const QByteArray&)>& write) {
+                    const std::function<bool(const QByteArray&)>& write,
+                    ICalendarExportCounts* counts = nullptr) {
     LibicalScope scope;
     ICalendarWriter writer(timezone, astronomy, write);
-    if (!writer.begin()) return false;
-    for (const TEventRec& event : events)
-        if (!writer.writeEvent(event, from, to)) return false;
-    return writer.end();
+    bool ok = writer.begin();
+    for (size_t i = 0; ok && i < events.size(); ++i) ok = writer.writeEvent(events[i], from, to);
+    ok = ok && writer.end();
+    if (counts) *counts = writer.counts();
+    return ok;
 }
 
 // ---------------------------------------------------------------------------
@@ -1275,8 +1304,8 @@ ICalendarImport ImportICalendarFile(const QString& path, DaySerial from, DaySeri
 
 QString ICalendarImportedMessage(const ICalendarImport& import) {
     QString message = QStringLiteral(
-                          "Events imported: %1\nRules and dates taken as they are: %2; "
-                          "occurrences of other rules: %3")
+                          "Events imported: %1\n%2 events kept their repeat rule or date; %3 "
+                          "were written as single dates")
                           .arg(import.rows.size())
                           .arg(import.exact)
                           .arg(import.expanded);
@@ -1286,6 +1315,28 @@ QString ICalendarImportedMessage(const ICalendarImport& import) {
     for (const QString& note : import.notes) message += QLatin1Char('\n') + note;
     if (import.moreNotes > 0)
         message += QStringLiteral("\n%1 more rules cannot be evaluated.").arg(import.moreNotes);
+    return message;
+}
+
+QString ICalendarExportedMessage(const ICalendarExportCounts& counts, DaySerial from,
+                                 DaySerial to) {
+    QString message = QStringLiteral("Events exported: %1; VEVENTs written: %2")
+                          .arg(counts.events)
+                          .arg(counts.vevents);
+    const QString years =
+        QStringLiteral("%1-%2").arg(DecodeDate(from).year).arg(DecodeDate(to).year);
+    if (counts.astronomicalAsDates > 0)
+        message += QStringLiteral(
+                       "\nEaster, season and moon events (%1) were written as single dates for "
+                       "the years %2.")
+                       .arg(counts.astronomicalAsDates)
+                       .arg(years);
+    if (counts.otherAsDates > 0)
+        message += QStringLiteral(
+                       "\n%1 other repeating events were written as single dates for the years "
+                       "%2.")
+                       .arg(counts.otherAsDates)
+                       .arg(years);
     return message;
 }
 
@@ -1300,7 +1351,8 @@ QByteArray ICalendarBytes(const std::vector<TEventRec>& events, DaySerial from, 
 }
 
 bool ExportICalendarFile(const QString& path, const std::vector<TEventRec>& events, DaySerial from,
-                         DaySerial to, int timezone, MessageSink& sink) {
+                         DaySerial to, int timezone, MessageSink& sink,
+                         ICalendarExportCounts* counts) {
     OutputFile file(path);
     QString problem;
     if (file.open(&problem)) {
@@ -1312,11 +1364,13 @@ bool ExportICalendarFile(const QString& path, const std::vector<TEventRec>& even
             buffer.clear();
             return ok;
         };
-        const bool written = WriteICalendar(events, from, to, timezone, astronomy,
-                                            [&](const QByteArray& piece) {
-                                                buffer += piece;
-                                                return buffer.size() < 64 * 1024 || flush();
-                                            }) &&
+        const bool written = WriteICalendar(
+                                 events, from, to, timezone, astronomy,
+                                 [&](const QByteArray& piece) {
+                                     buffer += piece;
+                                     return buffer.size() < 64 * 1024 || flush();
+                                 },
+                                 counts) &&
                              flush();
         if (!written) problem = device.errorString();
         if (written && file.commit(&problem)) return true;

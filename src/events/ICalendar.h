@@ -74,9 +74,10 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
                                      DaySerial to,
                                      const QTimeZone& local = QTimeZone::systemTimeZone());
 
-// "Events imported: " + count, and on the next line how many of them are
-// rules kept as they are and how many are occurrences of other rules; then
-// a line for the occurrences left out and one for each note.
+// "Events imported: " + count, and on the next line in plain words how many
+// kept their repeat rule or date ("4 events kept their repeat rule or date;
+// 0 were written as single dates"); then a line for the occurrences left
+// out and one for each note.
 QString ICalendarImportedMessage(const ICalendarImport& import);
 
 // The iCalendar text of `events`: exact rules as one VEVENT with its RRULE,
@@ -87,10 +88,29 @@ QString ICalendarImportedMessage(const ICalendarImport& import);
 QByteArray ICalendarBytes(const std::vector<TEventRec>& events, DaySerial from, DaySerial to,
                           int timezone, AstronomyCache& astronomy);
 
-// Replaces `path` with ICalendarBytes, written as it is made. On failure
-// reports "Error creating " + path (the reason as detail) and leaves any old
-// file as it was.
+// What an export wrote: the events that gave at least one VEVENT, the
+// VEVENTs, and the repeating events written as one VEVENT per occurrence
+// (their rules have no iCalendar form): Easter, season and moon events, and
+// the others.
+struct ICalendarExportCounts {
+    int events = 0;
+    int vevents = 0;
+    int astronomicalAsDates = 0;
+    int otherAsDates = 0;
+};
+
+// Replaces `path` with ICalendarBytes, written as it is made, and tells
+// what was written in `counts` when given. On failure reports "Error
+// creating " + path (the reason as detail) and leaves any old file as it
+// was.
 bool ExportICalendarFile(const QString& path, const std::vector<TEventRec>& events, DaySerial from,
-                         DaySerial to, int timezone, MessageSink& sink);
+                         DaySerial to, int timezone, MessageSink& sink,
+                         ICalendarExportCounts* counts = nullptr);
+
+// The message after an export from `from` to `to`: "Events exported: 9;
+// VEVENTs written: 18", then a line for the Easter, season and moon events
+// and one for the other events written as single dates in the years of the
+// range.
+QString ICalendarExportedMessage(const ICalendarExportCounts& counts, DaySerial from, DaySerial to);
 
 }  // namespace dw

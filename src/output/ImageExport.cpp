@@ -1,5 +1,6 @@
 #include "output/ImageExport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -10,6 +11,18 @@
 #include "output/Resample.h"
 
 namespace dw {
+
+QString ProposedOutputFile(const QString& folder, const QString& calendarPath,
+                           const CurrentDate* singlePage, const QString& extension) {
+    QString name = QFileInfo(calendarPath).completeBaseName();
+    if (name.isEmpty()) name = QStringLiteral("calendar");
+    if (singlePage)
+        name += QStringLiteral(" %1-%2-%3")
+                    .arg(singlePage->year, 4, 10, QLatin1Char('0'))
+                    .arg(singlePage->month, 2, 10, QLatin1Char('0'))
+                    .arg(singlePage->day, 2, 10, QLatin1Char('0'));
+    return QDir(folder).filePath(name + QLatin1Char('.') + extension);
+}
 
 namespace {
 

@@ -12,6 +12,14 @@
 
 namespace dw {
 
+// The file proposed for a calendar's output in `folder`:
+// the calendar's file name without its extension ("calendar" for one never
+// saved), then, when the output is one page, the page's date as
+// year-month-day ("monthly-wall 2025-03-01.png"), then `extension` (without
+// its dot).
+QString ProposedOutputFile(const QString& folder, const QString& calendarPath,
+                           const CurrentDate* singlePage, const QString& extension);
+
 // One export as the export dialog asks for it.
 struct ExportRequest {
     ImageFileFormat format = ImageFileFormat::Bmp;

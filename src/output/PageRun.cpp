@@ -1,8 +1,10 @@
 #include "output/PageRun.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include "document/CalendarSession.h"
+#include "events/EventCache.h"
 #include "output/PreviewLayout.h"
 #include "render/RenderTarget.h"
 #include "script/ScriptRun.h"
@@ -15,6 +17,8 @@ ScriptEnvironment PageEnvironment(CalendarSession& session, const PageServices& 
                           services.settings, services.names, date,           services.events,
                           services.sink};
     env.renderers = services.renderers;
+    if (!session.path.isEmpty()) env.calendarFolder = QFileInfo(session.path).absolutePath();
+    services.events.setCalendarFolder(env.calendarFolder);
     return env;
 }
 

@@ -27,7 +27,7 @@ void WalkPrintJob(const PrintRequest& request, CurrentDate& pageDate,
         for (int p = 1; p <= pages; ++p) {
             for (int c = 1; c <= innerCount; ++c) {
                 const bool last = o == outerCount && p == pages && c == innerCount;
-                if (!sheet(PrintSheet{p, o + c - 1, last})) {
+                if (!sheet(PrintSheet{p, o + c - 1, last, pages, copies})) {
                     pageDate = remembered;
                     return;
                 }
@@ -39,7 +39,11 @@ void WalkPrintJob(const PrintRequest& request, CurrentDate& pageDate,
 }
 
 QString PrintStatusText(const QString& header, const PrintSheet& sheet) {
-    return header + QStringLiteral("  [Page %1, Copy %2]").arg(sheet.page).arg(sheet.copy);
+    return header + QStringLiteral("  [Page %1 of %2, copy %3 of %4]")
+                        .arg(sheet.page)
+                        .arg(sheet.pages)
+                        .arg(sheet.copy)
+                        .arg(sheet.copies);
 }
 
 PrintOutcome PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,

@@ -21,12 +21,14 @@ struct PrintRequest {
 
 constexpr int kMaxPrintCount = 99999;
 
-// One sheet of a job: the page (1-based), the copy shown in the status text
-// and whether it is the job's last sheet.
+// One sheet of a job: the page (1-based) of `pages`, the copy of `copies`
+// shown in the status text and whether it is the job's last sheet.
 struct PrintSheet {
     int page = 1;
     int copy = 1;
     bool last = false;
+    int pages = 1;
+    int copies = 1;
 };
 
 // Walks the sheets of a job in print order. Collated: `copies` passes over

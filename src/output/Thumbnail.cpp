@@ -24,7 +24,8 @@ QImage RenderThumbnail(const ScriptEnvironment& env, PageOrientation orientation
 }
 
 bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
-                     PageOrientation orientation, const std::function<void()>& beforeWriting) {
+                     PageOrientation orientation, const std::function<void()>& beforeWriting,
+                     const std::function<void(const QString&)>& savedNotice) {
     if (calendarPath.isEmpty()) {
         env.sink.information(QStringLiteral(
             "Current calendar is untitled. Select File/Save before creating thumbnail."));
@@ -51,17 +52,21 @@ bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
         env.sink.errorWithDetail(QStringLiteral("Error creating thumbnail: ") + file, problem);
         return false;
     }
-    env.sink.information(QStringLiteral("Thumbnail image saved to ") + file);
+    const QString saved = QStringLiteral("Thumbnail image saved to ") + file;
+    if (savedNotice)
+        savedNotice(saved);
+    else
+        env.sink.information(saved);
     return true;
 }
 
-std::function<void(CalendarSession&)> ThumbnailMaker(PageServices services,
-                                                     std::function<CurrentDate()> pageDate,
-                                                     std::function<PageOrientation()> orientation) {
-    return [services, pageDate = std::move(pageDate),
-            orientation = std::move(orientation)](CalendarSession& session) {
+std::function<void(CalendarSession&)> ThumbnailMaker(
+    PageServices services, std::function<CurrentDate()> pageDate,
+    std::function<PageOrientation()> orientation, std::function<void(const QString&)> savedNotice) {
+    return [services, pageDate = std::move(pageDate), orientation = std::move(orientation),
+            savedNotice = std::move(savedNotice)](CalendarSession& session) {
         const ScriptEnvironment env = PageEnvironment(session, services, pageDate());
-        CreateThumbnail(env, session.path, orientation());
+        CreateThumbnail(env, session.path, orientation(), {}, savedNotice);
     };
 }
 

@@ -21,14 +21,18 @@ QImage RenderThumbnail(const ScriptEnvironment& env, PageOrientation orientation
 // <file>"; for a calendar never saved (empty path) "Current calendar is
 // untitled. Select File/Save before creating thumbnail." and nothing else.
 // `beforeWriting`, when given, is called once the page is drawn, just
-// before the file is written.
+// before the file is written. With `savedNotice` the sentence about the
+// saved file goes there instead of to env.sink (a status bar).
 bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
-                     PageOrientation orientation, const std::function<void()>& beforeWriting = {});
+                     PageOrientation orientation, const std::function<void()>& beforeWriting = {},
+                     const std::function<void(const QString&)>& savedNotice = {});
 
 // A CalendarSession::makeThumbnail callback: draws the session's calendar
-// for the date and printer orientation in force when it is called.
-std::function<void(CalendarSession&)> ThumbnailMaker(PageServices services,
-                                                     std::function<CurrentDate()> pageDate,
-                                                     std::function<PageOrientation()> orientation);
+// for the date and printer orientation in force when it is called; the
+// sentence about the saved file goes to `savedNotice` when given.
+std::function<void(CalendarSession&)> ThumbnailMaker(
+    PageServices services, std::function<CurrentDate()> pageDate,
+    std::function<PageOrientation()> orientation,
+    std::function<void(const QString&)> savedNotice = {});
 
 }  // namespace dw

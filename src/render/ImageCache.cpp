@@ -8,9 +8,10 @@
 
 namespace dw {
 
-QString ResolveImageName(const QString& fileName, const QString& imageFolder) {
+QString ResolveImageName(const QString& fileName, const QString& imageFolder,
+                         const QString& calendarFolder) {
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')))
-        return fileName;
+        return BesideCalendar(fileName, calendarFolder);
     return imageFolder + fileName;
 }
 

@@ -34,8 +34,11 @@ struct imagerec {
 
 // A name without a path separator ("/" or "\") is taken from the default
 // image folder `imageFolder` (which ends in "/"); other names are used as
-// given, relative ones relative to the working directory.
-QString ResolveImageName(const QString& fileName, const QString& imageFolder);
+// given, relative ones relative to the working directory or, when nothing is
+// there, to `calendarFolder`, the folder of the calendar being drawn (see
+// BesideCalendar).
+QString ResolveImageName(const QString& fileName, const QString& imageFolder,
+                         const QString& calendarFolder = {});
 
 // Greys every pixel: level (77 R + 151 G + 28 B) div 256 in all channels.
 void GrayBitmap(QImage& bitmap);

@@ -214,8 +214,12 @@ void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
             };
             return QSize(side(w), side(h));
         };
+    // Resolved here, where the calendar's folder is known; the cache keeps
+    // the resolved name as it is.
+    const QString resolved =
+        ResolveImageName(file, run.env().settings.ifolder, run.env().calendarFolder);
     const QImage* bitmap =
-        images.load_image(file, gray, fade, run.env().settings.ifolder, drawnSize);
+        images.load_image(resolved, gray, fade, run.env().settings.ifolder, drawnSize);
     if (!bitmap) {
         // Memory is named as the cause where it was one.
         run.fail(images.lastProblem().isEmpty() ? QStringLiteral("Error loading bitmap: ") + file

@@ -65,6 +65,10 @@ struct ScriptEnvironment {
     // The brush colour each item starts with: white, or the export image's
     // background colour while the preview shows the export page.
     ColorValue itemBrushColor = RGBColor(255, 255, 255);
+    // The folder of the calendar file, where relative picture names not
+    // found from the working folder are looked up; empty while the calendar
+    // has never been saved.
+    QString calendarFolder = {};
 
     DateNames dateNames() const { return DateNames{names, settings.weekstart}; }
 };

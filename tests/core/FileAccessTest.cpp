@@ -235,5 +235,32 @@ TEST_F(FileAccessTest, StartFilesThatAreNoFilesAreRefused) {
     EXPECT_EQ(StartFileRefusal(dir.filePath("missing.dw2")), "");
 }
 
+// Relative names with a folder part are looked up from the working folder
+// first and then from the calendar's folder; everything else stays as named.
+TEST_F(FileAccessTest, NamesNotFoundFromTheWorkingFolderAreLookedUpBesideTheCalendar) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("work/images"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("cal/images"));
+    ASSERT_TRUE(test::writeBytes(pathOf("work/images/both.jpg"), "w"));
+    ASSERT_TRUE(test::writeBytes(pathOf("cal/images/both.jpg"), "c"));
+    ASSERT_TRUE(test::writeBytes(pathOf("cal/images/lake.jpg"), "c"));
+    const test::WorkingFolder working(pathOf("work"));
+    const QString cal = pathOf("cal");
+    const struct {
+        QString name;
+        QString folder;
+        QString expected;
+    } cases[] = {
+        {"images/lake.jpg", cal, cal + "/images/lake.jpg"},  // only beside the calendar
+        {"images/both.jpg", cal, "images/both.jpg"},         // the working folder first
+        {"images/none.jpg", cal, "images/none.jpg"},         // in neither: as named
+        {"images/lake.jpg", "", "images/lake.jpg"},          // a calendar never saved
+        {pathOf("x/lake.jpg"), cal, pathOf("x/lake.jpg")},   // absolute names as they are
+        {"images", cal, "images"},                           // a folder is no file
+        {"", cal, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BesideCalendar(c.name, c.folder), c.expected) << c.name.toStdString();
+}
+
 }  // namespace
 }  // namespace dw

@@ -286,8 +286,8 @@ TEST(ICalendarImport, AChangedOccurrenceReplacesItsDateInTheSeries) {
     EXPECT_EQ(EngineDays(import.rows, D("2024-01-01"), D("2024-12-31")),
               QStringList({"2024-01-04\tChoir", "2024-01-12\tChoir moved", "2024-01-25\tChoir"}));
     EXPECT_EQ(ICalendarImportedMessage(import),
-              QStringLiteral("Events imported: 3\nRules and dates taken as they are: 1; "
-                             "occurrences of other rules: 2"));
+              QStringLiteral("Events imported: 3\n1 events kept their repeat rule or date; 2 "
+                             "were written as single dates"));
 }
 
 TEST(ICalendarImport, LimitsAreReportedNotRunInto) {
@@ -526,6 +526,36 @@ TEST(ICalendarExport, ExactRulesTravelAsOneRuleTheRestAsOccurrences) {
     EXPECT_EQ(ics.count("RRULE"), 1);
 }
 
+// The export says how many events and VEVENTs it wrote, and which events
+// travel as single dates for the years of the range.
+TEST(ICalendarExport, CountsWhatWasWrittenAndSaysWhatBecameSingleDates) {
+    const std::vector<TEventRec> events = {
+        Event("Thanksgiving", "Year", "1", "1942-01-01", "November", "4th Thursday"),
+        Event("Good Friday", "Easter", "1", "1600-01-01", "", "", "-2"),
+        Event("Week #", "Week", "1", "2024-01-01", "", "Mon "),
+        Plain("Trip", "2024-03-01", "2024-03-03"),
+        Plain("Long ago", "1700-01-01", "1700-01-01"),  // never in the range: still one VEVENT
+    };
+    QTemporaryDir dir;
+    RecordingMessageSink sink;
+    ICalendarExportCounts counts;
+    ASSERT_TRUE(ExportICalendarFile(dir.filePath("x.ics"), events, D("2024-01-01"), D("2025-12-31"),
+                                    0, sink, &counts));
+    EXPECT_EQ(counts.vevents, 1 + 2 + 105 + 1 + 1);
+    EXPECT_EQ(test::readBytes(dir.filePath("x.ics")).count("BEGIN:VEVENT"), counts.vevents);
+    EXPECT_EQ(counts.events, 5);
+    EXPECT_EQ(counts.astronomicalAsDates, 1);
+    EXPECT_EQ(counts.otherAsDates, 1);
+    EXPECT_EQ(ICalendarExportedMessage(counts, D("2024-01-01"), D("2025-12-31")),
+              "Events exported: 5; VEVENTs written: 110\n"
+              "Easter, season and moon events (1) were written as single dates for the years "
+              "2024-2025.\n"
+              "1 other repeating events were written as single dates for the years 2024-2025.");
+    // Rules that travel whole say nothing more.
+    EXPECT_EQ(ICalendarExportedMessage({2, 2, 0, 0}, D("2024-01-01"), D("2025-12-31")),
+              "Events exported: 2; VEVENTs written: 2");
+}
+
 TEST(ICalendarExport, RoundTripKeepsEveryExactRule) {
     std::vector<TEventRec> events = {
         Event("Independence Day", "Year", "1", "1776-07-04", "July", "4"),
@@ -617,7 +647,7 @@ TEST(ICalendarCommands, ExportThenImportThroughTheCommandLine) {
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_TRUE(imported.out.startsWith(QStringLiteral("Events imported: ")));
     // The occurrences exported one by one come back as dates.
-    EXPECT_TRUE(imported.out.endsWith(QStringLiteral("; occurrences of other rules: 0\n")));
+    EXPECT_TRUE(imported.out.endsWith(QStringLiteral("; 0 were written as single dates\n")));
     std::vector<TEventRec> original, back;
     ASSERT_EQ(ReadEventFile(sample, original), EventFileStatus::Ok);
     ASSERT_EQ(ReadEventFile(ev2, back), EventFileStatus::Ok);

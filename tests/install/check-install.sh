@@ -22,6 +22,7 @@ files=(
   share/datewright/help/MonthCal.htm
   share/datewright/help/Function.htm
   share/datewright/examples/Welcome.dw2
+  share/datewright/examples/Welcome.dwtn
   share/datewright/examples/events/seasons.ev2
   share/datewright/examples/images/landscape.jpg
   share/icons/hicolor/scalable/apps/datewright.svg

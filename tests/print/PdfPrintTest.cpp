@@ -209,7 +209,7 @@ TEST_F(CliPrintTest, PrintsAYearOfMonthsIntoOnePdf) {
     QStringList expected, statuses;
     for (int m = 1; m <= 12; ++m) {
         expected << QStringLiteral("2025 %1 15").arg(m);
-        statuses << QStringLiteral("PDF - Letter - Portrait  [Page %1, Copy 1]").arg(m);
+        statuses << QStringLiteral("PDF - Letter - Portrait  [Page %1 of 12, copy 1 of 1]").arg(m);
     }
     EXPECT_EQ(run.err.split('\n').filter("[Page "), statuses);
     EXPECT_EQ(ReadPdfInfo(out).pages, 12);
@@ -233,7 +233,7 @@ TEST_F(CliPrintTest, TheCalendarsPrinterItemAppliesAndOptionsOverrideIt) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(ReadPdfInfo(overridden).pageSize.startsWith("420")) << "portrait A5";
     EXPECT_EQ(ReadPdfInfo(overridden).pages, 4);
-    EXPECT_TRUE(run.err.contains("PDF - A5 - Portrait  [Page 2, Copy 2]"));
+    EXPECT_TRUE(run.err.contains("PDF - A5 - Portrait  [Page 2 of 2, copy 2 of 2]"));
 }
 
 TEST_F(CliPrintTest, RefusesBadRequestsWithAMessage) {
@@ -340,12 +340,13 @@ TEST_F(CliPrintTest, AYearCarriesItsPhotoOnce) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is missing";
     const QString out = dir.filePath("year.pdf");
-    // The example names its picture and event files from the source folder.
+    // The example names its picture and event files from its own folder,
+    // found from any working folder.
     const auto run =
         dw::test::RunProgram(QStringLiteral(DW_CLI_PATH),
                              {"print", QStringLiteral(DW_EXAMPLES_DIR "/monthly-wall.dw2"), "--pdf",
                               out, "--date", "2025-01-01", "--pages", "12"},
-                             QStringLiteral(DW_EXAMPLES_DIR "/.."));
+                             dir.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(ReadPdfInfo(out).pages, 12);
     // pdfimages -list: two heading lines, then per use of an image its page,
@@ -389,7 +390,7 @@ TEST_F(CliPrintTest, PrintsThroughACupsQueue) {
     const auto run = cli({"print", calendar({}), "--printer", queue, "--date", "2025-01-15",
                           "--pages", "3", "--step", "month", "--paper", "A4"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(queue + " - A4 - Portrait  [Page 3, Copy 1]"))
+    EXPECT_TRUE(run.err.contains(queue + " - A4 - Portrait  [Page 3 of 3, copy 1 of 1]"))
         << run.err.toStdString();
 
     // The driver writes the file some moments later; wait up to 60 seconds.

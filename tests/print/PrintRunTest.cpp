@@ -149,12 +149,12 @@ TEST_F(FakePrintTest, OneDocumentWithOneSheetPerPageAndCopy) {
     EXPECT_TRUE(printer.outlines);
     EXPECT_TRUE(printer.ended);
     EXPECT_EQ(printer.sheets, 6);  // no blank sheet after the last
-    EXPECT_EQ(statuses, QStringList({"Office - Letter - Portrait  [Page 1, Copy 1]",
-                                     "Office - Letter - Portrait  [Page 1, Copy 2]",
-                                     "Office - Letter - Portrait  [Page 2, Copy 1]",
-                                     "Office - Letter - Portrait  [Page 2, Copy 2]",
-                                     "Office - Letter - Portrait  [Page 3, Copy 1]",
-                                     "Office - Letter - Portrait  [Page 3, Copy 2]"}));
+    EXPECT_EQ(statuses, QStringList({"Office - Letter - Portrait  [Page 1 of 3, copy 1 of 2]",
+                                     "Office - Letter - Portrait  [Page 1 of 3, copy 2 of 2]",
+                                     "Office - Letter - Portrait  [Page 2 of 3, copy 1 of 2]",
+                                     "Office - Letter - Portrait  [Page 2 of 3, copy 2 of 2]",
+                                     "Office - Letter - Portrait  [Page 3 of 3, copy 1 of 2]",
+                                     "Office - Letter - Portrait  [Page 3 of 3, copy 2 of 2]"}));
     EXPECT_EQ(date, Date(2025, 1, 15));
     EXPECT_TRUE(fixture.sink.messages.empty());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "PixelProbe.h"
 #include "TestSupport.h"
@@ -16,9 +17,11 @@ using namespace dw;
 using namespace dw::test;
 
 TEST(Examples, PicturePageRenders) {
-    // Picture names with a folder are relative to the working folder: the
-    // examples name them from the repository folder, where the README runs them.
-    const WorkingFolder repository(examplePath(QStringLiteral("..")));
+    // Picture names with a folder not found from the working folder are
+    // looked up beside the calendar: the examples name them from their own
+    // folder.
+    const QTemporaryDir elsewhere;
+    const WorkingFolder working(elsewhere.path());
     AppSettings settings = AppSettings::defaults();
     RecordingMessageSink sink;
     CalendarSession session;
@@ -38,6 +41,7 @@ TEST(Examples, PicturePageRenders) {
                           events,
                           sink};
     env.renderers = &registry;
+    env.calendarFolder = examplePath(QStringLiteral("."));
 
     // The export page of the design: 1240 x 1754 with margins of 60.
     QImage page = WhiteCanvas(1240, 1754);

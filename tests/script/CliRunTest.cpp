@@ -9,9 +9,10 @@ namespace {
 using Result = dw::test::ProgramRun;
 
 Result runCli(const QStringList& args) {
-    // The example design names its event file relative to the repository.
-    return dw::test::RunProgram(QStringLiteral(DW_CLI), args,
-                                QStringLiteral(DW_EXAMPLES_DIR "/.."));
+    // The example design names its event file from its own folder, found
+    // from any working folder.
+    const QTemporaryDir elsewhere;
+    return dw::test::RunProgram(QStringLiteral(DW_CLI), args, elsewhere.path());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <deque>
 
 #include "TestSupport.h"
@@ -18,6 +20,7 @@
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
 #include "output/CalendarFolder.h"
+#include "output/ThumbnailCache.h"
 #include "ui/browser/CalendarBrowser.h"
 
 namespace dw {
@@ -174,6 +177,8 @@ class Browser : public Folder {
         settings.lastCalendarDir = path;
         prefs.cfolder = path;
         form = std::make_unique<CalendarBrowser>(prefs, settings, *store, sink);
+        // No calendar is drawn unless a test asks for it.
+        form->grid()->setThumbnailer({}, dir.filePath("cache"));
         form->show();
         form->showFolder(path);
     }
@@ -215,6 +220,105 @@ TEST_F(Browser, TheThumbnailsArriveInTheBackground) {
     EXPECT_EQ(files[3].thumb.size(), QImage(test::examplePath("images/lake.jpg")).size());
     // No thumbnail: the "?" picture.
     EXPECT_EQ(files[0].thumb.size(), QSize(128, 96));
+}
+
+// Calendars without a thumbnail file are drawn by the thumbnailer into the
+// shared cache, nothing is written beside them, and the "?" stays only for a
+// calendar that cannot be drawn.
+TEST_F(Browser, CalendarsWithoutAThumbnailAreDrawnIntoTheSharedCache) {
+    write("green.dw2",
+          "<?xml version=\"1.0\"?>\r\n<Datewright>\r\n<Version>2.00</Version>\r\n"
+          "<Defaults></Defaults>\r\n<Variables></Variables>\r\n<Script><Rectangle>"
+          "<Enabled>Yes</Enabled><Origin>Top Left</Origin><Left>0</Left><Top>0</Top>"
+          "<Width>100</Width><Height>100</Height><FillColor>0.255.0</FillColor>"
+          "<LineColor>0.255.0</LineColor></Rectangle></Script>\r\n</Datewright>\r\n");
+    write("broken.dw2", "not a calendar");
+    const QString cache = dir.filePath("cache");
+    form = std::make_unique<CalendarBrowser>(prefs, settings, *store, sink);
+    // What is there besides the browser's own settings file.
+    const auto files = [&] {
+        QStringList names = QDir(path).entryList(QDir::Files);
+        names.removeAll("s.conf");
+        return names;
+    };
+    const QStringList before = files();
+    form->grid()->setThumbnailer(QStringLiteral(DW_CLI_PATH), cache);
+    form->resize(1000, 800);
+    form->show();
+    form->showFolder(path);
+    form->setSort(CalendarSort::FileName);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->grid()->pendingThumbnails() == 0; }, 60000));
+    const auto thumb = [&](const QString& name) {
+        for (const tfiledata& f : form->folder().files())
+            if (f.name == name) return f.thumb;
+        return QImage();
+    };
+    // Drawn: the green box fills the page inside its margins.
+    const QImage green = thumb("green.dw2");
+    ASSERT_EQ(green.size(), QSize(128, 96));
+    EXPECT_EQ(green.pixelColor(64, 48).green(), 255);
+    EXPECT_LT(green.pixelColor(64, 48).red(), 16);
+    // Kept in the cache under the calendar's URI with its time.
+    const QImage cached(
+        CachedThumbnailPath(path + "green.dw2", CachedThumbnailSize::Normal, cache));
+    ASSERT_FALSE(cached.isNull());
+    EXPECT_EQ(cached.text("Thumb::URI"), QUrl::fromLocalFile(path + "green.dw2").toString());
+    EXPECT_EQ(cached.text("Thumb::MTime"),
+              QString::number(QFileInfo(path + "green.dw2").lastModified().toSecsSinceEpoch()));
+    // The calendar with a thumbnail file shows that one and is not drawn.
+    EXPECT_EQ(thumb("year.dw2").size(), QImage(test::examplePath("images/lake.jpg")).size());
+    EXPECT_FALSE(
+        QFile::exists(CachedThumbnailPath(path + "year.dw2", CachedThumbnailSize::Normal, cache)));
+    // One that cannot be drawn keeps the "?" (a white picture with a grey mark).
+    const QImage broken = thumb("broken.dw2");
+    EXPECT_EQ(broken.size(), QSize(128, 96));
+    EXPECT_FALSE(QFile::exists(
+        CachedThumbnailPath(path + "broken.dw2", CachedThumbnailSize::Normal, cache)));
+    EXPECT_NE(broken, green);
+    // Nothing was written beside the calendars.
+    EXPECT_EQ(files(), before);
+
+    // Shown again, the cached picture is read, not drawn again.
+    const QDateTime made =
+        QFileInfo(CachedThumbnailPath(path + "green.dw2", CachedThumbnailSize::Normal, cache))
+            .lastModified();
+    form->showFolder(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->grid()->pendingThumbnails() == 0; }, 60000));
+    EXPECT_EQ(thumb("green.dw2").pixelColor(64, 48).green(), 255);
+    EXPECT_EQ(QFileInfo(CachedThumbnailPath(path + "green.dw2", CachedThumbnailSize::Normal, cache))
+                  .lastModified(),
+              made);
+}
+
+// The examples of the build come with their thumbnails. The folder tree is
+// rooted at the calendars folder and shows whole folder names.
+TEST_F(Browser, TheExamplesShowTheirThumbnails) {
+    QTreeView* tree = form->findChild<QTreeView*>("FolderTree");
+    ASSERT_TRUE(tree);
+    const QString longName = "A folder with a name much longer than the tree is wide";
+    ASSERT_TRUE(QDir(path).mkpath(longName));
+    form->showFolder(path);
+    EXPECT_EQ(
+        QDir::cleanPath(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->rootIndex())),
+        QDir::cleanPath(path));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 5000));
+    EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
+    EXPECT_GT(tree->columnWidth(0), tree->viewport()->width());
+    EXPECT_GE(tree->height(), 160);
+
+    const QString examples = QStringLiteral(DW_BUILD_DIR "/examples/");
+    form->grid()->setThumbnailer({}, dir.filePath("cache"));
+    form->showFolder(examples);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->grid()->pendingThumbnails() == 0; }, 20000));
+    ASSERT_FALSE(form->folder().files().empty());
+    for (const tfiledata& f : form->folder().files()) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_FALSE(ReadThumbnail(examples, f.name).isNull());
+    }
+    // The ones on screen are shown.
+    const tfiledata& first = form->folder().files().front();
+    EXPECT_EQ(first.thumb, ReadThumbnail(examples, first.name));
 }
 
 TEST_F(Browser, RenameAndDeleteWithTheirMessages) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "events/AstronomyCache.h"
 #include "events/EventFile.h"
 #include "events/Occurrences.h"
+#include "render/RenderTarget.h"
 #include "ui/common/CommonDialogs.h"
 #include "ui/events/EventDialog.h"
 #include "ui/events/EventListModel.h"
@@ -148,6 +150,51 @@ TEST_F(EventEditor, InsertAppendsMarkedRowsAndReportsTheCount) {
               QColor(255, 0, 0));
     EXPECT_FALSE(form->model().index(1, 3).data(Qt::ForegroundRole).isValid());
     EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Insert event file into current list"));
+}
+
+// A selected modified row stays readable: the modified colour becomes the
+// selection's background with a contrasting text, the focused cell shows the
+// normal selection. The colour column shows a swatch.
+TEST_F(EventEditor, SelectedModifiedRowsStayReadableAndColoursShowASwatch) {
+    TEventRec blue = Event("b");
+    blue.Color = "0.0.255";
+    dialogs.files = {writeEvents("a.ev2", {blue})};
+    form->fileOpen();
+    dialogs.files = {writeEvents("more.ev2", {Event("a")})};
+    form->insertEventFile();
+    ASSERT_TRUE(form->model().row(0).modified);
+    EXPECT_EQ(form->model().index(1, 1).data(Qt::DecorationRole).value<QColor>(),
+              QColor(0, 0, 255));
+    EXPECT_FALSE(form->model().index(0, 1).data(Qt::DecorationRole).isValid());
+
+    QTableView* view = form->view();
+    form->show();
+    view->setFocus();
+    view->setCurrentIndex(form->model().index(0, 0));
+    view->selectRow(0);
+    view->setCurrentIndex(form->model().index(0, 0));
+    QApplication::processEvents();
+    const QImage shown = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(form->model().index(0, 3));
+    ASSERT_TRUE(cell.isValid());
+    // Background in the modified colour (red), text in a colour that
+    // contrasts with it; no red text on the selection colour.
+    EXPECT_EQ(QColor(shown.pixel(cell.right() - 2, cell.top() + 2)), QColor(255, 0, 0));
+    // (Text is drawn smoothed: its darkest or lightest pixels come near.)
+    const auto near = [](QColor a, QColor b, int by) {
+        return std::abs(a.red() - b.red()) <= by && std::abs(a.green() - b.green()) <= by &&
+               std::abs(a.blue() - b.blue()) <= by;
+    };
+    const QColor text(ToQColor(ContrastColor(RGBColor(255, 0, 0))));
+    bool textSeen = false;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            textSeen = textSeen || near(QColor(shown.pixel(x, y)), text, 40);
+    EXPECT_TRUE(textSeen);
+    // The focused cell keeps the normal selection colours.
+    const QRect current = view->visualRect(form->model().index(0, 0));
+    EXPECT_TRUE(near(QColor(shown.pixel(current.right() - 2, current.top() + 2)),
+                     view->palette().color(QPalette::Active, QPalette::Highlight), 12));
 }
 
 TEST_F(EventEditor, InsertOfAnUnreadableFileAddsNothing) {
@@ -419,7 +466,7 @@ TEST_F(EventEditor, ICalendarExportAndImport) {
     sink.clear();
     dialogs.files = {folder + "mine.ics"};
     form->exportICalendar();
-    EXPECT_EQ(sink.texts(), QStringList({"Events exported: 2"}));
+    EXPECT_EQ(sink.texts(), QStringList({"Events exported: 2; VEVENTs written: 2"}));
     EXPECT_FALSE(form->isModified());
 
     // Imported into a new list, both rules come back as they were.

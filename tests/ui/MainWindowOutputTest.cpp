@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "FakePrinter.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 #include "WidgetTesting.h"
@@ -131,9 +132,10 @@ TEST_F(OutputWindow, PrintsARangeIntoAPdfFile) {
     EXPECT_EQ(window->preview()->mode(), PreviewMode::Printer);
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].filter, "PDF files (*.pdf)|*.pdf");
+    EXPECT_EQ(dialogs.asked[0].start, dir.filePath("calendar.pdf"));
     EXPECT_EQ(PdfPages(pdf), 6);
     EXPECT_EQ(statuses.size(), 6);
-    EXPECT_EQ(statuses.value(3), "PDF - A4 - Portrait  [Page 1, Copy 2]");
+    EXPECT_EQ(statuses.value(3), "PDF - A4 - Portrait  [Page 1 of 3, copy 2 of 2]");
     EXPECT_FALSE(window->output().statusWindow()->isVisible());
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('\n').toStdString();
     // The page date is what it was.
@@ -244,7 +246,8 @@ TEST_F(OutputWindow, ExportsAThumbnailSizedPng) {
     EXPECT_EQ(dialogs.asked[0].title, "Save calendar image to file");
     EXPECT_EQ(dialogs.asked[0].filter, "PNG images (*.png)|*.png");
     EXPECT_EQ(dialogs.asked[0].defaultSuffix, "png");
-    EXPECT_EQ(dialogs.asked[0].start, prefs.ifolder);
+    // Named after the calendar (untitled here) and the page's date.
+    EXPECT_EQ(dialogs.asked[0].start, QDir(prefs.ifolder).filePath("calendar 2025-01-15.png"));
     const QString file = dir.filePath("page.png");
     EXPECT_EQ(QImageReader(file).size(), QSize(320, 240));
     EXPECT_EQ(sink.texts(), QStringList{"320 x 240 image saved to " + file});
@@ -255,6 +258,61 @@ TEST_F(OutputWindow, ExportsAThumbnailSizedPng) {
     WhenModal([](QDialog* form) { Child<QPushButton>(form, "OkBtn")->click(); });
     window->action(MainAction::Export)->trigger();
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The PDF file and the exported image are proposed under the calendar's
+// name, with the date for a single page, in the folder used last.
+TEST_F(OutputWindow, OutputsAreNamedAfterTheCalendar) {
+    dialogs.files.push_back(dir.filePath("wall.dw2"));
+    sink.answers = {MsgButton::No};  // no thumbnail
+    ASSERT_TRUE(window->fileSaveAs());
+    QTemporaryDir pdfs;
+    dialogs.asked.clear();
+    dialogs.files.push_back(pdfs.filePath("first.pdf"));
+    printPages(2);
+    dialogs.files.push_back(pdfs.filePath("second.pdf"));
+    printPages(1);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[0].start, dir.filePath("wall.pdf"));
+    EXPECT_EQ(dialogs.asked[1].start, pdfs.filePath("wall 2025-01-15.pdf"));
+
+    settings.lastImageDir = pdfs.path() + "/";
+    WhenModal([](QDialog* form) {
+        Child<QRadioButton>(form, "jpgBtn")->setChecked(true);
+        Child<QPushButton>(form, "OkBtn")->click();
+    });
+    dialogs.files.push_back(QString());  // cancelled
+    window->action(MainAction::Export)->trigger();
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(dialogs.asked[2].start, pdfs.filePath("wall 2025-01-15.jpg"));
+}
+
+// The print range dialog offers the PDF file beside the printers; choosing
+// it there prints to a PDF file without the printer setup.
+TEST_F(OutputWindow, ThePrintRangeOffersThePdfPrinter) {
+    window.reset();
+    open(std::make_unique<PrinterChoice>(std::make_unique<test::FakePrinter>(test::TwoQueues()),
+                                         QtPrinter::pdfFile({})));
+    ASSERT_EQ(window->printer().printerName(), "Office");
+    const QString pdf = dir.filePath("chosen.pdf");
+    dialogs.files.push_back(pdf);
+    QString header;
+    WhenModal([&](QDialog* range) {
+        auto* printers = Child<QComboBox>(range, "PrinterCombo");
+        EXPECT_EQ(printers->currentText(), "Office");
+        const int at = printers->findText(PdfPrinterName());
+        ASSERT_GE(at, 0);
+        printers->setCurrentIndex(at);
+        Q_EMIT printers->activated(at);
+        header = range->findChild<QLabel*>("HeaderPanel")->text();
+        Child<QPushButton>(range, "OkBtn")->click();
+    });
+    window->action(MainAction::Print)->trigger();
+    EXPECT_EQ(window->printer().printerName(), PdfPrinterName());
+    EXPECT_TRUE(header.startsWith(PdfPrinterName() + " - ")) << header.toStdString();
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join('\n').toStdString();
 }
 
 // Through the CUPS queue that scripts/cups-setup.sh adds; its driver writes

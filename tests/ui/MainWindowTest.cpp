@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,9 +173,11 @@ TEST_F(Window, SaveAsOffersAThumbnail) {
     sink.answers = {MsgButton::Yes};
     ASSERT_TRUE(window->fileSaveAs());
     EXPECT_TRUE(QFile::exists(file("a.dwtn")));
-    ASSERT_GE(sink.messages.size(), 1u);
+    // The question, and the confirmation in the status bar, not in a box.
+    ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].kind, MsgKind::Confirmation);
     EXPECT_EQ(sink.messages[0].text, kThumbnailQuestion);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Thumbnail image saved to " + file("a.dwtn"));
 
     // Once a thumbnail exists, no question.
     sink.clear();
@@ -654,8 +657,8 @@ TEST_F(Window, DoubleClickOnTheTreeModifiesWithoutFolding) {
 }
 
 TEST_F(Window, LoadingAppliesTheDefaultsAndDrawsThePage) {
-    // The examples name their pictures and event files from the repository's
-    // folder.
+    // The examples name their pictures and event files from their own folder,
+    // found from any working folder.
     const test::WorkingFolder repository(test::examplePath(".."));
     window->setPreviewMode(PreviewMode::ExportFile);
     ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));

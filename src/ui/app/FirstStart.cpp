@@ -32,6 +32,22 @@ bool ReadSmallFile(const QString& path, QByteArray& bytes) {
     return true;
 }
 
+// The example's names of its own files ("events/birthdays.ev2",
+// "images/lake.jpg" at the start of a value or of a "|"-separated piece)
+// as plain names, which the program looks up in the default folders the
+// files are copied to. Plain ASCII in every encoding a calendar file uses.
+void NameFilesFromDefaultFolders(QByteArray& design) {
+    for (const QByteArray& prefix : {QByteArrayLiteral("events/"), QByteArrayLiteral("images/")}) {
+        qsizetype at = 0;
+        while ((at = design.indexOf(prefix, at)) >= 0) {
+            if (at > 0 && (design[at - 1] == '>' || design[at - 1] == '|'))
+                design.remove(at, prefix.size());
+            else
+                at += prefix.size();
+        }
+    }
+}
+
 // Copies the regular files below `from` into `to`, keeping subfolders.
 void CopyTree(const QString& from, const QString& to, FirstStartResult& result) {
     if (!QFileInfo(from).isDir()) return;
@@ -71,11 +87,7 @@ FirstStartResult PrepareFirstStart(const QString& documentsFolder, const QString
             result.failed << examples.filePath(name);
             continue;
         }
-        if (name.endsWith(QLatin1String(".dw2"))) {
-            // Plain ASCII in every encoding a calendar file uses.
-            bytes.replace("examples/events/", "");
-            bytes.replace("examples/images/", "");
-        }
+        if (name.endsWith(QLatin1String(".dw2"))) NameFilesFromDefaultFolders(bytes);
         if (!WriteNewFile(calendars, name, bytes, result))
             result.failed << QDir(calendars).filePath(name);
     }
@@ -90,9 +102,9 @@ QString BundledExamplesFolder() {
     const QString installed = QDir(QCoreApplication::applicationDirPath())
                                   .filePath(QStringLiteral("../share/datewright/examples"));
     if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
-#ifdef DW_SOURCE_EXAMPLES_DIR
-    const QString source = QStringLiteral(DW_SOURCE_EXAMPLES_DIR);
-    if (QFileInfo(source).isDir()) return source;
+#ifdef DW_BUILD_EXAMPLES_DIR
+    const QString built = QStringLiteral(DW_BUILD_EXAMPLES_DIR);
+    if (QFileInfo(built).isDir()) return built;
 #endif
     return {};
 }

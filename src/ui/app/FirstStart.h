@@ -17,16 +17,16 @@ struct FirstStartResult {
 // When `documentsFolder` + "Datewright/Calendars/" does not exist: creates
 // the three folders and copies the examples from `examplesFolder` (its
 // designs with their thumbnails into Calendars/, events/ with its
-// subfolders into Events/, images/ into Images/). The designs' example
-// paths ("examples/events/...", "examples/images/...") become plain names,
-// which the program looks up in the default folders. Existing folders and
+// subfolders into Events/, images/ into Images/). The designs' names of
+// their own files ("events/...", "images/...") become plain names, which the
+// program looks up in the default folders. Existing folders and
 // files are never touched; without a calendar folder to make nothing
 // happens.
 FirstStartResult PrepareFirstStart(const QString& documentsFolder, const QString& examplesFolder);
 
 // Where the bundled examples are: beside an installed program
-// (../share/datewright/examples), else the source tree's folder the program
-// was built from; empty when neither exists.
+// (../share/datewright/examples), else the build folder's copy of the
+// examples, with the thumbnails the build drew; empty when neither exists.
 QString BundledExamplesFolder();
 
 }  // namespace dw

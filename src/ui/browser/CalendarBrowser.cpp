@@ -64,14 +64,20 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
         return name;
     };
 
-    // Folder tree: folders only.
+    // Folder tree: folders only, rooted at the calendars folder (see
+    // showFolder); a long name widens the column and scrolls rather than
+    // being cut.
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders_->setRootPath(QDir::rootPath());
     folderTree_->setObjectName(QStringLiteral("FolderTree"));
     folderTree_->setAccessibleName(QStringLiteral("Folders"));
     folderTree_->setModel(folders_);
     for (int c = 1; c < folders_->columnCount(); ++c) folderTree_->hideColumn(c);
     folderTree_->setHeaderHidden(true);
+    folderTree_->header()->setStretchLastSection(false);
+    folderTree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    folderTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    folderTree_->setTextElideMode(Qt::ElideNone);
+    folderTree_->setMinimumHeight(160);
     auto* locate = new QPushButton(QStringLiteral("Locate Default Folder"));
     locate->setObjectName(QStringLiteral("LocateBtn"));
     connect(locate, &QPushButton::clicked, this, &CalendarBrowser::locateDefaultFolder);
@@ -131,7 +137,7 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     lowerLayout->addWidget(grid_, 1);
     mainSplitter_->addWidget(lower);
     mainSplitter_->setChildrenCollapsible(false);
-    mainSplitter_->setSizes({180, 320});
+    mainSplitter_->setSizes({260, 320});
     auto* ok = new QPushButton(QStringLiteral("Ok"));
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
@@ -189,7 +195,7 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
 
     // The browser's own settings.
     const WindowGeometrySettings g = ReadWindowGeometry(store_, QStringLiteral("Open"));
-    resize(g.width > 0 ? g.width : 700, g.height > 0 ? g.height : 560);
+    resize(g.width > 0 ? g.width : 760, g.height > 0 ? g.height : 660);
     normalSize_ = size();
     if (g.maximized) setWindowState(windowState() | Qt::WindowMaximized);
     const int treeWidth = ReadSettingInteger(store_, QStringLiteral("OpenTreeWidth"), 0);
@@ -242,6 +248,7 @@ void CalendarBrowser::showFolder(const QString& folder) {
     if (!path.isEmpty() && !QFileInfo(path).isDir()) path.clear();
     folder_.read(path, type_->currentIndex() == 1, calendarPath_);
     grid_->forgetThumbnails();
+    setTreeRoot(path);
     {
         const QSignalBlocker block(folderTree_->selectionModel());
         syncing_ = true;
@@ -253,6 +260,20 @@ void CalendarBrowser::showFolder(const QString& folder) {
         syncing_ = false;
     }
     resort();
+}
+
+void CalendarBrowser::setTreeRoot(const QString& shown) {
+    // The calendars folder when the folder shown is in it; any other folder
+    // (an installation's examples) is shown from the file system's root.
+    QString root = QDir::rootPath();
+    const QString calendars = QDir::cleanPath(prefs_.cfolder);
+    const QString folder = QDir::cleanPath(shown);
+    if (!prefs_.cfolder.isEmpty() && QFileInfo(calendars).isDir() &&
+        (folder == calendars || folder.startsWith(calendars + QLatin1Char('/'))))
+        root = calendars;
+    if (folders_->rootPath() == root) return;
+    folders_->setRootPath(root);
+    folderTree_->setRootIndex(root == QDir::rootPath() ? QModelIndex() : folders_->index(root));
 }
 
 void CalendarBrowser::resort() {

@@ -60,6 +60,8 @@ class CalendarBrowser : public QDialog {
   private:
     void selectionChanged();
     void resort();
+    // Roots the folder tree for the folder `shown`.
+    void setTreeRoot(const QString& shown);
     void writeGeometry();
 
     AppSettings& prefs_;

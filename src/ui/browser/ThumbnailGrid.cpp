@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -26,6 +28,7 @@
 #include "core/AppSettings.h"
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
+#include "output/ThumbnailCache.h"
 
 namespace dw {
 
@@ -43,6 +46,30 @@ QImage MakePlaceholder() {
     return image;
 }
 
+// The thumbnailer's pictures are this size: the grid's square.
+constexpr CachedThumbnailSize kCacheSize = CachedThumbnailSize::Normal;
+
+// A listed file's picture: its own thumbnail file, else the cached one.
+// Safe to call from any thread.
+QImage StoredThumbnail(const QString& folder, const QString& name, const QString& cacheFolder) {
+    QImage own = ReadThumbnail(folder, name);
+    if (!own.isNull() || cacheFolder.isEmpty()) return own;
+    return ReadCachedThumbnail(folder + name, kCacheSize, cacheFolder);
+}
+
+// datewright-cli beside the program (an installation), else the one built
+// with it (a program run from its build folder), else the one on the PATH.
+QString DefaultThumbnailer() {
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("datewright-cli"));
+    if (QFileInfo(beside).isExecutable()) return beside;
+#ifdef DW_BUILD_CLI_PATH
+    const QString built = QStringLiteral(DW_BUILD_CLI_PATH);
+    if (QFileInfo(built).isExecutable()) return built;
+#endif
+    return QStandardPaths::findExecutable(QStringLiteral("datewright-cli"));
+}
+
 // The name without its extension, shortened with ".." to fit `width`.
 QString FittedName(const QString& name, const QFontMetrics& metrics, int width) {
     QString base = QFileInfo(name).completeBaseName();
@@ -56,7 +83,11 @@ QString FittedName(const QString& name, const QFontMetrics& metrics, int width) 
 }  // namespace
 
 ThumbnailGrid::ThumbnailGrid(CalendarFolder& folder, QWidget* parent)
-    : QAbstractScrollArea(parent), folder_(folder), placeholder_(MakePlaceholder()) {
+    : QAbstractScrollArea(parent),
+      folder_(folder),
+      placeholder_(MakePlaceholder()),
+      thumbnailer_(DefaultThumbnailer()),
+      cacheFolder_(UserCacheFolder()) {
     setObjectName(QStringLiteral("ThumbnailGrid"));
     setAccessibleName(QStringLiteral("Thumbnails"));
     setFocusPolicy(Qt::StrongFocus);
@@ -66,6 +97,11 @@ ThumbnailGrid::ThumbnailGrid(CalendarFolder& folder, QWidget* parent)
 }
 
 ThumbnailGrid::~ThumbnailGrid() {
+    if (process_) {
+        process_->disconnect();
+        process_->kill();
+        process_->waitForFinished();
+    }
     // A read still running finishes into a watcher nobody listens to.
     for (auto* w : watchers_) {
         w->disconnect();
@@ -76,6 +112,13 @@ ThumbnailGrid::~ThumbnailGrid() {
 void ThumbnailGrid::forgetThumbnails() {
     loaded_.clear();
     pending_.clear();
+    waiting_.clear();
+    // A drawing running finishes into the cache, not into this folder.
+}
+
+void ThumbnailGrid::setThumbnailer(const QString& program, const QString& cacheFolder) {
+    thumbnailer_ = program;
+    cacheFolder_ = cacheFolder;
 }
 
 void ThumbnailGrid::relayout() {
@@ -113,14 +156,70 @@ void ThumbnailGrid::requestVisibleThumbnails() {
         auto* watcher = new QFutureWatcher<QImage>(this);
         watchers_.push_back(watcher);
         const QString folder = f.path, name = f.name;
-        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, folder, name] {
-            thumbnailArrived(folder, name, watcher->result());
-            watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher),
-                            watchers_.end());
-            watcher->deleteLater();
-        });
-        watcher->setFuture(QtConcurrent::run(ReadThumbnail, folder, name));
+        const bool drawable = f.iscal && !thumbnailer_.isEmpty();
+        connect(watcher, &QFutureWatcherBase::finished, this,
+                [this, watcher, folder, name, drawable] {
+                    const QImage image = watcher->result();
+                    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher),
+                                    watchers_.end());
+                    watcher->deleteLater();
+                    if (!image.isNull() || !drawable || folder != folder_.folder()) {
+                        thumbnailArrived(folder, name, image);
+                        return;
+                    }
+                    // Still pending: drawn next.
+                    waiting_.push_back({folder, name});
+                    drawNext();
+                });
+        watcher->setFuture(QtConcurrent::run(StoredThumbnail, folder, name, cacheFolder_));
     }
+}
+
+void ThumbnailGrid::drawNext() {
+    if (process_ || waiting_.empty()) return;
+    drawing_ = waiting_.front();
+    waiting_.pop_front();
+    if (!drawings_.isValid()) {
+        thumbnailArrived(drawing_.folder, drawing_.name, {});
+        drawNext();
+        return;
+    }
+    process_ = new QProcess(this);
+    process_->setStandardOutputFile(QProcess::nullDevice());
+    process_->setStandardErrorFile(QProcess::nullDevice());
+    connect(process_, &QProcess::finished, this, &ThumbnailGrid::drawingFinished);
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) drawingFinished();
+    });
+    QFile::remove(drawings_.filePath(QStringLiteral("page.png")));
+    // The thumbnailer's command line as file managers run it; it stops
+    // itself on a calendar that takes too long or too much memory.
+    process_->start(thumbnailer_,
+                    {QStringLiteral("thumbnail"), drawing_.folder + drawing_.name,
+                     QStringLiteral("--output"), drawings_.filePath(QStringLiteral("page.png")),
+                     QStringLiteral("--size"), QString::number(CachedThumbnailSide(kCacheSize))});
+}
+
+void ThumbnailGrid::drawingFinished() {
+    if (!process_) return;
+    process_->disconnect();
+    process_->deleteLater();
+    // Status 2: drawn, with messages about parts of the page.
+    const bool drawn = process_->exitStatus() == QProcess::NormalExit &&
+                       (process_->exitCode() == 0 || process_->exitCode() == 2);
+    process_ = nullptr;
+    QImage picture;
+    if (drawn) {
+        QImageReader reader(drawings_.filePath(QStringLiteral("page.png")), "png");
+        const int side = CachedThumbnailSide(kCacheSize);
+        if (reader.size().isValid() && reader.size().width() <= side &&
+            reader.size().height() <= side)
+            picture = reader.read();
+    }
+    const QString path = drawing_.folder + drawing_.name;
+    if (!picture.isNull()) StoreCachedThumbnail(path, picture, kCacheSize, cacheFolder_);
+    if (pending_.contains(drawing_.name)) thumbnailArrived(drawing_.folder, drawing_.name, picture);
+    drawNext();
 }
 
 void ThumbnailGrid::thumbnailArrived(const QString& folder, const QString& name,

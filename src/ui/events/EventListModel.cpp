@@ -8,6 +8,13 @@
 
 namespace dw {
 
+namespace {
+
+// The column of the event's colour.
+constexpr int kColorColumn = 1;
+
+}  // namespace
+
 EventListModel::EventListModel(EventListEditor& list, const ColorValue& eventColor,
                                const QCollator& collator, QObject* parent)
     : QAbstractTableModel(parent), list_(list), eventColor_(eventColor), collator_(collator) {
@@ -36,6 +43,13 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             if (event.modified) return ToQColor(eventColor_);
             return {};
+        case Qt::DecorationRole: {
+            // The colour column shows a swatch of the colour beside its text.
+            if (index.column() != kColorColumn || event.Color.trimmed().isEmpty()) return {};
+            const ColorValue colour = TextToColor(event.Color);
+            if (colour == kNoColor) return {};
+            return ToQColor(colour);
+        }
         default:
             return {};
     }

@@ -48,8 +48,10 @@ namespace {
 
 const QString kEventFilter = QStringLiteral("Event files (*.ev2)|*.ev2|All files (*.*)|*.*");
 
-// Modified rows keep their colour in a selected row too, except in the
-// focused cell, which shows the normal selection colours.
+// Modified rows keep their colour in a selected row too, as the selection's
+// background with a text colour that stands out on it (the modified colour
+// as text on the selection colour may not be readable: red on blue),
+// except in the focused cell, which shows the normal selection colours.
 class EventRowDelegate : public QStyledItemDelegate {
   public:
     explicit EventRowDelegate(QTableView* view) : QStyledItemDelegate(view), view_(view) {}
@@ -60,7 +62,11 @@ class EventRowDelegate : public QStyledItemDelegate {
         const QVariant colour = index.data(Qt::ForegroundRole);
         if (!colour.isValid() || !(option->state & QStyle::State_Selected)) return;
         if (index == view_->currentIndex()) return;
-        option->palette.setBrush(QPalette::HighlightedText, colour.value<QColor>());
+        const QColor modified = colour.value<QColor>();
+        option->palette.setBrush(QPalette::Highlight, modified);
+        option->palette.setBrush(
+            QPalette::HighlightedText,
+            ToQColor(ContrastColor(RGBColor(modified.red(), modified.green(), modified.blue()))));
     }
 
   private:
@@ -580,12 +586,12 @@ void EventsEditor::exportICalendar() {
     const int timezone = ctx_.prefs.timezone;
     // Written off the window's thread; its messages are shown afterwards.
     RecordingMessageSink messages;
+    ICalendarExportCounts counts;
     const bool written = RunInBackground(this, QStringLiteral("Exporting events..."), [&] {
-        return ExportICalendarFile(file, events, range.from, range.to, timezone, messages);
+        return ExportICalendarFile(file, events, range.from, range.to, timezone, messages, &counts);
     });
     for (const RecordedMessage& m : messages.messages) ctx_.sink.error(m.text);
-    if (written)
-        ctx_.sink.information(QStringLiteral("Events exported: ") + QString::number(events.size()));
+    if (written) ctx_.sink.information(ICalendarExportedMessage(counts, range.from, range.to));
 }
 
 void EventsEditor::setSubscriptions(SubscriptionManager* subscriptions) {

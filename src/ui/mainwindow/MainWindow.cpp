@@ -118,9 +118,12 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     ctx_.dialogs.setCustomColors(ctx_.settings.customColors);
     refreshPrinterGeometry();
 
+    // The thumbnail made after saving a new calendar is confirmed in the
+    // status bar, not in a second message box.
     page_.session.makeThumbnail = ThumbnailMaker(
         page_.services(), [this] { return page_.dateControls.current(); },
-        [this] { return printer_->orientation(); });
+        [this] { return printer_->orientation(); },
+        [this](const QString& saved) { statusBar()->showMessage(saved, 10000); });
 
     // Windows keep their own geometry beside the main window's settings;
     // without a store (some tests) a temporary one stands in.

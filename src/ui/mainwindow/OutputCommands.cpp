@@ -61,16 +61,30 @@ void OutputCommands::print() {
     if (ctx_.preview.previewMode() == PreviewMode::ExportFile)
         ctx_.preview.setPreviewMode(PreviewMode::Printer);
     PrintRangeDialog range(PrinterHeaderText(ctx_.printer), ctx_.window);
+    range.setPrinters(ctx_.printer.printerNames(), ctx_.printer.printerName());
     connect(&range, &PrintRangeDialog::setupRequested, this, [this, &range] {
         setupPrinter();
         range.setHeader(PrinterHeaderText(ctx_.printer));
+        range.setPrinters(ctx_.printer.printerNames(), ctx_.printer.printerName());
+    });
+    // A printer chosen here is selected as the printer setup selects one.
+    connect(&range, &PrintRangeDialog::printerChosen, this, [this, &range](const QString& name) {
+        if (name != ctx_.printer.printerName() && ctx_.printer.selectPrinter(name)) {
+            update_printer_geometry(ctx_.printer, ctx_.prefs.balancemargins, ctx_.printerGeometry);
+            printerSettings_->refresh();
+            Q_EMIT printerChanged();
+        }
+        range.setHeader(PrinterHeaderText(ctx_.printer));
+        range.setPrinters(ctx_.printer.printerNames(), ctx_.printer.printerName());
     });
     if (range.exec() != QDialog::Accepted) return;
     const PrintRequest request = range.request();
     if (ctx_.printer.writesFile()) {
-        const QString start = lastPdfFile_.isEmpty()
-                                  ? ctx_.documentsFolder + QStringLiteral("calendar.pdf")
-                                  : lastPdfFile_;
+        // The calendar's name, in the folder of the last PDF file.
+        const CurrentDate first = ctx_.page.dateControls.current();
+        const QString start = ProposedOutputFile(
+            lastPdfFile_.isEmpty() ? ctx_.documentsFolder : FolderOfFile(lastPdfFile_),
+            ctx_.page.session.path, request.pages == 1 ? &first : nullptr, QStringLiteral("pdf"));
         const QString file = ctx_.dialogs.saveFile(
             ctx_.window, {QStringLiteral("Print to PDF file"), start,
                           QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf")});
@@ -97,9 +111,15 @@ void OutputCommands::exportImage() {
     if (exportDialog_->exec() != QDialog::Accepted) return;
     const ExportRequest request = exportDialog_->request();
     const QString format = ImageFormatName(request.format);
+    // The calendar's name and the page's date, in the last image folder.
+    const CurrentDate page = ctx_.page.dateControls.current();
     QString file = ctx_.dialogs.saveFile(
-        ctx_.window, {QStringLiteral("Save calendar image to file"), ctx_.settings.lastImageDir,
-                      ExportFileFilter(request.format), format});
+        ctx_.window,
+        {QStringLiteral("Save calendar image to file"),
+         ProposedOutputFile(ctx_.settings.lastImageDir.isEmpty() ? ctx_.documentsFolder
+                                                                 : ctx_.settings.lastImageDir,
+                            ctx_.page.session.path, &page, format),
+         ExportFileFilter(request.format), format});
     if (file.isEmpty()) return;
     ctx_.settings.lastImageDir = FolderOfFile(file);
     file = WithFormatExtension(file, request.format);

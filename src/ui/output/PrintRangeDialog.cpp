@@ -1,6 +1,7 @@
 #include "ui/output/PrintRangeDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,6 +40,12 @@ PrintRangeDialog::PrintRangeDialog(const QString& header, QWidget* parent) : QDi
     header_ = TextPanel(this, QStringLiteral("HeaderPanel"));
     header_->setText(header);
 
+    printers_ = new QComboBox(this);
+    printers_->setObjectName(QStringLiteral("PrinterCombo"));
+    printers_->setAccessibleName(QStringLiteral("Printer"));
+    connect(printers_, &QComboBox::activated, this,
+            [this](int index) { Q_EMIT printerChosen(printers_->itemText(index)); });
+
     pages_ = CountField(this, QStringLiteral("PagesEdit"));
     copies_ = CountField(this, QStringLiteral("CopiesEdit"));
     increment_ = new QGroupBox(QStringLiteral("Increment"), this);
@@ -60,6 +67,7 @@ PrintRangeDialog::PrintRangeDialog(const QString& header, QWidget* parent) : QDi
     collate_->setChecked(true);
 
     auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Printer:"), printers_);
     form->addRow(QStringLiteral("Pages:"), pages_);
     form->addRow(increment_);
     form->addRow(QStringLiteral("Copies:"), copies_);
@@ -100,6 +108,13 @@ PrintRequest PrintRangeDialog::request() const {
 
 void PrintRangeDialog::setHeader(const QString& header) {
     header_->setText(header);
+}
+
+void PrintRangeDialog::setPrinters(const QStringList& names, const QString& selected) {
+    const QSignalBlocker quiet(printers_);
+    printers_->clear();
+    printers_->addItems(names);
+    printers_->setCurrentIndex(std::max(0, static_cast<int>(names.indexOf(selected))));
 }
 
 }  // namespace dw
