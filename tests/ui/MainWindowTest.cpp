@@ -528,6 +528,27 @@ TEST_F(Window, ToolBarIconsAreOneSetAndEachCommandHasItsOwn) {
     EXPECT_NE(print->icon().pixmap(32, 32).toImage(), editEvent->icon().pixmap(32, 32).toImage());
 }
 
+// Keyboard users start on the Options list and Tab only ever lands on
+// something they can see.
+TEST_F(Window, TabGoesOnlyToVisibleControls) {
+    ASSERT_TRUE(window->loadCalendar(test::examplePath("Welcome.dw2")));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->optionsPage()->tree()->setFocus();
+    QApplication::processEvents();
+    QStringList visited;
+    for (int i = 0; i < 25; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << i;
+        visited << focus->objectName() + "/" + focus->metaObject()->className();
+        EXPECT_TRUE(focus->isVisible()) << visited.join(" ").toStdString();
+        const QRect inWindow(focus->mapTo(window.get(), QPoint()), focus->size());
+        EXPECT_TRUE(!inWindow.isEmpty() && window->rect().contains(inWindow.center()))
+            << visited.join(" ").toStdString();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
 TEST_F(Window, ResetDefaultOptions) {
     // Without options: the error, nothing else.
     window->resetDefaultOptions();
