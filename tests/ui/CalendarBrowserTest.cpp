@@ -298,11 +298,21 @@ TEST_F(Browser, TheExamplesShowTheirThumbnails) {
     const QString longName = "A folder with a name much longer than the tree is wide";
     ASSERT_TRUE(QDir(path).mkpath(longName));
     form->showFolder(path);
-    EXPECT_EQ(
-        QDir::cleanPath(static_cast<QFileSystemModel*>(tree->model())->filePath(tree->rootIndex())),
-        QDir::cleanPath(path));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 5000));
+    // The calendars folder is the one top item, open on its folders.
+    auto* folders = static_cast<QFileSystemModel*>(tree->model());
+    const QModelIndex top = folders->index(QDir::cleanPath(path));
+    ASSERT_TRUE(top.isValid());
+    EXPECT_EQ(top.parent(), tree->rootIndex());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int shown = 0;
+            for (int r = 0; r < folders->rowCount(tree->rootIndex()); ++r)
+                shown += !tree->isRowHidden(r, tree->rootIndex());
+            return shown == 1 && folders->rowCount(top) == 1;
+        },
+        5000));
+    EXPECT_FALSE(tree->isRowHidden(top.row(), tree->rootIndex()));
+    EXPECT_TRUE(tree->isExpanded(top));
     EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
     EXPECT_GT(tree->columnWidth(0), tree->viewport()->width());
     EXPECT_GE(tree->height(), 160);

@@ -704,6 +704,28 @@ TEST_F(EventDialogTest, ColoursAreStoredAsEventFilesWriteThemOrRefused) {
     }
 }
 
+// Through the real dialog: Add shows the new event it is given (its dates
+// the day the main window shows), not the dialog's own defaults.
+TEST_F(EventDialogTest, AddShowsTheNewEventsDates) {
+    TEventRec event = NewEvent();
+    event.StartDate = event.StopDate = "2026-12-13";
+    bool shown = false;
+    test::WhenModalOpen<EventDialog>([&](EventDialog& form) {
+        shown = true;
+        EXPECT_EQ(form.event().StartDate, "2026-12-13");
+        EXPECT_EQ(form.event().StopDate, "2026-12-13");
+        EXPECT_EQ(form.focusWidget(), form.caption());
+        form.caption()->setText("Piano lesson");
+        form.accept();
+    });
+    ASSERT_TRUE(EditEvent(context, EventDialogMode::Add, event, 0, nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(event.Event, "Piano lesson");
+    EXPECT_EQ(event.StartDate, "2026-12-13");
+    EXPECT_EQ(event.StopDate, "2026-12-13");
+    EXPECT_EQ(event.Recur, "No");
+}
+
 TEST_F(EventDialogTest, DependencyRules) {
     EventDialog form(context, EventDialogMode::Add);
     form.timed()->setCurrentText("Yes");

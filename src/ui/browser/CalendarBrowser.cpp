@@ -170,6 +170,8 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     // The folder model reads folders in the background: show the current
     // folder once its parents have been read.
     connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        showOnlyTreeTop();
+        if (!treeTop_.isEmpty()) folderTree_->expand(folders_->index(treeTop_));
         const QModelIndex index = folders_->index(folder_.folder());
         if (!index.isValid() || folderTree_->currentIndex() == index) return;
         const QSignalBlocker block(folderTree_->selectionModel());
@@ -263,17 +265,33 @@ void CalendarBrowser::showFolder(const QString& folder) {
 }
 
 void CalendarBrowser::setTreeRoot(const QString& shown) {
-    // The calendars folder when the folder shown is in it; any other folder
-    // (an installation's examples) is shown from the file system's root.
-    QString root = QDir::rootPath();
+    // The calendars folder, itself the one top item, when the folder shown
+    // is in it; any other folder (an installation's examples) is shown from
+    // the file system's root.
     const QString calendars = QDir::cleanPath(prefs_.cfolder);
     const QString folder = QDir::cleanPath(shown);
+    QString top;
     if (!prefs_.cfolder.isEmpty() && QFileInfo(calendars).isDir() &&
         (folder == calendars || folder.startsWith(calendars + QLatin1Char('/'))))
-        root = calendars;
-    if (folders_->rootPath() == root) return;
+        top = calendars;
+    if (top == treeTop_ && !folders_->rootPath().isEmpty()) return;
+    treeTop_ = top;
+    const QString root = top.isEmpty() ? QDir::rootPath() : QFileInfo(top).absolutePath();
     folders_->setRootPath(root);
-    folderTree_->setRootIndex(root == QDir::rootPath() ? QModelIndex() : folders_->index(root));
+    folderTree_->setRootIndex(top.isEmpty() ? QModelIndex() : folders_->index(root));
+    showOnlyTreeTop();
+    if (!top.isEmpty()) folderTree_->expand(folders_->index(top));
+}
+
+void CalendarBrowser::showOnlyTreeTop() {
+    // The calendars folder's neighbours (Events, Images) are no place for
+    // calendars: only the folder itself shows at the top.
+    if (treeTop_.isEmpty()) return;
+    const QModelIndex parent = folderTree_->rootIndex();
+    for (int row = 0; row < folders_->rowCount(parent); ++row)
+        folderTree_->setRowHidden(
+            row, parent,
+            QDir::cleanPath(folders_->filePath(folders_->index(row, 0, parent))) != treeTop_);
 }
 
 void CalendarBrowser::resort() {

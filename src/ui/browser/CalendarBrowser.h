@@ -62,6 +62,7 @@ class CalendarBrowser : public QDialog {
     void resort();
     // Roots the folder tree for the folder `shown`.
     void setTreeRoot(const QString& shown);
+    void showOnlyTreeTop();
     void writeGeometry();
 
     AppSettings& prefs_;
@@ -83,6 +84,9 @@ class CalendarBrowser : public QDialog {
     QString chosen_;
     QSize normalSize_;
     bool syncing_ = false;
+    // The folder the tree shows as its one top item; empty: the whole file
+    // system.
+    QString treeTop_;
 };
 
 }  // namespace dw

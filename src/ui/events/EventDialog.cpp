@@ -513,8 +513,9 @@ void EventDialog::updateNextDates() {
 bool EditEvent(EventDialogContext& context, EventDialogMode mode, TEventRec& event, int focusColumn,
                QWidget* parent) {
     EventDialog form(context, mode, parent);
-    if (mode != EventDialogMode::Add)
-        form.fill(event, mode == EventDialogMode::Edit ? focusColumn : 0);
+    // Add comes filled too: with the new event's dates (the day shown in
+    // the main window), not the dialog's own defaults.
+    form.fill(event, mode == EventDialogMode::Edit ? focusColumn : 0);
     if (form.exec() != QDialog::Accepted) return false;
     const bool modified = event.modified;
     event = form.event();
