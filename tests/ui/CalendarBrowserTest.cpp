@@ -298,21 +298,21 @@ TEST_F(Browser, TheExamplesShowTheirThumbnails) {
     const QString longName = "A folder with a name much longer than the tree is wide";
     ASSERT_TRUE(QDir(path).mkpath(longName));
     form->showFolder(path);
-    // The calendars folder is the one top item, open on its folders.
+    // The calendars folder is the one top item, open on its folders. The
+    // folder model reads and sorts in the background: its rows move, so the
+    // item is looked up anew each time.
     auto* folders = static_cast<QFileSystemModel*>(tree->model());
-    const QModelIndex top = folders->index(QDir::cleanPath(path));
-    ASSERT_TRUE(top.isValid());
-    EXPECT_EQ(top.parent(), tree->rootIndex());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            int shown = 0;
-            for (int r = 0; r < folders->rowCount(tree->rootIndex()); ++r)
-                shown += !tree->isRowHidden(r, tree->rootIndex());
-            return shown == 1 && folders->rowCount(top) == 1;
-        },
-        5000));
-    EXPECT_FALSE(tree->isRowHidden(top.row(), tree->rootIndex()));
-    EXPECT_TRUE(tree->isExpanded(top));
+    const auto top = [&] { return folders->index(QDir::cleanPath(path)); };
+    ASSERT_TRUE(top().isValid());
+    EXPECT_EQ(top().parent(), tree->rootIndex());
+    const auto settled = [&] {
+        int shown = 0;
+        for (int r = 0; r < folders->rowCount(tree->rootIndex()); ++r)
+            shown += !tree->isRowHidden(r, tree->rootIndex());
+        return shown == 1 && !tree->isRowHidden(top().row(), tree->rootIndex()) &&
+               tree->isExpanded(top()) && folders->rowCount(top()) == 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled, 10000));
     EXPECT_GT(tree->columnWidth(0), tree->fontMetrics().horizontalAdvance(longName));
     EXPECT_GT(tree->columnWidth(0), tree->viewport()->width());
     EXPECT_GE(tree->height(), 160);

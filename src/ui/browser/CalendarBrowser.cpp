@@ -169,6 +169,12 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
 
     // The folder model reads folders in the background: show the current
     // folder once its parents have been read.
+    // Rows come and move while the folder model reads: the calendars
+    // folder stays the one top item.
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
+        if (parent == folderTree_->rootIndex()) showOnlyTreeTop();
+    });
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, [this] { showOnlyTreeTop(); });
     connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
         showOnlyTreeTop();
         if (!treeTop_.isEmpty()) folderTree_->expand(folders_->index(treeTop_));
