@@ -399,6 +399,52 @@ BENCHMARK(BM_DateStepWindowThread)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// One keystroke in the parameter editor of that page, as the window's
+// thread sees it: the tentative change of the page's first text item (a
+// character more in its caption) and the request for the page, which is
+// drawn on the preview's own thread. Target: well under a frame (16 ms).
+void BM_ParameterKeystrokeWindowThread(benchmark::State& state) {
+    QTemporaryDir dir;
+    QString photo;
+    const QString calendar = WritePhotoCalendar(dir.path(), true, photo);
+    if (calendar.isEmpty()) {
+        state.SkipWithError("the calendar was not written");
+        return;
+    }
+    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    MainWindow& w = p.window();
+    QApplication::processEvents();
+    PreviewArea* preview = w.preview();
+    DrawNow(*preview);
+    DocNode* script = FindSection(w.session().document, kScriptSection);
+    DocNode* text = nullptr;
+    for (int i = 0; script && i < script->childCount() && !text; ++i)
+        if (script->child(i)->data.item == QLatin1String("Text")) text = script->child(i);
+    std::optional<ItemRows> rows = text ? EditItemRows(*text) : std::nullopt;
+    TParamRec* caption = nullptr;
+    if (rows)
+        for (TParamRec& r : *rows)
+            if (r.pname == QLatin1String("Caption")) caption = &r;
+    if (!caption) {
+        state.SkipWithError("the page has no text item with a caption");
+        return;
+    }
+    for (auto _ : state) {
+        caption->pvalue += QLatin1Char('x');
+        w.editor().showTentativeRows(*text, *rows);
+        preview->renderNow();
+        state.PauseTiming();
+        DrawNow(*preview);
+        state.ResumeTiming();
+    }
+    w.editor().dropTentative();
+    if (!p.sink.messages.empty()) state.SkipWithError(qPrintable(p.sink.texts().join('\n')));
+}
+BENCHMARK(BM_ParameterKeystrokeWindowThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The first draw of that page at preview size: the photo changed on disk
 // before every step, so it is read and decoded anew each time.
 void BM_FirstPreviewWithPhoto(benchmark::State& state) {
