@@ -332,22 +332,35 @@ QString WritePhotoCalendar(const QString& folder, bool camera, QString& photo) {
     return WriteFileAtomically(calendar, text.toUtf8()) ? calendar : QString();
 }
 
+// The welcome page with 1,000 events and the example's picture or a
+// camera's photo, open in the program with its first page drawn.
+struct PhotoPage {
+    QTemporaryDir dir;
+    QString photo;
+    std::unique_ptr<Program> program;  // none when the calendar was not written
+
+    explicit PhotoPage(bool camera) {
+        const QString calendar = WritePhotoCalendar(dir.path(), camera, photo);
+        if (calendar.isEmpty()) return;
+        program = std::make_unique<Program>(dir.path(),
+                                            QStringList{QStringLiteral("datewright"), calendar});
+        QApplication::processEvents();
+        DrawNow(*program->window().preview());
+    }
+};
+
 // The date bar's next day on the welcome page with 1,000 events, through the
 // window's own path, with the example's picture (0) or a camera's photo (1):
 // the photo's page may take at most 1.5 times the other's time.
 void BM_DateStepWithPhoto(benchmark::State& state) {
-    QTemporaryDir dir;
-    QString photo;
-    const QString calendar = WritePhotoCalendar(dir.path(), state.range(0) == 1, photo);
-    if (calendar.isEmpty()) {
+    PhotoPage page(state.range(0) == 1);
+    if (!page.program) {
         state.SkipWithError("the calendar was not written");
         return;
     }
-    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    Program& p = *page.program;
     MainWindow& w = p.window();
-    QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    DrawNow(*preview);
     const int before = preview->renderCount();
     const int decodes = w.previewDrawer()->pictures().decodeCount();
     for (auto _ : state) {
@@ -373,18 +386,14 @@ BENCHMARK(BM_DateStepWithPhoto)
 // request (a copy of the calendar) and nothing of the drawing, which runs on
 // the preview's own thread; the window answers the next key at once.
 void BM_DateStepWindowThread(benchmark::State& state) {
-    QTemporaryDir dir;
-    QString photo;
-    const QString calendar = WritePhotoCalendar(dir.path(), true, photo);
-    if (calendar.isEmpty()) {
+    PhotoPage page(true);
+    if (!page.program) {
         state.SkipWithError("the calendar was not written");
         return;
     }
-    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    Program& p = *page.program;
     MainWindow& w = p.window();
-    QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    DrawNow(*preview);
     for (auto _ : state) {
         w.dateControls().nextDay();
         preview->renderNow();
@@ -404,18 +413,14 @@ BENCHMARK(BM_DateStepWindowThread)
 // character more in its caption) and the request for the page, which is
 // drawn on the preview's own thread. Target: well under a frame (16 ms).
 void BM_ParameterKeystrokeWindowThread(benchmark::State& state) {
-    QTemporaryDir dir;
-    QString photo;
-    const QString calendar = WritePhotoCalendar(dir.path(), true, photo);
-    if (calendar.isEmpty()) {
+    PhotoPage page(true);
+    if (!page.program) {
         state.SkipWithError("the calendar was not written");
         return;
     }
-    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    Program& p = *page.program;
     MainWindow& w = p.window();
-    QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    DrawNow(*preview);
     DocNode* script = FindSection(w.session().document, kScriptSection);
     DocNode* text = nullptr;
     for (int i = 0; script && i < script->childCount() && !text; ++i)
@@ -448,19 +453,15 @@ BENCHMARK(BM_ParameterKeystrokeWindowThread)
 // The first draw of that page at preview size: the photo changed on disk
 // before every step, so it is read and decoded anew each time.
 void BM_FirstPreviewWithPhoto(benchmark::State& state) {
-    QTemporaryDir dir;
-    QString photo;
-    const QString calendar = WritePhotoCalendar(dir.path(), true, photo);
-    if (calendar.isEmpty()) {
+    PhotoPage page(true);
+    if (!page.program) {
         state.SkipWithError("the calendar was not written");
         return;
     }
-    Program p(dir.path(), {QStringLiteral("datewright"), calendar});
+    Program& p = *page.program;
     MainWindow& w = p.window();
-    QApplication::processEvents();
     PreviewArea* preview = w.preview();
-    DrawNow(*preview);
-    QFile file(photo);
+    QFile file(page.photo);
     QDateTime stamp = QDateTime::currentDateTime();
     const int decodes = w.previewDrawer()->pictures().decodeCount();
     for (auto _ : state) {

@@ -79,6 +79,11 @@ class AutoRecovery {
     void noteEdit();
     // Nothing unsaved (saved, dropped, closed): the copy goes.
     void noteClean();
+    // The saved state or the path changed: a copy goes when nothing is
+    // unsaved any more; no edit is counted.
+    void noteState() {
+        if (!work_.modified()) noteClean();
+    }
     // Writes the copy now when there are unsaved changes; true when written.
     bool writeNow();
     // The slot's copy (left by a crash) was taken back into the work: it

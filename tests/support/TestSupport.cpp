@@ -40,8 +40,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
            0;
 }
 
-ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& workingDir) {
+ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& workingDir,
+                      const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
     process.start(program, args);
     ProgramRun run;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,9 +31,10 @@ struct ProgramRun {
     QString err;
 };
 // Runs `program` with `args`, in `workingDir` when one is given, and waits
-// up to two minutes for it.
-ProgramRun RunProgram(const QString& program, const QStringList& args,
-                      const QString& workingDir = {});
+// up to two minutes for it; with `environment` instead of the test's own.
+ProgramRun RunProgram(
+    const QString& program, const QStringList& args, const QString& workingDir = {},
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // True on a CI run (the environment variable CI is "true"), where
 // scripts/setup.sh and scripts/cups-setup.sh have set up everything the tests

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +17,7 @@
 #include "ScriptedDialogs.h"
 #include "SyncServers.h"
 #include "TestSupport.h"
+#include "WidgetTesting.h"
 #include "core/AppSettings.h"
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
@@ -159,10 +159,18 @@ TEST_F(SubscriptionWindows, SubscribeSyncChangeAndRemove) {
 
     SubscriptionsWindow window(*manager, sink, folder);
     window.view()->setCurrentIndex(window.model().index(0, 0));
-    window.runDialog = [this](SubscriptionDialog& d) {
-        d.accept();
-        return true;
-    };
+    // Every control a screen reader reaches has a name, here and in the
+    // subscription dialog.
+    window.show();
+    int checked = 0;
+    QStringList unnamed = test::UnnamedControls(&window, checked);
+    EXPECT_GE(checked, 5);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+    SubscriptionDialog dialog(sink, folder);
+    dialog.show();
+    unnamed = test::UnnamedControls(&dialog, checked);
+    EXPECT_GE(checked, 6);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
     // Edit keeps what it is not told (user, password) and takes the rest.
     manager->replace(0, trusted(manager->subscriptions()[0]), {});
     ASSERT_TRUE(untilIdle([&] { window.syncNow(); }));
@@ -226,21 +234,6 @@ TEST_F(SubscriptionWindows, ARefusedPasswordIsAskedForAgain) {
     EXPECT_EQ(prompts, 2);
 }
 
-// Runs queued work until the preview has the page it asked its drawing
-// thread for.
-void Settle() {
-    const QDeadlineTimer deadline(30000);
-    for (;;) {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-        bool waiting = false;
-        for (QWidget* w : QApplication::allWidgets())
-            if (w->inherits("dw::PreviewArea") && w->property("awaitingPage").toBool())
-                waiting = true;
-        if (!waiting || deadline.hasExpired()) return;
-        QTest::qWait(2);
-    }
-}
-
 // The program syncs its stored subscriptions at start, in the background,
 // and draws the page again when one of them changed its event file.
 TEST(ProgramSubscriptions, SyncAtStartAndRedrawWhenAFileChanges) {
@@ -279,18 +272,18 @@ TEST(ProgramSubscriptions, SyncAtStartAndRedrawWhenAFileChanges) {
     EXPECT_EQ(program.window()->statusBar()->currentMessage(),
               QStringLiteral("Online calendars synchronised"));
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(u'\n').toStdString();
-    Settle();
+    test::SettlePreviews();
 
     // Nothing changed: no new page. Changed: the page is drawn again.
     QSignalSpy drawn(program.window(), &MainWindow::previewDrawn);
     subscriptions->syncAll();
     ASSERT_TRUE(idle.wait(30000));
-    Settle();
+    test::SettlePreviews();
     EXPECT_EQ(drawn.size(), 0);
     ASSERT_TRUE(server.put(QStringLiteral("club.ics"), Calendar("Club evening (AGM)")));
     subscriptions->syncAll();
     ASSERT_TRUE(idle.wait(30000));
-    Settle();
+    test::SettlePreviews();
     EXPECT_GE(drawn.size(), 1);
     EXPECT_EQ(Captions(eventFile), QStringList{QStringLiteral("Club evening (AGM)")});
     program.window()->close();

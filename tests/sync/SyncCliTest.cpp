@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -13,15 +12,9 @@
 namespace dw {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out, err;
-};
-
 // Runs datewright-cli with the settings folder `config` and extra
 // environment variables.
-CliRun Cli(const QStringList& args, const QString& config, const QStringList& env = {}) {
-    QProcess p;
+test::ProgramRun Cli(const QStringList& args, const QString& config, const QStringList& env = {}) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     e.remove(QStringLiteral("DATEWRIGHT_PASSWORD"));
@@ -29,14 +22,7 @@ CliRun Cli(const QStringList& args, const QString& config, const QStringList& en
              QStringLiteral("suppressions=" DW_SYNC_TEST_DIR "/lsan.supp"));
     for (const QString& kv : env)
         e.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
-    p.setProcessEnvironment(e);
-    p.start(QStringLiteral(DW_CLI_PATH), args);
-    CliRun r;
-    if (!p.waitForFinished(120000)) return r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return test::RunProgram(QStringLiteral(DW_CLI_PATH), args, {}, e);
 }
 
 const QByteArray kMeeting =
@@ -65,10 +51,11 @@ class SyncCommand : public ::testing::Test {
 };
 
 TEST_F(SyncCommand, SyncsWithAPasswordFileOrTheEnvironmentAndWritesOnlyChanges) {
-    const CliRun first = Cli({QStringLiteral("sync"), url(), out(), QStringLiteral("--user"),
-                              QStringLiteral("anna"), QStringLiteral("--password-file"),
-                              passwordFile_, QStringLiteral("--ca"), server_->certificateFile()},
-                             config());
+    const test::ProgramRun first =
+        Cli({QStringLiteral("sync"), url(), out(), QStringLiteral("--user"), QStringLiteral("anna"),
+             QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--ca"),
+             server_->certificateFile()},
+            config());
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains(QStringLiteral("1 events written"))) << first.out.toStdString();
     std::vector<TEventRec> events;
@@ -79,7 +66,7 @@ TEST_F(SyncCommand, SyncsWithAPasswordFileOrTheEnvironmentAndWritesOnlyChanges) 
 
     FileVersion before, after;
     ASSERT_TRUE(CurrentFileVersion(out(), before));
-    const CliRun again =
+    const test::ProgramRun again =
         Cli({QStringLiteral("sync"), url(), out(), QStringLiteral("--user"), QStringLiteral("anna"),
              QStringLiteral("--ca"), server_->certificateFile()},
             config(), {QStringLiteral("DATEWRIGHT_PASSWORD=secret")});
@@ -114,7 +101,7 @@ TEST_F(SyncCommand, FailuresExitWithOneAndLeaveTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun r = Cli(base + c.extra, config(), c.env);
+        const test::ProgramRun r = Cli(base + c.extra, config(), c.env);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("not-it")));
@@ -134,9 +121,9 @@ TEST_F(SyncCommand, AllSyncsTheStoredSubscriptionsAndKeepsTheirTags) {
         QSettings store(settingsFile, QSettings::IniFormat);
         WriteSubscriptions(store, {s});
     }
-    const CliRun r = Cli({QStringLiteral("sync"), QStringLiteral("--all"),
-                          QStringLiteral("--password-file"), passwordFile_},
-                         config());
+    const test::ProgramRun r = Cli({QStringLiteral("sync"), QStringLiteral("--all"),
+                                    QStringLiteral("--password-file"), passwordFile_},
+                                   config());
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(out()));
     QSettings store(settingsFile, QSettings::IniFormat);

@@ -99,6 +99,9 @@ EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
                            }});
     recoveryFollower_ = std::make_unique<RecoveryFollower>(*recovery_);
     list_.addObserver(recoveryFollower_.get());
+    // The stack has moved (an edit, an undo, a redo) when this comes, so
+    // the modified mark is already the new one.
+    connect(&list_.undoStack(), &QUndoStack::indexChanged, this, [this] { recovery_->noteEdit(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +178,7 @@ EventsEditor::~EventsEditor() {
     writeSettings();
     list_.removeObserver(&captionFollower_);
     list_.removeObserver(recoveryFollower_.get());
+    disconnect(&list_.undoStack(), nullptr, this, nullptr);
     // The model follows the list, which goes with this window's members,
     // before the window's children: the model goes first.
     delete model_;

@@ -169,12 +169,12 @@ class EventsEditor : public QDialog {
     ListFile listFile_{list_};
     FileFlow fileFlow_;
     CaptionFollower captionFollower_{*this};
-    // Keeps a copy of unsaved changes for the next start after a crash.
+    // Keeps a copy of unsaved changes for the next start after a crash: every
+    // undo step is an edit; a save or a new list ends the copy.
     class RecoveryFollower : public EventListObserver {
       public:
         explicit RecoveryFollower(AutoRecovery& recovery) : recovery_(recovery) {}
-        void changed(const EventListChange&) override { recovery_.noteEdit(); }
-        void stateChanged() override { recovery_.noteEdit(); }
+        void stateChanged() override { recovery_.noteState(); }
 
       private:
         AutoRecovery& recovery_;

@@ -23,6 +23,8 @@ SubscriptionsWindow::SubscriptionsWindow(SubscriptionManager& manager, MessageSi
     auto* layout = new QVBoxLayout(this);
     model_ = new SubscriptionListModel(manager_, this);
     view_ = new QTableView(this);
+    view_->setObjectName(QStringLiteral("SubscriptionList"));
+    view_->setAccessibleName(QStringLiteral("Subscriptions"));
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -77,9 +77,6 @@ class MainWindow::PageSource : public PreviewSource, public PreviewModeControl {
   public:
     explicit PageSource(MainWindow& window) : w_(window) {}
     PageGeometry previewGeometry() const override { return w_.previewGeometry(); }
-    QImage renderPreview(const PreviewBox& box) override {
-        return RenderPreviewBitmap(w_.pageEnvironment(), box, fill(), w_.preview_->marginsShown());
-    }
     // The page is drawn from a copy of the calendar on the drawer's thread:
     // typing and date steps never wait for it.
     bool requestPreview(const PreviewBox& box) override {
@@ -94,7 +91,12 @@ class MainWindow::PageSource : public PreviewSource, public PreviewModeControl {
     }
     PreviewMode previewMode() const override { return w_.preview_->mode(); }
     void setPreviewMode(PreviewMode mode) override { w_.setPreviewMode(mode); }
-    ScriptEnvironment pageEnvironment() override { return w_.pageEnvironment(); }
+    // For printing, export and thumbnails: their caches drop what changed
+    // on disk first.
+    ScriptEnvironment pageEnvironment() override {
+        w_.emptyCaches();
+        return w_.pageEnvironment();
+    }
 
   private:
     MainWindow& w_;
@@ -120,10 +122,15 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
 
     // The thumbnail made after saving a new calendar is confirmed in the
     // status bar, not in a second message box.
-    page_.session.makeThumbnail = ThumbnailMaker(
-        page_.services(), [this] { return page_.dateControls.current(); },
-        [this] { return printer_->orientation(); },
-        [this](const QString& saved) { statusBar()->showMessage(saved, 10000); });
+    page_.session.makeThumbnail =
+        [this, make = ThumbnailMaker(
+                   page_.services(), [this] { return page_.dateControls.current(); },
+                   [this] { return printer_->orientation(); },
+                   [this](const QString& saved) { statusBar()->showMessage(saved, 10000); })](
+            CalendarSession& session) {
+            emptyCaches();
+            make(session);
+        };
 
     // Windows keep their own geometry beside the main window's settings;
     // without a store (some tests) a temporary one stands in.
@@ -191,7 +198,6 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
     editor_.addObserver(this);
     page_.dateControls.changed = [this] {
         dateBar_->refresh();
-        emptyCaches();
         preview_->invalidate();
     };
     resize(848, 600);
@@ -516,7 +522,6 @@ bool MainWindow::ConfirmDiscard() {
 void MainWindow::fileNew() {
     optionsPage_->commitPendingEdit();
     if (!ConfirmDiscard()) return;
-    emptyCaches();
     editor_.newCalendar();
     zoomBar_->setValue(kZoomFit);
     UpdateCaption();
@@ -600,7 +605,6 @@ std::function<void(CalendarSession&)> MainWindow::defaultsOnLoad() {
 }
 
 void MainWindow::showLoaded() {
-    emptyCaches();
     zoomBar_->setValue(kZoomFit);
     dateBar_->refresh();
     UpdateCaption();
@@ -625,7 +629,6 @@ void MainWindow::runPreferences() {
     editorPage_->model()->refreshColours();
     // Names, the week's first day, the time zone and the event colours may
     // all show on the page.
-    emptyCaches();
     preview_->invalidate();
 }
 
@@ -652,7 +655,6 @@ void MainWindow::stateChanged(bool content) {
         if (!editor_.session().path.isEmpty()) noteRecent(editor_.session().path);
     }
     if (!content) return;
-    emptyCaches();
     preview_->relayout();
     preview_->invalidate();
 }
@@ -677,19 +679,18 @@ void MainWindow::runEventsEditor() {
     eventsEditor_->setNewEventDate(page_.dateControls.current().date);
     eventsEditor_->run();
     // Calendars show the edited events at once.
-    emptyCaches();
     preview_->invalidate();
 }
 
 void MainWindow::eventFilesChanged() {
-    emptyCaches();
     preview_->invalidate();
 }
 
 void MainWindow::emptyCaches() {
-    // Only what changed on disk (or what the calendar no longer names) is
-    // read again: a date step or a keystroke in an item's editor does not
-    // decode the page's pictures anew.
+    // The caches printing, export and thumbnails draw with; the preview
+    // keeps its own on its drawing thread, which drops the same way before
+    // every page. Only what changed on disk (or what the calendar no longer
+    // names) is read again.
     page_.images.dropChanged();
     page_.events.DropChangedFiles();
 }

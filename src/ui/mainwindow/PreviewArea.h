@@ -16,9 +16,13 @@ class PreviewSource {
     virtual ~PreviewSource() = default;
     // The page geometry of the current mode; asked at every relayout.
     virtual PageGeometry previewGeometry() const = 0;
-    // Draws the page for a box in device pixels (DevicePreviewBox); asked
+    // Draws the page for a box in device pixels (DevicePreviewBox) here and
+    // now, for a source that does not draw on a thread of its own; asked
     // when the cached image is out of date.
-    virtual QImage renderPreview(const PreviewBox& box) = 0;
+    virtual QImage renderPreview(const PreviewBox& box) {
+        (void)box;
+        return {};
+    }
     // Starts drawing the page for a box in device pixels away from the
     // window's thread and answers true; the page comes back through
     // PreviewArea::showPage. False: renderPreview draws it here and now.

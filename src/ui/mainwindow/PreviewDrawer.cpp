@@ -27,10 +27,6 @@ void PreviewDrawer::request(PreviewSnapshot snapshot) {
     start(std::move(snapshot));
 }
 
-void PreviewDrawer::waitUntilIdle() {
-    pool_.waitForDone();
-}
-
 void PreviewDrawer::start(PreviewSnapshot snapshot) {
     drawing_ = true;
     QPointer<PreviewDrawer> self(this);

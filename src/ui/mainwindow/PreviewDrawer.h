@@ -28,8 +28,6 @@ class PreviewDrawer : public QObject {
     void request(PreviewSnapshot snapshot);
     // A page is being drawn or waits to be.
     bool busy() const { return drawing_ || waiting_.has_value(); }
-    // Waits (running no events) until nothing is being drawn.
-    void waitUntilIdle();
     // Pages drawn and thrown away because a newer one was asked for.
     int discarded() const { return discarded_; }
     // The drawing thread's pictures; read only while it is idle.
