@@ -25,6 +25,10 @@ struct AppSettings {
     QString cfolder;             // default calendar folder, ends in "/"
     QString efolder;             // default event folder, ends in "/"
     QString ifolder;             // default image folder, ends in "/"
+    // The language of the windows, menus and messages (a code of
+    // ShippedInterfaceLanguages()); empty: the system's. Takes effect at the
+    // next start.
+    QString interfaceLanguage;
 
     // A record with every default, the time zone and folders taken from this
     // system.

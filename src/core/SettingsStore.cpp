@@ -206,6 +206,7 @@ void VisitMainGroup(GroupVisitor& v, MainGroup& g) {
     v.integer("Language", g.language);
     v.list("CustomMonths", g.customMonths);
     v.list("CustomDows", g.customDows);
+    v.text("InterfaceLanguage", p.interfaceLanguage);
 }
 
 // Lines present replace names; names without a line stay as they were.
