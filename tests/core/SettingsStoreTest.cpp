@@ -65,7 +65,8 @@ const QStringList kMainKeys = {"ProgramPath",        "MainWidth",
                                "TrueTypeGraphics",   "TimeZone",
                                "MaxJumps",           "WeekStart",
                                "LastCalendar",       "Language",
-                               "CustomMonths",       "CustomDows"};
+                               "CustomMonths",       "CustomDows",
+                               "InterfaceLanguage"};
 
 void ExpectDefaults(const Records& r) {
     EXPECT_EQ(r.main.mainWidth, 0);
@@ -295,6 +296,7 @@ TEST_F(SettingsStoreTest, EveryValueRoundTripsAsATextAndNothingElseIsWritten) {
     out.prefs.cfolder = "/c/";
     out.prefs.efolder = "/e/";
     out.prefs.ifolder = "/i/";
+    out.prefs.interfaceLanguage = "pt_BR";
     out.names.language = Language::Custom;
     QStringList months, dows;
     for (int i = 1; i <= 12; ++i) months << QStringLiteral("Mon %1 ä").arg(i);
@@ -320,6 +322,7 @@ TEST_F(SettingsStoreTest, EveryValueRoundTripsAsATextAndNothingElseIsWritten) {
     EXPECT_EQ(s->value("TimeZone").toString(), "-7");
     EXPECT_EQ(s->value("ImageColor").toString(), "197121");
     EXPECT_EQ(s->value("Language").toString(), "3");
+    EXPECT_EQ(s->value("InterfaceLanguage").toString(), "pt_BR");
     EXPECT_EQ(s->value("CustomColors").toString(), "#ff0000\r\n#00ff00");
     EXPECT_EQ(s->value("CustomDows").toString(),
               "Dow 1\r\nDow 2\r\nDow 3\r\nDow 4\r\nDow 5\r\nDow 6\r\nDow 7");
