@@ -42,7 +42,9 @@ void printCommandList() {
         out(QStringLiteral("  %1%2\n").arg(c.name, -14).arg(c.summary));
     out(
         QStringLiteral("\n`datewright-cli COMMAND --help` describes one command; "
-                       "`datewright-cli --version` names the version.\n"));
+                       "`datewright-cli --version` names the version.\n"
+                       "The tool speaks English only, whatever the system's language (the "
+                       "desktop program\nfollows it).\n"));
 }
 
 // Qt's note that XDG_RUNTIME_DIR is unset (usual in containers and CI, and

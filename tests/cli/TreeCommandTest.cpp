@@ -91,6 +91,7 @@ TEST(TreeCommand, HelpSaysWhatItDoes) {
     EXPECT_TRUE(run.out.contains("prints its tree"));
     const CliResult list = RunCli({"--help"});
     EXPECT_TRUE(list.out.contains("  tree          print the tree of a calendar file\n"));
+    EXPECT_TRUE(list.out.contains("speaks English only"));
 }
 
 TEST(CommandLine, HelpIsAnOptionNotAnOptionsValue) {

@@ -1,9 +1,11 @@
 #include "ui/app/DesktopProgram.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "core/InterfaceLanguage.h"
 #include "core/Recovery.h"
 #include "output/ProgramSettings.h"
 #include "print/QtPrinter.h"
@@ -27,6 +29,10 @@ DesktopProgram::~DesktopProgram() {
 }
 
 bool DesktopProgram::start(const QStringList& arguments) {
+    // The system's language speaks until the settings may name another.
+    const QStringList uiLanguages =
+        options_.uiLanguages.isEmpty() ? QLocale::system().uiLanguages() : options_.uiLanguages;
+    translation_.install(ChooseInterfaceLanguage(QString(), uiLanguages));
     MessageSink* sink = options_.sink;
     if (!sink) {
         ownSink_ = std::make_unique<MessageBoxSink>();
@@ -42,6 +48,8 @@ bool DesktopProgram::start(const QStringList& arguments) {
     const QString documents =
         options_.documentsFolder.isEmpty() ? DocumentsFolder() : options_.documentsFolder;
     LoadProgramSettings(*store_, documents, prefs_, settings_, names_);
+    const QString language = ChooseInterfaceLanguage(prefs_.interfaceLanguage, uiLanguages);
+    if (language != translation_.language()) translation_.install(language);
 
     const FirstStartResult firstStart =
         PrepareFirstStart(documents, options_.examplesFolder.isEmpty() ? BundledExamplesFolder()

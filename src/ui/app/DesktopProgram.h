@@ -9,6 +9,7 @@
 #include "core/AppSettings.h"
 #include "core/Dates.h"
 #include "core/SettingsStore.h"
+#include "ui/app/InterfaceTranslation.h"
 
 namespace dw {
 
@@ -36,6 +37,9 @@ class DesktopProgram {
         // queues and a PDF file (PrinterChoice), starting on the default
         // queue, or on the PDF file where no queue is installed.
         std::function<std::unique_ptr<PrinterDevice>()> makePrinter;
+        // The user's languages, most wanted first ("de-DE", "ja"); empty:
+        // the system's (LANGUAGE, LC_MESSAGES, LANG).
+        QStringList uiLanguages;
     };
 
     explicit DesktopProgram(Options options);
@@ -52,9 +56,12 @@ class DesktopProgram {
     MainWindowSettings& settings() { return settings_; }
     QSettings& store() { return *store_; }
     SubscriptionManager* subscriptions() const { return subscriptions_.get(); }
+    // The language the windows speak.
+    QString interfaceLanguage() const { return translation_.language(); }
 
   private:
     Options options_;
+    InterfaceTranslation translation_;
     std::unique_ptr<QSettings> store_;
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<CommonDialogs> ownDialogs_;

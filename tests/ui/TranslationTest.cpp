@@ -1,0 +1,388 @@
+// The program in other languages: a checking translation that wraps every
+// translatable text in [[ ]] shows what was never made translatable; every
+// shipped translation keeps the menus' access keys apart.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <map>
+#include <set>
+
+#include "ScriptedDialogs.h"
+#include "TestSupport.h"
+#include "WidgetTesting.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MessageSink.h"
+#include "print/QtPrinter.h"
+#include "ui/app/DesktopProgram.h"
+#include "ui/app/InterfaceTranslation.h"
+#include "ui/events/EventsEditor.h"
+#include "ui/mainwindow/MainWindow.h"
+
+namespace dw {
+namespace {
+
+// One text a user reads, with where it was found.
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+QString Where(const QObject* o) {
+    QString path;
+    for (; o; o = o->parent()) {
+        const QString name = o->objectName().isEmpty()
+                                 ? QString::fromLatin1(o->metaObject()->className())
+                                 : o->objectName();
+        path = path.isEmpty() ? name : name + QLatin1Char('/') + path;
+    }
+    return path;
+}
+
+class TextCollector {
+  public:
+    std::vector<ShownText> texts;
+
+    void add(const QObject* where, const QString& what, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            texts.push_back({Where(where) + QLatin1Char(' ') + what, text});
+    }
+
+    void action(const QAction* a, std::set<const QMenu*>& seenMenus) {
+        if (a->isSeparator() || !a->isVisible()) return;
+        add(a, QStringLiteral("text"), a->text());
+        // Qt makes a tool tip of the text where none is set.
+        if (a->toolTip() !=
+            QString(a->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")))
+            add(a, QStringLiteral("toolTip"), a->toolTip());
+        add(a, QStringLiteral("statusTip"), a->statusTip());
+        if (QMenu* m = a->menu()) menu(m, seenMenus);
+    }
+
+    void menu(const QMenu* m, std::set<const QMenu*>& seenMenus) {
+        if (!seenMenus.insert(m).second) return;
+        add(m, QStringLiteral("title"), m->title());
+        for (const QAction* a : m->actions()) action(a, seenMenus);
+    }
+
+    // Everything `root` shows: the widgets visible in it, its menus and
+    // the tool bars' commands.
+    void window(QWidget* root) {
+        std::set<const QMenu*> seenMenus;
+        add(root, QStringLiteral("windowTitle"), root->windowTitle());
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* w : widgets) {
+            if (w != root && !w->isVisibleTo(root)) continue;
+            if (qobject_cast<QMenu*>(w)) continue;  // read through their actions
+            widget(w);
+            if (auto* bar = qobject_cast<QMenuBar*>(w))
+                for (const QAction* a : bar->actions()) action(a, seenMenus);
+            for (const QAction* a : w->actions()) action(a, seenMenus);
+        }
+    }
+
+  private:
+    void widget(QWidget* w) {
+        add(w, QStringLiteral("toolTip"), w->toolTip());
+        add(w, QStringLiteral("statusTip"), w->statusTip());
+        add(w, QStringLiteral("whatsThis"), w->whatsThis());
+        add(w, QStringLiteral("accessibleName"), w->accessibleName());
+        add(w, QStringLiteral("accessibleDescription"), w->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(w)) add(w, QStringLiteral("text"), label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const auto* tool = qobject_cast<QToolButton*>(w);
+            // A tool button's text is its command's, read there.
+            if (!tool || !tool->defaultAction()) add(w, QStringLiteral("text"), button->text());
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(w)) add(w, QStringLiteral("title"), box->title());
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(w, QStringLiteral("tab"), tabs->tabText(i));
+                add(w, QStringLiteral("tabToolTip"), tabs->tabToolTip(i));
+            }
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            add(w, QStringLiteral("placeholder"), edit->placeholderText());
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                add(w, QStringLiteral("item"), combo->itemText(i));
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const auto* header = qobject_cast<const QHeaderView*>(view);
+            if (header && !header->isHidden()) {
+                for (int i = 0; i < header->count(); ++i)
+                    add(w, QStringLiteral("header"),
+                        view->model()->headerData(i, header->orientation()).toString());
+            }
+        }
+    }
+};
+
+// Texts that are data, not the program's words: numbers, dates, names of
+// files and fonts, the calendar's own texts.
+bool IsData(const QString& text, const QSet<QString>& data) {
+    static const QRegularExpression noLetters(QStringLiteral(R"(^[^\p{L}]*$)"));
+    if (noLetters.match(text).hasMatch()) return true;
+    if (data.contains(text)) return true;
+    for (const QString& d : data)
+        if (!d.isEmpty() && text.contains(d) && QString(text).remove(d).contains(noLetters))
+            return true;
+    return false;
+}
+
+QStringList Untranslated(const std::vector<ShownText>& texts, const QSet<QString>& data) {
+    QStringList out;
+    for (const ShownText& t : texts)
+        if (!t.text.contains(QStringLiteral("[[")) && !IsData(t.text, data))
+            out << t.where + QStringLiteral(": \"") + t.text + QLatin1Char('"');
+    out.removeDuplicates();
+    return out;
+}
+
+// The program from its first start in a temporary Documents folder, with
+// recorded messages and scripted common dialogs.
+class Program {
+  public:
+    explicit Program(const QStringList& uiLanguages = {QStringLiteral("en")},
+                     const QString& settingsText = {}) {
+        DesktopProgram::Options o;
+        o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
+        o.examplesFolder = test::examplePath(QString());
+        o.lockFolder = dir.path();
+        o.recoveryFolder = dir.path() + QStringLiteral("/state");
+        const QString conf = dir.filePath(QStringLiteral("settings.conf"));
+        if (!settingsText.isEmpty()) test::writeBytes(conf, settingsText.toUtf8());
+        o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
+        o.sink = &sink;
+        o.dialogs = &dialogs;
+        o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+        o.uiLanguages = uiLanguages;
+        program = std::make_unique<DesktopProgram>(std::move(o));
+    }
+    ~Program() {
+        if (program->window()) program->window()->close();
+    }
+
+    QTemporaryDir dir;
+    RecordingMessageSink sink;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<DesktopProgram> program;
+};
+
+// Reads every window the program opens while `trigger` runs: a modal
+// dialog is read and cancelled, every other new window read and closed.
+class WindowReader {
+  public:
+    explicit WindowReader(TextCollector& texts) : texts_(texts) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) known_.insert(w);
+    }
+
+    void during(const std::function<void()>& trigger) {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || known_.contains(modal)) return;
+            known_.insert(modal);
+            readAllTabs(modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        poll.start();
+        trigger();
+        poll.stop();
+        test::SettlePreviews();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || known_.contains(w) || qobject_cast<QMenu*>(w)) continue;
+            known_.insert(w);
+            readAllTabs(w);
+            opened.push_back(w);
+        }
+    }
+
+    std::vector<QWidget*> opened;  // windows left open, read
+
+  private:
+    // A window with tabs is read with each tab shown.
+    void readAllTabs(QWidget* w) {
+        texts_.window(w);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                texts_.window(tabs->widget(i));
+            }
+            tabs->setCurrentIndex(current);
+        }
+    }
+
+    TextCollector& texts_;
+    QSet<QWidget*> known_;
+};
+
+// The commands of `menus` (and their submenus) in order.
+std::vector<QAction*> Commands(const QList<QAction*>& menus) {
+    std::vector<QAction*> out;
+    for (QAction* a : menus) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (a->menu())
+            for (QAction* inner : Commands(a->menu()->actions())) out.push_back(inner);
+        else
+            out.push_back(a);
+    }
+    return out;
+}
+
+TEST(Translation, EveryWindowShowsOnlyTranslatedTexts) {
+    InterfaceTranslation pseudo;
+    ASSERT_TRUE(pseudo.installFile(QStringLiteral(DW_PSEUDO_QM)));
+
+    Program p;
+    ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
+    MainWindow* window = p.program->window();
+    test::SettlePreviews();
+
+    TextCollector texts;
+    WindowReader reader(texts);
+    // Both tabs of the main window.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            test::SettlePreviews();
+            texts.window(window);
+        }
+        tabs->setCurrentIndex(0);
+    }
+
+    // Every command of the main window's menus, then those of the windows
+    // they open (the events editor, the browser, the help).
+    const QSet<QString> skipped{QStringLiteral("actionExit")};
+    std::vector<QWidget*> windows{window};
+    for (size_t i = 0; i < windows.size(); ++i) {
+        QMenuBar* bar = windows[i]->findChild<QMenuBar*>();
+        if (!bar) continue;
+        for (QAction* command : Commands(bar->actions())) {
+            if (skipped.contains(command->objectName()) || !command->isEnabled()) continue;
+            SCOPED_TRACE(Where(command).toStdString());
+            reader.during([command] { command->trigger(); });
+            for (QWidget* w : reader.opened) windows.push_back(w);
+            reader.opened.clear();
+        }
+    }
+
+    QSet<QString> data{QStringLiteral("Datewright"), QStringLiteral("Welcome.dw2"),
+                       QStringLiteral("Untitled")};
+    const QStringList untranslated = Untranslated(texts.texts, data);
+    EXPECT_TRUE(untranslated.isEmpty())
+        << untranslated.size() << " texts not translatable (or translations/*.ts not updated: "
+        << "build the update_translations target):\n"
+        << untranslated.join(QLatin1Char('\n')).toStdString();
+
+    QStringList messages;
+    for (const RecordedMessage& m : p.sink.messages)
+        if (!m.text.contains(QStringLiteral("[["))) messages << m.text;
+    for (const FileDialogRequest& r : p.dialogs.asked)
+        for (const QString& t : {r.title, r.filter})
+            if (!t.isEmpty() && !t.contains(QStringLiteral("[["))) messages << t;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    for (QWidget* w : windows)
+        if (w != window) w->close();
+}
+
+// The access key of a menu text ("&File" gives 'f'); none when it has none.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Menus (the bar's titles, each menu's commands) where two entries share
+// an access key.
+QStringList SharedAccessKeys(const QList<QAction*>& entries, const QString& where) {
+    QStringList out;
+    std::map<QChar, QString> keys;
+    for (QAction* a : entries) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QChar key = AccessKey(a->text());
+        if (!key.isNull()) {
+            auto [it, fresh] = keys.emplace(key, a->text());
+            if (!fresh)
+                out << where + QStringLiteral(": \"") + it->second + "\" and \"" + a->text() + '"';
+        }
+        if (a->menu())
+            out << SharedAccessKeys(a->menu()->actions(), where + QLatin1Char('/') + a->text());
+    }
+    return out;
+}
+
+TEST(Translation, EveryShippedLanguageKeepsMenuAccessKeysApart) {
+    for (const QString& language : ShippedInterfaceLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Program p({language});
+        ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
+        EXPECT_EQ(p.program->interfaceLanguage(), language);
+        QStringList shared;
+        for (QWidget* w : {static_cast<QWidget*>(p.program->window()),
+                           static_cast<QWidget*>(p.program->window()->eventsEditor())})
+            if (auto* bar = w->findChild<QMenuBar*>())
+                shared << SharedAccessKeys(bar->actions(), w->objectName());
+        EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(Translation, TheInterfaceLanguagePreferenceWinsOverTheSystems) {
+    const struct {
+        QStringList system;
+        QString settings;
+        QString expected;
+    } cases[] = {
+        {{QStringLiteral("de-DE")}, {}, QStringLiteral("de")},
+        {{QStringLiteral("pt-BR")}, {}, QStringLiteral("pt_BR")},
+        {{QStringLiteral("sv-SE")}, {}, QStringLiteral("en")},
+        {{QStringLiteral("de-DE")},
+         QStringLiteral("[General]\nInterfaceLanguage=ja\n"),
+         QStringLiteral("ja")},
+        {{QStringLiteral("de-DE")},
+         QStringLiteral("[General]\nInterfaceLanguage=en\n"),
+         QStringLiteral("en")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        Program p(c.system, c.settings);
+        ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
+        EXPECT_EQ(p.program->interfaceLanguage(), c.expected);
+        // The File menu speaks it.
+        const QString file =
+            p.program->window()->findChild<QMenuBar*>()->actions().value(0)->text();
+        EXPECT_EQ(file == QStringLiteral("&File"), c.expected == QStringLiteral("en"))
+            << file.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace dw
