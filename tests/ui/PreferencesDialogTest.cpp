@@ -14,6 +14,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
 #include "ui/common/CommonDialogs.h"
@@ -271,6 +272,71 @@ TEST_F(PreferencesDialogTest, CancelChangesNothing) {
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_TRUE(unchanged());
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// The language of the windows: Automatic (empty) first, then every shipped
+// language under its own name, the stored one chosen on opening.
+TEST_F(PreferencesDialogTest, InterfaceLanguageListsTheShippedLanguagesAfterAutomatic) {
+    prefs.interfaceLanguage = "pt_BR";
+    open();
+    QComboBox* combo = find<QComboBox>("InterfaceLanguageCombo");
+    const QStringList shipped = ShippedInterfaceLanguages();
+    ASSERT_EQ(combo->count(), shipped.size() + 1);
+    EXPECT_EQ(combo->itemText(0), "Automatic");
+    EXPECT_EQ(combo->itemData(0).toString(), QString());
+    for (int i = 0; i < shipped.size(); ++i) {
+        EXPECT_EQ(combo->itemData(i + 1).toString(), shipped[i]);
+        EXPECT_EQ(combo->itemText(i + 1), InterfaceLanguageName(shipped[i]));
+    }
+    EXPECT_EQ(combo->currentData().toString(), "pt_BR");
+    EXPECT_FALSE(find<QLabel>("InterfaceLanguageNote")->text().isEmpty());
+    // Told apart from the Language page's names of months and weekdays, and
+    // reached with Alt+I.
+    QLabel* label = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == combo) label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "&Interface language:");
+}
+
+TEST_F(PreferencesDialogTest, OkStoresTheChosenInterfaceLanguage) {
+    const struct {
+        const char* what;
+        QString before;
+        QString chosen;  // the code of the entry picked; empty: Automatic
+    } cases[] = {
+        {"a language chosen over Automatic", "", "de"},
+        {"another language over a chosen one", "ja", "pt_BR"},
+        {"Automatic over a chosen language", "fr", ""},
+        {"an unknown stored code shows as Automatic and stays empty", "xx", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs.interfaceLanguage = c.before;
+        open();
+        QComboBox* combo = find<QComboBox>("InterfaceLanguageCombo");
+        const int entry = combo->findData(c.chosen);
+        ASSERT_GE(entry, 0);
+        combo->setCurrentIndex(entry);
+        EXPECT_EQ(prefs.interfaceLanguage, c.before);  // nothing before Ok
+        click("OkBtn");
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_EQ(prefs.interfaceLanguage, c.chosen);
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(PreferencesDialogTest, CancelKeepsTheInterfaceLanguage) {
+    for (const QString& before : {QString(), QStringLiteral("it")}) {
+        SCOPED_TRACE(before.toStdString());
+        prefs.interfaceLanguage = before;
+        open();
+        QComboBox* combo = find<QComboBox>("InterfaceLanguageCombo");
+        combo->setCurrentIndex(combo->findData(QStringLiteral("nl")));
+        click("CancelBtn");
+        EXPECT_EQ(form->result(), QDialog::Rejected);
+        EXPECT_EQ(prefs.interfaceLanguage, before);
+    }
 }
 
 TEST_F(PreferencesDialogTest, FolderFieldsBrowseResetAndGetTheirSeparator) {

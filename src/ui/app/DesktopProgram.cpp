@@ -40,7 +40,7 @@ bool DesktopProgram::start(const QStringList& arguments) {
     }
     instance_ = std::make_unique<SingleInstance>(options_.lockFolder);
     if (!instance_->acquire()) {
-        sink->information(QStringLiteral("Datewright already running"));
+        sink->information(tr("Datewright already running"));
         return false;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ class SubscriptionManager;
 // The desktop program from start to close: one running copy per user, the
 // settings, the data folders of a first start, the main window.
 class DesktopProgram {
+    Q_DECLARE_TR_FUNCTIONS(DesktopProgram)
+
   public:
     struct Options {
         QString documentsFolder;  // empty: the user's Documents folder

@@ -114,7 +114,7 @@ QIcon CalendarTreeModel::itemButton() const {
 
 QVariant CalendarTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == 0 ? QStringLiteral("Data") : QStringLiteral("Remark");
+    return section == 0 ? tr("Data") : tr("Remark");
 }
 
 Qt::ItemFlags CalendarTreeModel::flags(const QModelIndex& index) const {

@@ -27,7 +27,7 @@ EditorPage::EditorPage(CalendarEditor& editor, TreeCommands& commands, const App
       status_(new QLabel(this)) {
     setObjectName(QStringLiteral("EditPage"));
     tree_->setObjectName(QStringLiteral("CalTree"));
-    tree_->setAccessibleName(QStringLiteral("Calendar tree"));
+    tree_->setAccessibleName(tr("Calendar tree"));
     tree_->setModel(model_);
     tree_->setUniformRowHeights(true);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);

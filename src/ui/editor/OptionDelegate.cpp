@@ -60,7 +60,7 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     if (!u || index.column() != 1) return nullptr;
     const QString type = u->vartype;
     if (!HasPicker(type) && !IsList(type) && type != QLatin1String("Text")) {
-        ctx_.sink.error(QStringLiteral("Unknown type: ") + type);
+        ctx_.sink.error(tr("Unknown type: %1").arg(type));
         return nullptr;
     }
     auto* editor = new QWidget(parent);
@@ -70,7 +70,7 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     layout->setSpacing(0);
     auto* combo = new OptionCombo(editor);
     combo->setObjectName(QStringLiteral("OptCombo"));
-    combo->setAccessibleName(QStringLiteral("Option value"));
+    combo->setAccessibleName(tr("Option value"));
     combo->setMaxVisibleItems(16);
     combo->setEditable(!IsList(type));
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -86,7 +86,8 @@ QWidget* OptionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         auto* button = new QToolButton(editor);
         button->setObjectName(QStringLiteral("OptButton"));
         button->setText(QStringLiteral("<"));
-        button->setAccessibleName(QStringLiteral("Choose"));
+        //: Accessible name of the button that opens a picker for the option's value.
+        button->setAccessibleName(tr("Choose"));
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, editor, type] { pick(editor, type); });
         combo->pickInstead = [this, editor, type] { pick(editor, type); };

@@ -30,7 +30,7 @@ OptionsPage::OptionsPage(CalendarEditor& editor, OptionsContext context, QWidget
       sample_(new QLabel(this)) {
     setObjectName(QStringLiteral("OptionsPage"));
     tree_->setObjectName(QStringLiteral("UserTree"));
-    tree_->setAccessibleName(QStringLiteral("Options"));
+    tree_->setAccessibleName(tr("Options"));
     tree_->setModel(model_);
     tree_->setItemDelegateForColumn(1, delegate_);
     tree_->setRootIsDecorated(false);
@@ -47,7 +47,7 @@ OptionsPage::OptionsPage(CalendarEditor& editor, OptionsContext context, QWidget
     tree_->header()->resizeSection(0, 150);
     tree_->header()->setStretchLastSection(true);
     sample_->setObjectName(QStringLiteral("OptPanel"));
-    sample_->setAccessibleName(QStringLiteral("Sample"));
+    sample_->setAccessibleName(tr("Sample"));
     sample_->setFixedHeight(25);
     sample_->setAlignment(Qt::AlignCenter);
     sample_->setAutoFillBackground(true);
@@ -102,12 +102,12 @@ void OptionsPage::updateSample(const QString* value) {
             const ColorValue ink = ContrastColor(c);
             palette.setColor(QPalette::Window, ToQColor(c));
             palette.setColor(QPalette::WindowText, ToQColor(ink));
-            sample_->setText(QStringLiteral("Color Sample"));
+            sample_->setText(tr("Color Sample"));
         } else if (u->vartype == QLatin1String("Font")) {
             QFont f(text);
             f.setPixelSize(std::max(1, sample_->contentsRect().height() - 2));
             sample_->setFont(f);
-            sample_->setText(QStringLiteral("Font Sample 12345"));
+            sample_->setText(tr("Font Sample 12345"));
         }
     }
     sample_->setPalette(palette);

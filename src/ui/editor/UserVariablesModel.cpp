@@ -61,7 +61,7 @@ QVariant UserVariablesModel::data(const QModelIndex& index, int role) const {
 
 QVariant UserVariablesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == 0 ? QStringLiteral("Description") : QStringLiteral("Value");
+    return section == 0 ? tr("Description") : tr("Value");
 }
 
 Qt::ItemFlags UserVariablesModel::flags(const QModelIndex& index) const {
@@ -76,7 +76,8 @@ bool UserVariablesModel::setData(const QModelIndex& index, const QVariant& value
     if (!u || index.column() != 1 || role != Qt::EditRole) return false;
     const QString text = value.toString();
     if (text == u->varcurrent && u->varnode) return true;
-    editor_.setUserVariable(index.row(), text, QStringLiteral("Set ") + u->varlabel);
+    //: Name of the undo step that sets an option; %1 is the option's description.
+    editor_.setUserVariable(index.row(), text, tr("Set %1").arg(u->varlabel));
     return true;
 }
 

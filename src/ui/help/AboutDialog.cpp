@@ -14,7 +14,7 @@ namespace dw {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Datewright"));
+    setWindowTitle(tr("About Datewright"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon::fromTheme(QStringLiteral("datewright"),
@@ -28,8 +28,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     product->setFont(big);
     product->setAlignment(Qt::AlignCenter);
-    auto* version =
-        new QLabel(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), this);
+    auto* version = new QLabel(tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), this);
     version->setObjectName(QStringLiteral("Version"));
     version->setAlignment(Qt::AlignCenter);
     const QString site = MakerWebSite().toString();

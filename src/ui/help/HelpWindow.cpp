@@ -127,18 +127,19 @@ QUrl HelpTopics::resolve(const QString& topic) const {
 HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), topics_(folder) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Datewright Help"));
+    setWindowTitle(tr("Datewright Help"));
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({folder});
     auto* bar = new QToolBar(this);
-    bar->addAction(QIcon::fromTheme(QStringLiteral("go-home")), QStringLiteral("Contents"), this,
+    //: Tool bar button: the help's table of contents.
+    bar->addAction(QIcon::fromTheme(QStringLiteral("go-home")), tr("Contents"), this,
                    &HelpWindow::showContents);
-    QAction* back = bar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")),
-                                   QStringLiteral("Back"), browser_, &QTextBrowser::backward);
-    QAction* forward = bar->addAction(QIcon::fromTheme(QStringLiteral("go-next")),
-                                      QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
+    QAction* back = bar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), tr("Back"),
+                                   browser_, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(QIcon::fromTheme(QStringLiteral("go-next")), tr("Forward"),
+                                      browser_, &QTextBrowser::forward);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -147,8 +148,8 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     auto* spacer = new QWidget(bar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(spacer);
-    QAction* closing = bar->addAction(QIcon::fromTheme(QStringLiteral("window-close")),
-                                      QStringLiteral("Close"), this, &QWidget::close);
+    QAction* closing = bar->addAction(QIcon::fromTheme(QStringLiteral("window-close")), tr("Close"),
+                                      this, &QWidget::close);
     closing->setObjectName(QStringLiteral("actionCloseHelp"));
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
     closing->setShortcutContext(Qt::WindowShortcut);

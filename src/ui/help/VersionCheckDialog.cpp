@@ -1,5 +1,6 @@
 #include "ui/help/VersionCheckDialog.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFormLayout>
 #include <QLabel>
@@ -51,23 +52,24 @@ QString VersionReplyText(const QString& body) {
     const QString result = values.value(QStringLiteral("Result"));
     if (result == QLatin1String("Error")) return values.value(QStringLiteral("Error"));
     if (result == QLatin1String("Ok")) return values.value(QStringLiteral("Version"));
-    return QStringLiteral("Error retrieving version info");
+    return QCoreApplication::translate("VersionCheckDialog", "Error retrieving version info");
 }
 
 QString VersionAccessError(const QUrl& service) {
-    return QStringLiteral("Error accessing ") + service.host();
+    return QCoreApplication::translate("VersionCheckDialog", "Error accessing %1")
+        .arg(service.host());
 }
 
 VersionCheckDialog::VersionCheckDialog(const QUrl& service, QWidget* parent)
     : QDialog(parent), service_(service) {
     setObjectName(QStringLiteral("VersionForm"));
-    setWindowTitle(QStringLiteral("Version check"));
+    setWindowTitle(tr("Version check"));
     network_ = new QNetworkAccessManager(this);
     connect(network_, &QNetworkAccessManager::finished, this, &VersionCheckDialog::finished);
 
     yourVersion_ = new QLabel(QString::fromLatin1(kProgramVersion), this);
     yourVersion_->setObjectName(QStringLiteral("YourVerLabel"));
-    newVersion_ = new QLabel(QStringLiteral("Retrieving..."), this);
+    newVersion_ = new QLabel(tr("Retrieving..."), this);
     newVersion_->setObjectName(QStringLiteral("NewVerLabel"));
     const QString upgrade = UpgradePage().toString();
     auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(upgrade), this);
@@ -79,9 +81,9 @@ VersionCheckDialog::VersionCheckDialog(const QUrl& service, QWidget* parent)
             [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Your version:"), yourVersion_);
-    form->addRow(QStringLiteral("Newest version:"), newVersion_);
-    form->addRow(QStringLiteral("Upgrade page:"), link);
+    form->addRow(tr("Your version:"), yourVersion_);
+    form->addRow(tr("Newest version:"), newVersion_);
+    form->addRow(tr("Upgrade page:"), link);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch();
@@ -100,7 +102,7 @@ QString VersionCheckDialog::newestVersionText() const {
 void VersionCheckDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     yourVersion_->setText(QString::fromLatin1(kProgramVersion));
-    newVersion_->setText(QStringLiteral("Retrieving..."));
+    newVersion_->setText(tr("Retrieving..."));
     // Ask once the dialog has been painted.
     QTimer::singleShot(0, this, &VersionCheckDialog::query);
 }

@@ -37,18 +37,17 @@ DateBar::DateBar(DateControls& controls, QWidget* parent)
       day_(new QComboBox(this)),
       month_(new QComboBox(this)),
       year_(new QComboBox(this)),
-      daySpin_(new SpinButtons(QStringLiteral("Next day"), QStringLiteral("Previous day"), this)),
-      monthSpin_(
-          new SpinButtons(QStringLiteral("Next month"), QStringLiteral("Previous month"), this)),
-      yearSpin_(
-          new SpinButtons(QStringLiteral("Next year"), QStringLiteral("Previous year"), this)) {
+      daySpin_(new SpinButtons(tr("Next day"), tr("Previous day"), this)),
+      monthSpin_(new SpinButtons(tr("Next month"), tr("Previous month"), this)),
+      yearSpin_(new SpinButtons(tr("Next year"), tr("Previous year"), this)) {
     setObjectName(QStringLiteral("DatePanel"));
     day_->setObjectName(QStringLiteral("CurrentDayCB"));
     month_->setObjectName(QStringLiteral("CurrentMonthCB"));
     year_->setObjectName(QStringLiteral("CurrentYearCB"));
-    day_->setAccessibleName(QStringLiteral("Day"));
-    month_->setAccessibleName(QStringLiteral("Month"));
-    year_->setAccessibleName(QStringLiteral("Year"));
+    //: Accessible name of the date bar's day of the month field.
+    day_->setAccessibleName(tr("Day"));
+    month_->setAccessibleName(tr("Month"));
+    year_->setAccessibleName(tr("Year"));
     day_->setMaxVisibleItems(31);
     month_->setMaxVisibleItems(12);
     year_->setMaxVisibleItems(25);

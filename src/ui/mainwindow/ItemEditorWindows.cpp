@@ -70,8 +70,9 @@ bool ItemEditorWindows::editScriptItem(const QString& type, ItemRows& rows,
         return EditJumpRows(*dialogContext_, rows, focusName, ctx_.window);
     if (type == QLatin1String("Function")) return functionDialog_->edit(rows, focusName);
     if (!IsComponentType(type)) return false;
-    return parameterEditor_->edit(rows, type + QStringLiteral(" Parameters"), focusName, helpTopic,
-                                  shown);
+    //: Caption of the parameter editor; %1 is the component's type as files name it
+    //: (MonthCal, Text, ...).
+    return parameterEditor_->edit(rows, tr("%1 Parameters").arg(type), focusName, helpTopic, shown);
 }
 
 bool ItemEditorWindows::editDefaultsItem(const QString& type, ItemRows& rows, int focusPosition) {

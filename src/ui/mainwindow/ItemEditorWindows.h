@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -47,6 +48,8 @@ struct ItemEditorWindowsContext {
 // dialog and the variable picker live as long as the main window; the
 // other dialogs are made for each use.
 class ItemEditorWindows : public ItemEditors {
+    Q_DECLARE_TR_FUNCTIONS(ItemEditorWindows)
+
   public:
     explicit ItemEditorWindows(ItemEditorWindowsContext context);
     ~ItemEditorWindows() override;

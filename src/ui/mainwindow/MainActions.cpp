@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,42 +32,80 @@ struct AddCommand {
 };
 
 const AddCommand kAddCommands[] = {
-    {MainAction::AddInformation, "actionAddInformation", "Information", "I&nformation default...",
-     "Info", "Add Information option to Defaults section"},
-    {MainAction::AddPrinter, "actionAddPrinter", "Printer", "&Printer default...", "Printer",
-     "Add printer option to Defaults section"},
-    {MainAction::AddExportImage, "actionAddExportImage", "ExportImage", "E&xport image default...",
-     "Export", "Add export image option to Defaults section"},
-    {MainAction::AddDateSet, "actionAddDateSet", "DateSet", "&DateSet default...", "DateSet",
-     "Add date adjustment to Defaults section"},
-    {MainAction::AddUser, "actionAddUser", "User", "&User variable...", "User",
-     "Add new user variable"},
-    {MainAction::AddLocal, "actionAddLocal", "Local", "Local &variable...", "Local",
-     "Add new local variable"},
-    {MainAction::AddJump, "actionAddJump", "Jump", "&Jump...", "Jump",
-     "Add Jump command to Script section"},
-    {MainAction::AddFunction, "actionAddFunction", "Function", "&Function...", "Function",
-     "Add Function to Script section"},
-    {MainAction::AddText, "actionAddText", "Text", "&Text...", "Text",
-     "Add Text component to Script section"},
-    {MainAction::AddImage, "actionAddImage", "Image", "&Image...", "Image",
-     "Add Image component to Script section"},
-    {MainAction::AddLine, "actionAddLine", "Line", "&Line...", "Line",
-     "Add Line component to Script section"},
-    {MainAction::AddRectangle, "actionAddRectangle", "Rectangle", "&Rectangle...", "Rect",
-     "Add Rectangle component to Script section"},
-    {MainAction::AddEllipse, "actionAddEllipse", "Ellipse", "&Ellipse...", "Ellipse",
-     "Add Ellipse component to Script section"},
-    {MainAction::AddHourCal, "actionAddHourCal", "HourCal", "&HourCal...", "Hours",
-     "Add Hourly calendar to Script section"},
-    {MainAction::AddDayCal, "actionAddDayCal", "DayCal", "D&ayCal...", "Days",
-     "Add Daily calendar to Script section"},
-    {MainAction::AddWeekCal, "actionAddWeekCal", "WeekCal", "&WeekCal...", "Weeks",
-     "Add Weekly calendar to Script section"},
-    {MainAction::AddMonthCal, "actionAddMonthCal", "MonthCal", "&MonthCal...", "Month",
-     "Add Monthly calendar to Script section"},
-    {MainAction::AddYearCal, "actionAddYearCal", "YearCal", "&YearCal...", "Year",
-     "Add Yearly calendar to Script section"},
+    //: Add menu: a Defaults item of that type (its name as files write it).
+    {MainAction::AddInformation, "actionAddInformation", "Information",
+     QT_TRANSLATE_NOOP("MainActions", "I&nformation default..."),
+     //: Side bar caption of the button that adds an Information default; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Info"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Information option to Defaults section")},
+    {MainAction::AddPrinter, "actionAddPrinter", "Printer",
+     QT_TRANSLATE_NOOP("MainActions", "&Printer default..."),
+     QT_TRANSLATE_NOOP("MainActions", "Printer"),
+     QT_TRANSLATE_NOOP("MainActions", "Add printer option to Defaults section")},
+    {MainAction::AddExportImage, "actionAddExportImage", "ExportImage",
+     QT_TRANSLATE_NOOP("MainActions", "E&xport image default..."),
+     QT_TRANSLATE_NOOP("MainActions", "Export"),
+     QT_TRANSLATE_NOOP("MainActions", "Add export image option to Defaults section")},
+    {MainAction::AddDateSet, "actionAddDateSet", "DateSet",
+     QT_TRANSLATE_NOOP("MainActions", "&DateSet default..."),
+     QT_TRANSLATE_NOOP("MainActions", "DateSet"),
+     QT_TRANSLATE_NOOP("MainActions", "Add date adjustment to Defaults section")},
+    {MainAction::AddUser, "actionAddUser", "User",
+     QT_TRANSLATE_NOOP("MainActions", "&User variable..."),
+     //: Side bar caption of the button that adds a user variable; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "User"),
+     QT_TRANSLATE_NOOP("MainActions", "Add new user variable")},
+    {MainAction::AddLocal, "actionAddLocal", "Local",
+     QT_TRANSLATE_NOOP("MainActions", "Local &variable..."),
+     //: Side bar caption of the button that adds a local variable; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Local"),
+     QT_TRANSLATE_NOOP("MainActions", "Add new local variable")},
+    {MainAction::AddJump, "actionAddJump", "Jump", QT_TRANSLATE_NOOP("MainActions", "&Jump..."),
+     QT_TRANSLATE_NOOP("MainActions", "Jump"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Jump command to Script section")},
+    {MainAction::AddFunction, "actionAddFunction", "Function",
+     QT_TRANSLATE_NOOP("MainActions", "&Function..."), QT_TRANSLATE_NOOP("MainActions", "Function"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Function to Script section")},
+    {MainAction::AddText, "actionAddText", "Text", QT_TRANSLATE_NOOP("MainActions", "&Text..."),
+     QT_TRANSLATE_NOOP("MainActions", "Text"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Text component to Script section")},
+    {MainAction::AddImage, "actionAddImage", "Image", QT_TRANSLATE_NOOP("MainActions", "&Image..."),
+     QT_TRANSLATE_NOOP("MainActions", "Image"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Image component to Script section")},
+    {MainAction::AddLine, "actionAddLine", "Line", QT_TRANSLATE_NOOP("MainActions", "&Line..."),
+     QT_TRANSLATE_NOOP("MainActions", "Line"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Line component to Script section")},
+    {MainAction::AddRectangle, "actionAddRectangle", "Rectangle",
+     QT_TRANSLATE_NOOP("MainActions", "&Rectangle..."), QT_TRANSLATE_NOOP("MainActions", "Rect"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Rectangle component to Script section")},
+    {MainAction::AddEllipse, "actionAddEllipse", "Ellipse",
+     QT_TRANSLATE_NOOP("MainActions", "&Ellipse..."), QT_TRANSLATE_NOOP("MainActions", "Ellipse"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Ellipse component to Script section")},
+    {MainAction::AddHourCal, "actionAddHourCal", "HourCal",
+     QT_TRANSLATE_NOOP("MainActions", "&HourCal..."),
+     //: Side bar caption of the button that adds a calendar by hours; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Hours"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Hourly calendar to Script section")},
+    {MainAction::AddDayCal, "actionAddDayCal", "DayCal",
+     QT_TRANSLATE_NOOP("MainActions", "D&ayCal..."),
+     //: Side bar caption of the button that adds a calendar by days; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Days"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Daily calendar to Script section")},
+    {MainAction::AddWeekCal, "actionAddWeekCal", "WeekCal",
+     QT_TRANSLATE_NOOP("MainActions", "&WeekCal..."),
+     //: Side bar caption of the button that adds a calendar by weeks; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Weeks"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Weekly calendar to Script section")},
+    {MainAction::AddMonthCal, "actionAddMonthCal", "MonthCal",
+     QT_TRANSLATE_NOOP("MainActions", "&MonthCal..."),
+     //: Side bar caption of the button that adds a monthly calendar; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Month"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Monthly calendar to Script section")},
+    {MainAction::AddYearCal, "actionAddYearCal", "YearCal",
+     QT_TRANSLATE_NOOP("MainActions", "&YearCal..."),
+     //: Side bar caption of the button that adds a yearly calendar; keep it short.
+     QT_TRANSLATE_NOOP("MainActions", "Year"),
+     QT_TRANSLATE_NOOP("MainActions", "Add Yearly calendar to Script section")},
 };
 
 // The commands of the Editor tab's side bar, in its groups: move, copy and
@@ -114,30 +153,28 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
     : QObject(parent),
       previewGroup_(new QActionGroup(this)),
       orientationGroup_(new QActionGroup(this)) {
-    make(MainAction::New, "actionNew", QStringLiteral("&New"))
+    make(MainAction::New, "actionNew", tr("&New"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    make(MainAction::Open, "actionOpen", QStringLiteral("&Open..."), QStringLiteral("Open"),
-         QStringLiteral("Open a calendar file"))
+    //: Tool bar captions here are verbs (open a file, save it, print, export).
+    make(MainAction::Open, "actionOpen", tr("&Open..."), tr("Open"), tr("Open a calendar file"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    make(MainAction::Save, "actionSave", QStringLiteral("&Save"), QStringLiteral("Save"),
-         QStringLiteral("Save calendar"))
+    make(MainAction::Save, "actionSave", tr("&Save"), tr("Save"), tr("Save calendar"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    make(MainAction::SaveAs, "actionSaveAs", QStringLiteral("Save &as..."))
+    make(MainAction::SaveAs, "actionSaveAs", tr("Save &as..."))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    make(MainAction::UpdateThumbnail, "actionUpdateThumbnail", QStringLiteral("&Update thumbnail"));
-    make(MainAction::Print, "actionPrint", QStringLiteral("&Print..."), QStringLiteral("Print"),
-         QStringLiteral("Print calendar"))
+    make(MainAction::UpdateThumbnail, "actionUpdateThumbnail", tr("&Update thumbnail"));
+    make(MainAction::Print, "actionPrint", tr("&Print..."), tr("Print"), tr("Print calendar"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    make(MainAction::Export, "actionExport", QStringLiteral("&Export..."), QStringLiteral("Export"),
-         QStringLiteral("Export calendar to image file"));
-    make(MainAction::Events, "actionEvents", QStringLiteral("E&vents..."), QStringLiteral("Events"),
-         QStringLiteral("Events editor"));
-    make(MainAction::Preferences, "actionPreferences", QStringLiteral("Pre&ferences"),
-         QStringLiteral("Pref"), QStringLiteral("User preferences"));
-    make(MainAction::ResetOptions, "actionResetOptions", QStringLiteral("&Reset default options"));
-    make(MainAction::Exit, "actionExit", QStringLiteral("E&xit"))
+    make(MainAction::Export, "actionExport", tr("&Export..."), tr("Export"),
+         tr("Export calendar to image file"));
+    make(MainAction::Events, "actionEvents", tr("E&vents..."), tr("Events"), tr("Events editor"));
+    make(MainAction::Preferences, "actionPreferences", tr("Pre&ferences"),
+         //: Tool bar caption for Preferences; keep it short.
+         tr("Pref"), tr("User preferences"));
+    make(MainAction::ResetOptions, "actionResetOptions", tr("&Reset default options"));
+    make(MainAction::Exit, "actionExit", tr("E&xit"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    make(MainAction::ClearRecent, "actionClearRecent", QStringLiteral("&Clear list"));
+    make(MainAction::ClearRecent, "actionClearRecent", tr("&Clear list"));
 
     const std::pair<MainAction, PreviewMode> previews[] = {
         {MainAction::PreviewPrinter, PreviewMode::Printer},
@@ -145,29 +182,32 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
         {MainAction::PreviewOff, PreviewMode::Off}};
     const char* previewNames[] = {"actionPreviewPrinter", "actionPreviewExport",
                                   "actionPreviewOff"};
-    const QString previewTexts[] = {QStringLiteral("&Printer"), QStringLiteral("&Export file"),
-                                    QStringLiteral("&Off")};
+    //: Preview mode: the page as the printer prints it.
+    const QString previewTexts[] = {tr("&Printer", "preview mode"),
+                                    //: Preview mode: the page as an exported image file.
+                                    tr("&Export file", "preview mode"),
+                                    //: Preview mode: no preview.
+                                    tr("&Off")};
     for (int i = 0; i < 3; ++i) {
         QAction* a = make(previews[i].first, previewNames[i], previewTexts[i]);
         a->setCheckable(true);
         a->setData(static_cast<int>(previews[i].second));
         previewGroup_->addAction(a);
     }
-    make(MainAction::SetupPrinter, "actionSetupPrinter", QStringLiteral("&Printer..."));
-    make(MainAction::SetupExport, "actionSetupExport", QStringLiteral("&Export file..."));
+    make(MainAction::SetupPrinter, "actionSetupPrinter", tr("&Printer..."));
+    make(MainAction::SetupExport, "actionSetupExport", tr("&Export file..."));
     const std::pair<MainAction, PageOrientation> orientations[] = {
         {MainAction::Portrait, PageOrientation::Portrait},
         {MainAction::Landscape, PageOrientation::Landscape}};
     for (const auto& [id, o] : orientations) {
         QAction* a = make(id, o == PageOrientation::Portrait ? "actionPortrait" : "actionLandscape",
-                          o == PageOrientation::Portrait ? QStringLiteral("&Portrait")
-                                                         : QStringLiteral("&Landscape"));
+                          o == PageOrientation::Portrait ? tr("&Portrait") : tr("&Landscape"));
         a->setCheckable(true);
         a->setData(static_cast<int>(o));
         orientationGroup_->addAction(a);
     }
-    make(MainAction::Margins, "actionMargins", QStringLiteral("Display &margins"),
-         QStringLiteral("Margins"), QStringLiteral("Show page margins"))
+    make(MainAction::Margins, "actionMargins", tr("Display &margins"), tr("Margins"),
+         tr("Show page margins"))
         ->setCheckable(true);
 
     undo->setObjectName(QStringLiteral("actionUndo"));
@@ -177,33 +217,37 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     actions_[MainAction::Undo] = undo;
     actions_[MainAction::Redo] = redo;
-    make(MainAction::Modify, "actionModify", QStringLiteral("&Modify..."));
-    make(MainAction::MoveUp, "actionMoveUp", QStringLiteral("Move &up"), QStringLiteral("Up"),
-         QStringLiteral("Move selected item up"));
-    make(MainAction::MoveDown, "actionMoveDown", QStringLiteral("Mo&ve down"),
-         QStringLiteral("Down"), QStringLiteral("Move selected item down"));
-    make(MainAction::Copy, "actionCopy", QStringLiteral("&Copy"), QStringLiteral("Copy"),
-         QStringLiteral("Copy selected item"));
-    make(MainAction::Delete, "actionDelete", QStringLiteral("&Delete"), QStringLiteral("Delete"),
-         QStringLiteral("Delete selected item"));
+    make(MainAction::Modify, "actionModify", tr("&Modify..."));
+    //: Side bar caption: moves the selected item up.
+    make(MainAction::MoveUp, "actionMoveUp", tr("Move &up"), tr("Up"), tr("Move selected item up"));
+    make(MainAction::MoveDown, "actionMoveDown", tr("Mo&ve down"), tr("Down"),
+         tr("Move selected item down"));
+    make(MainAction::Copy, "actionCopy", tr("&Copy"), tr("Copy"), tr("Copy selected item"));
+    make(MainAction::Delete, "actionDelete", tr("&Delete"), tr("Delete"),
+         tr("Delete selected item"));
     for (const AddCommand& c : kAddCommands)
-        make(c.id, c.name, L(c.text), L(c.caption), L(c.hint))->setData(L(c.type));
+        make(c.id, c.name, QCoreApplication::translate("MainActions", c.text),
+             QCoreApplication::translate("MainActions", c.caption),
+             QCoreApplication::translate("MainActions", c.hint))
+            ->setData(L(c.type));
 
     // Ctrl+= is Ctrl++ without Shift; a sequence given twice would make the
     // key ambiguous and do nothing.
-    make(MainAction::ZoomIn, "actionZoomIn", QStringLiteral("Zoom in"))
+    make(MainAction::ZoomIn, "actionZoomIn", tr("Zoom in"))
         ->setShortcuts(
             {QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))});
-    make(MainAction::ZoomOut, "actionZoomOut", QStringLiteral("Zoom out"))
+    make(MainAction::ZoomOut, "actionZoomOut", tr("Zoom out"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
-    make(MainAction::ZoomFit, "actionZoomFit", QStringLiteral("Fit"))
+    //: Zoom: the whole page fits the preview.
+    make(MainAction::ZoomFit, "actionZoomFit", tr("Fit"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
-    make(MainAction::HelpContents, "actionHelpContents", QStringLiteral("&Contents"),
-         QStringLiteral("Help"), QStringLiteral("Display help file"))
+    //: Help menu: the help's table of contents.
+    make(MainAction::HelpContents, "actionHelpContents", tr("&Contents"), tr("Help"),
+         tr("Display help file"))
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    make(MainAction::VersionCheck, "actionVersionCheck", QStringLiteral("&Version check..."));
-    make(MainAction::WebSite, "actionWebSite", QStringLiteral("&Web site..."));
-    make(MainAction::About, "actionAbout", QStringLiteral("&About..."));
+    make(MainAction::VersionCheck, "actionVersionCheck", tr("&Version check..."));
+    make(MainAction::WebSite, "actionWebSite", tr("&Web site..."));
+    make(MainAction::About, "actionAbout", tr("&About..."));
 }
 
 QAction* MainActions::make(MainAction id, const char* name, const QString& text,
@@ -242,9 +286,9 @@ void MainActions::buildMenus(QMenuBar* bar) {
         for (MainAction id : ids) m->addAction(get(id));
     };
 
-    QMenu* file = addMenu(bar, QStringLiteral("&File"), "FileMenu");
+    QMenu* file = addMenu(bar, tr("&File"), "FileMenu");
     add(file, {MainAction::New, MainAction::Open});
-    QMenu* recent = addMenu(file, QStringLiteral("Open Recen&t"), "RecentMenu");
+    QMenu* recent = addMenu(file, tr("Open Recen&t"), "RecentMenu");
     recent->addSeparator();
     add(recent, {MainAction::ClearRecent});
     add(file, {MainAction::Save, MainAction::SaveAs, MainAction::UpdateThumbnail});
@@ -255,31 +299,30 @@ void MainActions::buildMenus(QMenuBar* bar) {
     file->addSeparator();
     add(file, {MainAction::Exit});
 
-    QMenu* canvas = addMenu(bar, QStringLiteral("&Canvas"), "CanvasMenu");
-    add(addMenu(canvas, QStringLiteral("&Preview"), "PreviewMenu"),
+    QMenu* canvas = addMenu(bar, tr("&Canvas"), "CanvasMenu");
+    add(addMenu(canvas, tr("&Preview"), "PreviewMenu"),
         {MainAction::PreviewPrinter, MainAction::PreviewExport, MainAction::PreviewOff});
-    add(addMenu(canvas, QStringLiteral("&Setup"), "SetupMenu"),
+    add(addMenu(canvas, tr("&Setup"), "SetupMenu"),
         {MainAction::SetupPrinter, MainAction::SetupExport});
-    add(addMenu(canvas, QStringLiteral("&Orientation"), "OrientationMenu"),
+    add(addMenu(canvas, tr("&Orientation"), "OrientationMenu"),
         {MainAction::Portrait, MainAction::Landscape});
     add(canvas, {MainAction::Margins});
 
-    QMenu* edit = addMenu(bar, QStringLiteral("&Edit"), "EditMenu");
+    QMenu* edit = addMenu(bar, tr("&Edit"), "EditMenu");
     add(edit, {MainAction::Undo, MainAction::Redo});
     edit->addSeparator();
     add(edit, {MainAction::Modify, MainAction::MoveUp, MainAction::MoveDown, MainAction::Copy,
                MainAction::Delete});
 
-    QMenu* addItems = addMenu(bar, QStringLiteral("&Add"), "AddMenu");
+    QMenu* addItems = addMenu(bar, tr("&Add"), "AddMenu");
     for (const AddCommand& c : kAddCommands) {
         addItems->addAction(get(c.id));
         if (c.id == MainAction::AddDateSet || c.id == MainAction::AddLocal)
             addItems->addSeparator();
     }
 
-    add(addMenu(bar, QStringLiteral("&Help"), "HelpMenu"),
-        {MainAction::HelpContents, MainAction::VersionCheck, MainAction::WebSite,
-         MainAction::About});
+    add(addMenu(bar, tr("&Help"), "HelpMenu"), {MainAction::HelpContents, MainAction::VersionCheck,
+                                                MainAction::WebSite, MainAction::About});
 }
 
 void MainActions::fillToolBar(QToolBar* bar) {
@@ -312,8 +355,9 @@ void MainActions::fillToolBar(QToolBar* bar) {
     button(get(MainAction::Events), QStyle::SP_FileDialogListView, "x-office-calendar");
     button(get(MainAction::Preferences), QStyle::SP_ComputerIcon, "preferences-system");
     bar->addSeparator();
-    dropDown(menu(QStringLiteral("PreviewMenu")), QStringLiteral("  Preview  "),
-             QStringLiteral("Set preview mode"), QStyle::SP_DesktopIcon, "document-print-preview")
+    //: Tool bar caption; the spaces widen the button.
+    dropDown(menu(QStringLiteral("PreviewMenu")), tr("  Preview  "), tr("Set preview mode"),
+             QStyle::SP_DesktopIcon, "document-print-preview")
         ->setObjectName(QStringLiteral("PreviewBtn"));
 
     // Setup's own menu names its items as the bar does; they forward to the
@@ -321,21 +365,23 @@ void MainActions::fillToolBar(QToolBar* bar) {
     auto* setupMenu = new QMenu(bar);
     setupMenu->setObjectName(QStringLiteral("SetupMenu"));
     const std::pair<QString, MainAction> setups[] = {
-        {QStringLiteral("&Printer"), MainAction::SetupPrinter},
-        {QStringLiteral("&Export image"), MainAction::SetupExport}};
+        //: Tool bar's Setup menu: the printer's settings.
+        {tr("&Printer"), MainAction::SetupPrinter},
+        {tr("&Export image"), MainAction::SetupExport}};
     for (const auto& [text, id] : setups) {
         QAction* forward = setupMenu->addAction(text);
         connect(forward, &QAction::triggered, get(id), &QAction::trigger);
     }
     auto* setupShown = new QAction(this);
     setupShown->setMenu(setupMenu);
-    setupShown->setIconText(QStringLiteral("Setup"));
-    setupShown->setToolTip(QStringLiteral("Printer / Export settings"));
+    setupShown->setIconText(tr("Setup"));
+    setupShown->setToolTip(tr("Printer / Export settings"));
     button(setupShown, QStyle::SP_FileDialogInfoView, "document-properties")
         ->setPopupMode(QToolButton::InstantPopup);
 
-    dropDown(menu(QStringLiteral("OrientationMenu")), QStringLiteral("Orient"),
-             QStringLiteral("Set Portrait / Landscape orientation"), QStyle::SP_BrowserReload,
+    //: Tool bar caption for the page orientation; keep it short.
+    dropDown(menu(QStringLiteral("OrientationMenu")), tr("Orient"),
+             tr("Set Portrait / Landscape orientation"), QStyle::SP_BrowserReload,
              "object-rotate-right")
         ->setObjectName(QStringLiteral("OrientBtn"));
     button(get(MainAction::Margins), QStyle::SP_TitleBarMaxButton, "view-fullscreen");

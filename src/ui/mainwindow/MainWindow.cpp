@@ -66,8 +66,12 @@ namespace dw {
 
 namespace {
 
-const QString kCalendarFilter =
-    QStringLiteral("Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
+QString CalendarFilter() {
+    //: Translate only the descriptions; keep the patterns in parentheses, the patterns after each
+    //: | and the | separators unchanged.
+    return QCoreApplication::translate("MainWindow",
+                                       "Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
+}
 
 }  // namespace
 
@@ -110,7 +114,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
       page_(ctx_.prefs, ctx_.names, ctx_.sink),
       editor_(page_.session),
       fileFlow_(calendarFile_, ctx_.sink, ctx_.dialogs,
-                {QStringLiteral("Save Calendar File"), kCalendarFilter, QStringLiteral("dw2")},
+                {tr("Save Calendar File"), CalendarFilter(), QStringLiteral("dw2")},
                 ctx_.settings.lastCalendarDir),
       source_(std::make_unique<PageSource>(*this)) {
     setObjectName(QStringLiteral("TForm1"));
@@ -168,12 +172,11 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
                             showHelp, ctx_.recoveryFolder},
         this);
 
-    actions_ =
-        new MainActions(editor_.undoStack().createUndoAction(this, QStringLiteral("&Undo")),
-                        editor_.undoStack().createRedoAction(this, QStringLiteral("&Redo")), this);
+    actions_ = new MainActions(editor_.undoStack().createUndoAction(this, tr("&Undo")),
+                               editor_.undoStack().createRedoAction(this, tr("&Redo")), this);
     actions_->buildMenus(menuBar());
     buildCentre();
-    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
     actions_->fillToolBar(bar);
     actions_->fillSideBar(*editorPage_);
@@ -244,9 +247,9 @@ void MainWindow::buildCentre() {
                                                                    ctx_.settings, ctx_.sink);
                                        }},
                         pages_);
-    pages_->addTab(optionsPage_, QStringLiteral("Options"));
+    pages_->addTab(optionsPage_, tr("Options"));
     editorPage_ = new EditorPage(editor_, *commands_, ctx_.prefs, pages_);
-    pages_->addTab(editorPage_, QStringLiteral("Editor"));
+    pages_->addTab(editorPage_, tr("Editor"));
     pages_->setMinimumWidth(100);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         updateEditCommands();
@@ -284,11 +287,11 @@ void MainWindow::buildCentre() {
 
     auto* zoomPanel = new QVBoxLayout;
     zoomPanel->setSpacing(2);
-    auto* zoomTitle = new QLabel(QStringLiteral("Zoom"), previewPanel);
+    auto* zoomTitle = new QLabel(tr("Zoom"), previewPanel);
     zoomTitle->setAlignment(Qt::AlignHCenter);
     zoomBar_ = new QSlider(Qt::Vertical, previewPanel);
     zoomBar_->setObjectName(QStringLiteral("ZoomBar"));
-    zoomBar_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomBar_->setAccessibleName(tr("Zoom"));
     zoomBar_->setRange(kZoomFit, kZoomMax);
     zoomBar_->setPageStep(10);
     zoomBar_->setTickInterval(10);
@@ -634,14 +637,15 @@ void MainWindow::runPreferences() {
 
 void MainWindow::resetDefaultOptions() {
     if (page_.session.users.empty()) {
-        ctx_.sink.error(QStringLiteral("No options are available for the current calendar"));
+        ctx_.sink.error(tr("No options are available for the current calendar"));
         return;
     }
-    const MsgButton answer = ctx_.sink.confirm(
-        QStringLiteral("Reset options for the current calendar to their default values?"),
-        {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);
+    const MsgButton answer =
+        ctx_.sink.confirm(tr("Reset options for the current calendar to their default values?"),
+                          {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);
     if (answer != MsgButton::Ok) return;
-    editor_.resetUserVariables(QStringLiteral("Reset default options"));
+    //: Name of the undo step.
+    editor_.resetUserVariables(tr("Reset default options"));
 }
 
 void MainWindow::stateChanged(bool content) {

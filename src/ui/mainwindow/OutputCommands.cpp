@@ -86,8 +86,10 @@ void OutputCommands::print() {
             lastPdfFile_.isEmpty() ? ctx_.documentsFolder : FolderOfFile(lastPdfFile_),
             ctx_.page.session.path, request.pages == 1 ? &first : nullptr, QStringLiteral("pdf"));
         const QString file = ctx_.dialogs.saveFile(
-            ctx_.window, {QStringLiteral("Print to PDF file"), start,
-                          QStringLiteral("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf")});
+            ctx_.window,
+            {tr("Print to PDF file"), start,
+             //: Translate only the description; keep the patterns and the | separator unchanged.
+             tr("PDF files (*.pdf)|*.pdf"), QStringLiteral("pdf")});
         if (file.isEmpty()) return;
         lastPdfFile_ = file;
         ctx_.printer.setOutputFile(file);
@@ -99,8 +101,10 @@ void OutputCommands::print() {
         [this](const QString& text) { return status_->sheet(text); });
     status_->finish();
     if (outcome == PrintOutcome::Failed)
-        ctx_.sink.error(QStringLiteral("Error printing to ") +
-                        (ctx_.printer.writesFile() ? lastPdfFile_ : ctx_.printer.printerName()));
+        //: %1 is the PDF file or the printer's name.
+        ctx_.sink.error(
+            tr("Error printing to %1")
+                .arg(ctx_.printer.writesFile() ? lastPdfFile_ : ctx_.printer.printerName()));
 }
 
 void OutputCommands::exportImage() {
@@ -115,7 +119,7 @@ void OutputCommands::exportImage() {
     const CurrentDate page = ctx_.page.dateControls.current();
     QString file = ctx_.dialogs.saveFile(
         ctx_.window,
-        {QStringLiteral("Save calendar image to file"),
+        {tr("Save calendar image to file"),
          ProposedOutputFile(ctx_.settings.lastImageDir.isEmpty() ? ctx_.documentsFolder
                                                                  : ctx_.settings.lastImageDir,
                             ctx_.page.session.path, &page, format),
@@ -126,8 +130,7 @@ void OutputCommands::exportImage() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ExportPage(ctx_.preview.pageEnvironment(), ctx_.page.exportSettings, request, file,
                [this](const std::function<bool()>& write) {
-                   return RunInBackground(ctx_.window, QStringLiteral("Writing the image..."),
-                                          write);
+                   return RunInBackground(ctx_.window, tr("Writing the image..."), write);
                });
     QApplication::restoreOverrideCursor();
 }

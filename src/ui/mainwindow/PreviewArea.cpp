@@ -10,7 +10,7 @@ namespace dw {
 
 PreviewArea::PreviewArea(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("PreviewBox"));
-    setAccessibleName(QStringLiteral("Page preview"));
+    setAccessibleName(tr("Page preview"));
     // No frame: the page fits the outer size without scroll bars at "Fit".
     setFrameShape(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
@@ -164,7 +164,7 @@ void PreviewArea::paintEvent(QPaintEvent*) {
         p.fillRect(boxRect, palette().color(QPalette::Window));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(boxRect.isEmpty() ? viewport()->rect() : boxRect, Qt::AlignCenter,
-                   QStringLiteral("** Canvas/Preview is off **"));
+                   tr("** Canvas/Preview is off **"));
         return;
     }
     // Until an out-of-date page is drawn again, the last one stands in,

@@ -101,7 +101,7 @@ QVariant ParamRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant ParamRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == ParameterColumn ? QStringLiteral("Parameter") : QStringLiteral("Value");
+    return section == ParameterColumn ? tr("Parameter") : tr("Value");
 }
 
 Qt::ItemFlags ParamRowsModel::flags(const QModelIndex& index) const {

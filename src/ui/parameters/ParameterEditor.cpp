@@ -150,7 +150,7 @@ ParameterEditor::ParameterEditor(ParameterEditorContext context, QWidget* parent
     model_ = new ParamRowsModel(this);
     tree_ = new ParamTreeView(this, this);
     tree_->setObjectName(QStringLiteral("PTree"));
-    tree_->setAccessibleName(QStringLiteral("Parameters"));
+    tree_->setAccessibleName(tr("Parameters"));
     tree_->setModel(model_);
     auto* delegate = new ParamDelegate(tree_);
     // Every row is as tall as the tallest editor, so that opening one on a
@@ -177,13 +177,13 @@ ParameterEditor::ParameterEditor(ParameterEditorContext context, QWidget* parent
 
     typePanel_ = new QLabel(this);
     typePanel_->setObjectName(QStringLiteral("TypePanel"));
-    typePanel_->setAccessibleName(QStringLiteral("Parameter type"));
+    typePanel_->setAccessibleName(tr("Parameter type"));
     typePanel_->setFixedWidth(102);
     typePanel_->setAlignment(Qt::AlignCenter);
     typePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     valuePanel_ = new ValuePreviewPanel(this);
     valuePanel_->setObjectName(QStringLiteral("ValuePanel"));
-    valuePanel_->setAccessibleName(QStringLiteral("Value preview"));
+    valuePanel_->setAccessibleName(tr("Value preview"));
     auto* previewRow = new QHBoxLayout;
     previewRow->addWidget(typePanel_);
     previewRow->addWidget(valuePanel_, 1);
@@ -191,13 +191,13 @@ ParameterEditor::ParameterEditor(ParameterEditorContext context, QWidget* parent
     valuePanel_->setFixedHeight(40);
 
     buttonPanel_ = new QWidget(this);
-    okBtn_ = new QPushButton(QStringLiteral("Ok"), buttonPanel_);
+    okBtn_ = new QPushButton(tr("Ok"), buttonPanel_);
     okBtn_->setObjectName(QStringLiteral("OkBtn"));
     okBtn_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), buttonPanel_);
+    auto* cancel = new QPushButton(tr("Cancel"), buttonPanel_);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setAutoDefault(false);
-    helpBtn_ = new QPushButton(QStringLiteral("Help"), buttonPanel_);
+    helpBtn_ = new QPushButton(tr("Help"), buttonPanel_);
     helpBtn_->setObjectName(QStringLiteral("HelpBtn"));
     helpBtn_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout(buttonPanel_);
@@ -249,14 +249,14 @@ void ParameterEditor::buildEditors() {
     QWidget* viewport = tree_->viewport();
     edit_ = new QLineEdit(viewport);
     edit_->setObjectName(QStringLiteral("PEdit"));
-    edit_->setAccessibleName(QStringLiteral("Value"));
+    edit_->setAccessibleName(tr("Value"));
     edit_->hide();
     edit_->installEventFilter(this);
     connect(edit_, &QLineEdit::textChanged, this, &ParameterEditor::editorTextChanged);
 
     combo_ = new QComboBox(viewport);
     combo_->setObjectName(QStringLiteral("PCombo"));
-    combo_->setAccessibleName(QStringLiteral("Value"));
+    combo_->setAccessibleName(tr("Value"));
     combo_->setMaxVisibleItems(16);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->hide();
@@ -266,7 +266,7 @@ void ParameterEditor::buildEditors() {
 
     pickBtn_ = new QPushButton(QStringLiteral("<"), viewport);
     pickBtn_->setObjectName(QStringLiteral("PButton"));
-    pickBtn_->setAccessibleName(QStringLiteral("Choose value"));
+    pickBtn_->setAccessibleName(tr("Choose value"));
     pickBtn_->setAutoDefault(false);
     pickBtn_->hide();
     pickBtn_->installEventFilter(this);
@@ -274,8 +274,8 @@ void ParameterEditor::buildEditors() {
 
     varBtn_ = new QPushButton(QStringLiteral("v"), viewport);
     varBtn_->setObjectName(QStringLiteral("VButton"));
-    varBtn_->setToolTip(QStringLiteral("Show variable list"));
-    varBtn_->setAccessibleName(QStringLiteral("Show variable list"));
+    varBtn_->setToolTip(tr("Show variable list"));
+    varBtn_->setAccessibleName(tr("Show variable list"));
     varBtn_->setAutoDefault(false);
     varBtn_->hide();
     varBtn_->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "ui/parameters/VariableListModel.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QFont>
 
 #include "render/RenderTarget.h"
@@ -9,17 +10,18 @@ namespace dw {
 
 QStringList VariablePickEntries(const UserVariableTable& users, const LocalVariableTable& locals) {
     QStringList entries = {
-        QStringLiteral("----- System Variables -----"),
+        //: A header line of the variable list; it must not begin with "[".
+        QCoreApplication::translate("VariablePicker", "----- System Variables -----"),
         QStringLiteral("[$current_date]"),
         QStringLiteral("[$current_day]"),
         QStringLiteral("[$current_month]"),
         QStringLiteral("[$current_month_name]"),
         QStringLiteral("[$current_year]"),
-        QStringLiteral("----- User Variables -----"),
+        QCoreApplication::translate("VariablePicker", "----- User Variables -----"),
     };
     for (const TUserVarRec& user : users)
         entries << QLatin1Char('[') + user.varname + QLatin1Char(']');
-    entries << QStringLiteral("----- Local Variables -----");
+    entries << QCoreApplication::translate("VariablePicker", "----- Local Variables -----");
     for (const TLocalVarRec& local : locals)
         entries << QLatin1Char('[') + local.varname + QLatin1Char(']');
     return entries;

@@ -14,23 +14,23 @@ namespace dw {
 
 VariablePicker::VariablePicker(const AppSettings& prefs, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VarPickForm"));
-    setWindowTitle(QStringLiteral("Variables"));
+    setWindowTitle(tr("Variables"));
     resize(271, 443);
 
     model_ = new VariableListModel(prefs.remarkcolor, this);
     varList_ = new QListView(this);
     varList_->setObjectName(QStringLiteral("VarList"));
-    varList_->setAccessibleName(QStringLiteral("Variables"));
+    varList_->setAccessibleName(tr("Variables"));
     varList_->setModel(model_);
     varList_->setSelectionMode(QAbstractItemView::SingleSelection);
     varList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     varList_->setUniformItemSizes(true);
     varList_->installEventFilter(this);
 
-    okBtn_ = new QPushButton(QStringLiteral("Ok"), this);
+    okBtn_ = new QPushButton(tr("Ok"), this);
     okBtn_->setObjectName(QStringLiteral("OkBtn"));
     okBtn_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setAutoDefault(false);
 

@@ -35,11 +35,11 @@ QVariant LanguageNamesModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case EnglishColumn:
-            return QStringLiteral("English");
+            return tr("English");
         case LocalColumn:
-            return QStringLiteral("Local");
+            return tr("Local");
         case CustomColumn:
-            return QStringLiteral("Custom");
+            return tr("Custom");
     }
     return {};
 }

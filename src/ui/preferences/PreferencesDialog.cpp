@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +19,9 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/InterfaceLanguage.h"
 #include "core/MessageSink.h"
 #include "core/SettingsStore.h"
 #include "render/RenderTarget.h"
@@ -83,7 +86,12 @@ ColorValue FromQColor(const QColor& color) {
     return RGBColor(color.red(), color.green(), color.blue());
 }
 
-const QString kCustomFileFilter = QStringLiteral("*.txt (text files)|*.txt|*.* (all files)|*.*");
+QString CustomFileFilter() {
+    //: Translate only the descriptions in parentheses; keep the patterns and the | separators
+    //: unchanged.
+    return QCoreApplication::translate("PreferencesDialog",
+                                       "*.txt (text files)|*.txt|*.* (all files)|*.*");
+}
 
 }  // namespace
 
@@ -96,19 +104,20 @@ PreferencesDialog::PreferencesDialog(AppSettings& prefs, NameTables& names, Comm
       sink_(sink),
       edit_(prefs, names) {
     setObjectName(QStringLiteral("PrefForm"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFixedSize(560, 518);
 
     auto* pages = new PageControl(this);
     pages->setObjectName(QStringLiteral("PageControl"));
-    pages->addTab(createGeneralPage(), QStringLiteral("General"));
-    pages->addTab(createLanguagePage(), QStringLiteral("Language"));
-    pages->addTab(createFoldersPage(), QStringLiteral("Folders"));
+    pages->addTab(createGeneralPage(), tr("General"));
+    //: Tab of the month and weekday names the calendars print.
+    pages->addTab(createLanguagePage(), tr("Language"));
+    pages->addTab(createFoldersPage(), tr("Folders"));
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(ok, &QPushButton::clicked, this, &PreferencesDialog::okClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -134,7 +143,8 @@ QLabel* PreferencesDialog::addColorRow(QGridLayout* grid, int row, const QString
 
     auto* choose = new QPushButton(QStringLiteral("<"));
     choose->setObjectName(name + QStringLiteral("Btn"));
-    choose->setAccessibleName(QStringLiteral("Choose ") + caption);
+    //: Accessible name of the button that picks a colour; %1 is the colour's caption.
+    choose->setAccessibleName(tr("Choose %1").arg(caption));
     choose->setFixedWidth(32);
     connect(choose, &QPushButton::clicked, this, [this, panel, &color] {
         const std::optional<QColor> chosen = dialogs_.color(this, ToQColor(color));
@@ -158,20 +168,20 @@ void PreferencesDialog::showColor(QLabel* panel, ColorValue color) {
 QWidget* PreferencesDialog::createGeneralPage() {
     auto* page = new QWidget;
 
-    auto* colors = new QGroupBox(QStringLiteral("Colors"));
+    auto* colors = new QGroupBox(tr("Colors"));
     auto* colorGrid = new QGridLayout(colors);
-    addColorRow(colorGrid, 0, QStringLiteral("Editor Section Color"),
-                QStringLiteral("SectionColor"), edit_.sectionColor);
-    addColorRow(colorGrid, 1, QStringLiteral("Editor Remark Color"), QStringLiteral("RemarkColor"),
+    addColorRow(colorGrid, 0, tr("Editor Section Color"), QStringLiteral("SectionColor"),
+                edit_.sectionColor);
+    addColorRow(colorGrid, 1, tr("Editor Remark Color"), QStringLiteral("RemarkColor"),
                 edit_.remarkColor);
-    addColorRow(colorGrid, 2, QStringLiteral("Modified Event Color"), QStringLiteral("EventColor"),
+    addColorRow(colorGrid, 2, tr("Modified Event Color"), QStringLiteral("EventColor"),
                 edit_.eventColor);
-    overrideCheck_ = new QCheckBox(QStringLiteral("Override individual event colors"));
+    overrideCheck_ = new QCheckBox(tr("Override individual event colors"));
     overrideCheck_->setObjectName(QStringLiteral("OverrideColorsCheck"));
     overrideCheck_->setChecked(edit_.overrideEventColors);
     colorGrid->addWidget(overrideCheck_, 3, 0, 1, 2);
 
-    auto* misc = new QGroupBox(QStringLiteral("Misc"));
+    auto* misc = new QGroupBox(tr("Misc"));
     auto* miscLayout = new QFormLayout(misc);
     auto addCheck = [&](const QString& text, const QString& name, bool checked) {
         auto* box = new QCheckBox(text);
@@ -180,30 +190,48 @@ QWidget* PreferencesDialog::createGeneralPage() {
         miscLayout->addRow(box);
         return box;
     };
-    autoLoadCalCheck_ = addCheck(QStringLiteral("Auto load last calendar file"),
+    autoLoadCalCheck_ = addCheck(tr("Auto load last calendar file"),
                                  QStringLiteral("AutoLoadCalCheck"), edit_.autoLoadCal);
-    autoLoadEventsCheck_ = addCheck(QStringLiteral("Auto load last event file"),
+    autoLoadEventsCheck_ = addCheck(tr("Auto load last event file"),
                                     QStringLiteral("AutoLoadEventsCheck"), edit_.autoLoadEvents);
-    trueTypeCheck_ = addCheck(QStringLiteral("Print TrueType fonts graphically"),
+    trueTypeCheck_ = addCheck(tr("Print TrueType fonts graphically"),
                               QStringLiteral("TrueTypeCheck"), edit_.trueTypeGraphics);
 
     timezoneCombo_ = new QComboBox;
     timezoneCombo_->setObjectName(QStringLiteral("TimeZoneCombo"));
     timezoneCombo_->addItems(PreferencesEdit::TimezoneNames());
     timezoneCombo_->setCurrentIndex(edit_.timezoneEntry);
-    miscLayout->addRow(QStringLiteral("Time zone:"), timezoneCombo_);
+    miscLayout->addRow(tr("Time zone:"), timezoneCombo_);
 
     maxJumpsEdit_ = new QSpinBox;
     maxJumpsEdit_->setObjectName(QStringLiteral("MaxJumpsEdit"));
     maxJumpsEdit_->setRange(0, kMaxJumpsLimit);
     maxJumpsEdit_->setValue(edit_.maxJumps);
-    miscLayout->addRow(QStringLiteral("Max script jumps:"), maxJumpsEdit_);
+    miscLayout->addRow(tr("Max script jumps:"), maxJumpsEdit_);
 
     weekStartCombo_ = new QComboBox;
     weekStartCombo_->setObjectName(QStringLiteral("WeekStartCombo"));
     weekStartCombo_->addItems(NameTables::englishDays());
     weekStartCombo_->setCurrentIndex(edit_.weekStartEntry);
-    miscLayout->addRow(QStringLiteral("Week starts on:"), weekStartCombo_);
+    miscLayout->addRow(tr("Week starts on:"), weekStartCombo_);
+
+    // The language of the windows, apart from the names the calendars print.
+    // Every language is listed by its name in itself, as its speakers look
+    // for it; a preference the list does not hold shows as Automatic, which
+    // is what it amounts to at start.
+    interfaceLanguageCombo_ = new QComboBox;
+    interfaceLanguageCombo_->setObjectName(QStringLiteral("InterfaceLanguageCombo"));
+    //: The interface language follows the system's languages.
+    interfaceLanguageCombo_->addItem(tr("Automatic"), QString());
+    for (const QString& code : ShippedInterfaceLanguages())
+        interfaceLanguageCombo_->addItem(InterfaceLanguageName(code), code);
+    interfaceLanguageCombo_->setCurrentIndex(
+        std::max(0, interfaceLanguageCombo_->findData(edit_.interfaceLanguage)));
+    miscLayout->addRow(tr("&Interface language:"), interfaceLanguageCombo_);
+    auto* restartNote = new QLabel(tr("Takes effect the next time Datewright starts."));
+    restartNote->setObjectName(QStringLiteral("InterfaceLanguageNote"));
+    restartNote->setWordWrap(true);
+    miscLayout->addRow(QString(), restartNote);
     miscLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
     auto* layout = new QVBoxLayout(page);
@@ -219,7 +247,7 @@ QWidget* PreferencesDialog::createLanguagePage() {
     namesModel_ = new LanguageNamesModel(edit_, this);
     langTree_ = new LanguageTreeView;
     langTree_->setObjectName(QStringLiteral("LangTree"));
-    langTree_->setAccessibleName(QStringLiteral("Month and weekday names"));
+    langTree_->setAccessibleName(tr("Month and weekday names"));
     langTree_->setModel(namesModel_);
     langTree_->setRootIsDecorated(false);
     langTree_->setUniformRowHeights(true);
@@ -238,24 +266,27 @@ QWidget* PreferencesDialog::createLanguagePage() {
         if (index.column() == LanguageNamesModel::CustomColumn) langTree_->edit(index);
     });
 
-    auto* use = new QGroupBox(QStringLiteral("Use"));
+    //: Which month and weekday names the calendars print.
+    auto* use = new QGroupBox(tr("Use"));
     use->setObjectName(QStringLiteral("UseGroup"));
     auto* useLayout = new QHBoxLayout(use);
     useGroup_ = new QButtonGroup(this);
-    const QStringList choices = {QStringLiteral("English"), QStringLiteral("Local"),
-                                 QStringLiteral("Custom")};
-    for (int i = 0; i < choices.size(); ++i) {
-        auto* radio = new QRadioButton(choices[i]);
-        radio->setObjectName(choices[i] + QStringLiteral("Radio"));
+    static const char* const choices[] = {QT_TRANSLATE_NOOP("PreferencesDialog", "English"),
+                                          QT_TRANSLATE_NOOP("PreferencesDialog", "Local"),
+                                          QT_TRANSLATE_NOOP("PreferencesDialog", "Custom")};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio =
+            new QRadioButton(QCoreApplication::translate("PreferencesDialog", choices[i]));
+        radio->setObjectName(QString::fromLatin1(choices[i]) + QStringLiteral("Radio"));
         useGroup_->addButton(radio, i);
         useLayout->addWidget(radio);
     }
     useLayout->addStretch();
     useGroup_->button(edit_.languageEntry)->setChecked(true);
 
-    auto* save = new QPushButton(QStringLiteral("Save Custom to File"));
+    auto* save = new QPushButton(tr("Save Custom to File"));
     save->setObjectName(QStringLiteral("SaveCustomBtn"));
-    auto* load = new QPushButton(QStringLiteral("Load Custom from File"));
+    auto* load = new QPushButton(tr("Load Custom from File"));
     load->setObjectName(QStringLiteral("LoadCustomBtn"));
     connect(save, &QPushButton::clicked, this, &PreferencesDialog::saveCustom);
     connect(load, &QPushButton::clicked, this, &PreferencesDialog::loadCustom);
@@ -275,18 +306,20 @@ QWidget* PreferencesDialog::createLanguagePage() {
 
 QWidget* PreferencesDialog::createFoldersPage() {
     auto* page = new QWidget;
-    auto* group = new QGroupBox(QStringLiteral("Default folders"));
+    auto* group = new QGroupBox(tr("Default folders"));
     auto* grid = new QGridLayout(group);
     const struct {
         PrefFolder folder;
         const char* caption;
         const char* name;
-    } rows[] = {{PrefFolder::Calendar, "Calendar files", "CalFolder"},
-                {PrefFolder::Event, "Event files", "EventFolder"},
-                {PrefFolder::Image, "Image files", "ImageFolder"}};
+    } rows[] = {
+        {PrefFolder::Calendar, QT_TRANSLATE_NOOP("PreferencesDialog", "Calendar files"),
+         "CalFolder"},
+        {PrefFolder::Event, QT_TRANSLATE_NOOP("PreferencesDialog", "Event files"), "EventFolder"},
+        {PrefFolder::Image, QT_TRANSLATE_NOOP("PreferencesDialog", "Image files"), "ImageFolder"}};
     int row = 0;
     for (const auto& r : rows) {
-        const QString caption = QString::fromLatin1(r.caption);
+        const QString caption = QCoreApplication::translate("PreferencesDialog", r.caption);
         const QString name = QString::fromLatin1(r.name);
         const int i = static_cast<int>(r.folder);
         auto* label = new QLabel(caption);
@@ -295,12 +328,14 @@ QWidget* PreferencesDialog::createFoldersPage() {
         field->setAccessibleName(caption);
         label->setBuddy(field);
         folderEdits_[i] = field;
-        auto* browse = new QPushButton(QStringLiteral("Browse"));
+        auto* browse = new QPushButton(tr("Browse"));
         browse->setObjectName(name + QStringLiteral("BrowseBtn"));
-        browse->setAccessibleName(QStringLiteral("Browse ") + caption);
-        auto* reset = new QPushButton(QStringLiteral("Reset"));
+        //: Accessible name of a folder's Browse button; %1 is the kind of files.
+        browse->setAccessibleName(tr("Browse %1").arg(caption));
+        auto* reset = new QPushButton(tr("Reset"));
         reset->setObjectName(name + QStringLiteral("ResetBtn"));
-        reset->setAccessibleName(QStringLiteral("Reset ") + caption);
+        //: Accessible name of a folder's Reset button; %1 is the kind of files.
+        reset->setAccessibleName(tr("Reset %1").arg(caption));
         connect(browse, &QPushButton::clicked, this, [this, f = r.folder] { browseFolder(f); });
         connect(reset, &QPushButton::clicked, this, [this, f = r.folder] { resetFolder(f); });
 
@@ -325,6 +360,7 @@ void PreferencesDialog::gather() {
     maxJumpsEdit_->interpretText();
     edit_.maxJumps = maxJumpsEdit_->value();
     edit_.weekStartEntry = weekStartCombo_->currentIndex();
+    edit_.interfaceLanguage = interfaceLanguageCombo_->currentData().toString();
     edit_.languageEntry = useGroup_->checkedId();
     for (size_t i = 0; i < folderEdits_.size(); ++i) edit_.folders[i] = folderEdits_[i]->text();
 }
@@ -350,15 +386,14 @@ void PreferencesDialog::resetFolder(PrefFolder folder) {
 }
 
 void PreferencesDialog::saveCustom() {
-    const QString path =
-        dialogs_.saveFile(this, {QStringLiteral("Save Custom Language Settings"), QString(),
-                                 kCustomFileFilter, QStringLiteral("txt")});
+    const QString path = dialogs_.saveFile(this, {tr("Save Custom Language Settings"), QString(),
+                                                  CustomFileFilter(), QStringLiteral("txt")});
     if (!path.isEmpty()) edit_.saveCustom(path, sink_);
 }
 
 void PreferencesDialog::loadCustom() {
     const QString path = dialogs_.openFile(
-        this, {QStringLiteral("Load Custom Language Settings"), QString(), kCustomFileFilter, {}});
+        this, {tr("Load Custom Language Settings"), QString(), CustomFileFilter(), {}});
     if (!path.isEmpty() && edit_.loadCustom(path, sink_)) namesModel_->customNamesChanged();
 }
 

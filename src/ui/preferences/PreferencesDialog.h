@@ -21,8 +21,9 @@ class CommonDialogs;
 class MessageSink;
 
 // The Preferences dialog: colours, loading and printing flags, time zone,
-// jump limit, first day of the week, the language of month and weekday
-// names with the custom names, and the default folders. Modal; on Ok the
+// jump limit, first day of the week, the language of the program's windows
+// (from its next start), the language of month and weekday names with the
+// custom names, and the default folders. Modal; on Ok the
 // edited values go into `prefs` and `names` (which stay untouched on
 // Cancel or while Ok is refused). Colour and folder pickers and the custom
 // language file dialogs come from `dialogs`, messages go to `sink`.
@@ -61,6 +62,7 @@ class PreferencesDialog : public QDialog {
     QComboBox* timezoneCombo_ = nullptr;
     QSpinBox* maxJumpsEdit_ = nullptr;
     QComboBox* weekStartCombo_ = nullptr;
+    QComboBox* interfaceLanguageCombo_ = nullptr;
     QTreeView* langTree_ = nullptr;
     QButtonGroup* useGroup_ = nullptr;
     std::array<QLineEdit*, 3> folderEdits_{};

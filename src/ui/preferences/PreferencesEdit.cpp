@@ -31,6 +31,7 @@ PreferencesEdit::PreferencesEdit(const AppSettings& prefs, const NameTables& nam
       weekStartEntry(std::clamp(prefs.weekstart, 0, 6)),
       languageEntry(std::clamp(static_cast<int>(names.language) - 1, 0, 2)),
       folders{prefs.cfolder, prefs.efolder, prefs.ifolder},
+      interfaceLanguage(prefs.interfaceLanguage),
       englishMonths_(names.months(Language::English)),
       englishDows_(names.dows(Language::English)),
       localMonths_(names.months(Language::Local)),
@@ -94,8 +95,7 @@ bool PreferencesEdit::accept(AppSettings& prefs, NameTables& names, MessageSink&
             QString& name = row < 12 ? months[row] : dows[row - 12];
             name = TrimBlanks(name);
             if (name.isEmpty()) {
-                sink.error(QStringLiteral("Custom entry for ") + englishName(row) +
-                           QStringLiteral(" is blank"));
+                sink.error(tr("Custom entry for %1 is blank").arg(englishName(row)));
                 return false;
             }
         }
@@ -115,6 +115,7 @@ bool PreferencesEdit::accept(AppSettings& prefs, NameTables& names, MessageSink&
     prefs.cfolder = WithTrailingSeparator(folders[static_cast<int>(PrefFolder::Calendar)]);
     prefs.efolder = WithTrailingSeparator(folders[static_cast<int>(PrefFolder::Event)]);
     prefs.ifolder = WithTrailingSeparator(folders[static_cast<int>(PrefFolder::Image)]);
+    prefs.interfaceLanguage = interfaceLanguage;
     return true;
 }
 
@@ -143,11 +144,11 @@ QString PreferencesEdit::FolderDefault(PrefFolder folder) {
 QString PreferencesEdit::FolderPickerTitle(PrefFolder folder) {
     switch (folder) {
         case PrefFolder::Calendar:
-            return QStringLiteral("Select Calendar Files Folder");
+            return tr("Select Calendar Files Folder");
         case PrefFolder::Event:
-            return QStringLiteral("Select Event Files Folder");
+            return tr("Select Event Files Folder");
         case PrefFolder::Image:
-            return QStringLiteral("Select Image Files Folder");
+            return tr("Select Image Files Folder");
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -20,6 +21,8 @@ enum class PrefFolder { Calendar = 0, Event = 1, Image = 2 };
 // dialog shows these values in its controls and hands them back; nothing
 // reaches the preferences record or the name tables before `accept`.
 class PreferencesEdit {
+    Q_DECLARE_TR_FUNCTIONS(PreferencesEdit)
+
   public:
     // Rows of the Language list: the twelve months, then the seven weekdays.
     static constexpr int kNameRows = 19;
@@ -40,6 +43,8 @@ class PreferencesEdit {
     int weekStartEntry;              // 0 = Sunday ... 6 = Saturday
     int languageEntry;               // 0 = English, 1 = Local, 2 = Custom
     std::array<QString, 3> folders;  // by PrefFolder, as typed
+    // A code of ShippedInterfaceLanguages(); empty: the system's languages.
+    QString interfaceLanguage;
 
     // The Language list's names of `row` (0-18); the custom ones are the
     // working copy, which only `accept` makes current.
