@@ -579,7 +579,7 @@ void EventsEditor::importICalendar() {
 void EventsEditor::exportICalendar() {
     const QString start =
         QDir(lastEventFolderStart())
-            .filePath(QFileInfo(fileName()).completeBaseName() + QStringLiteral(".ics"));
+            .filePath(QFileInfo(fileFlow_.shownPath()).completeBaseName() + QStringLiteral(".ics"));
     const QString file = ctx_.dialogs.saveFile(
         this, {tr("Export iCalendar file"), start,
                tr("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"), QStringLiteral("ics")});
