@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -53,13 +54,12 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
       topSplitter_(new QSplitter(Qt::Horizontal)),
       mainSplitter_(new QSplitter(Qt::Vertical)) {
     setObjectName(QStringLiteral("TOpenCalForm"));
-    setWindowTitle(QStringLiteral("Open Calendar"));
+    setWindowTitle(tr("Open Calendar"));
     setMinimumSize(640, 480);
     askName = [this](const QString& current) -> std::optional<QString> {
         bool ok = false;
-        const QString name =
-            QInputDialog::getText(this, QStringLiteral("Rename Calendar"),
-                                  QStringLiteral("New file name"), QLineEdit::Normal, current, &ok);
+        const QString name = QInputDialog::getText(this, tr("Rename Calendar"), tr("New file name"),
+                                                   QLineEdit::Normal, current, &ok);
         if (!ok) return std::nullopt;
         return name;
     };
@@ -69,7 +69,7 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     // being cut.
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     folderTree_->setObjectName(QStringLiteral("FolderTree"));
-    folderTree_->setAccessibleName(QStringLiteral("Folders"));
+    folderTree_->setAccessibleName(tr("Folders"));
     folderTree_->setModel(folders_);
     for (int c = 1; c < folders_->columnCount(); ++c) folderTree_->hideColumn(c);
     folderTree_->setHeaderHidden(true);
@@ -78,7 +78,7 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     folderTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     folderTree_->setTextElideMode(Qt::ElideNone);
     folderTree_->setMinimumHeight(160);
-    auto* locate = new QPushButton(QStringLiteral("Locate Default Folder"));
+    auto* locate = new QPushButton(tr("Locate Default Folder"));
     locate->setObjectName(QStringLiteral("LocateBtn"));
     connect(locate, &QPushButton::clicked, this, &CalendarBrowser::locateDefaultFolder);
     auto* left = new QWidget;
@@ -94,22 +94,27 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     auto* options = new QHBoxLayout;
-    options->addWidget(new QLabel(QStringLiteral(" Sort by:")));
-    const char* sorts[] = {"Filename", "Category", "Author"};
+    //: The leading space keeps the caption off the edge.
+    options->addWidget(new QLabel(tr(" Sort by:")));
+    const char* sorts[] = {QT_TRANSLATE_NOOP("dw::CalendarBrowser", "Filename"),
+                           QT_TRANSLATE_NOOP("dw::CalendarBrowser", "Category"),
+                           QT_TRANSLATE_NOOP("dw::CalendarBrowser", "Author")};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(sorts[i]));
+        auto* radio =
+            new QRadioButton(QCoreApplication::translate("dw::CalendarBrowser", sorts[i]));
         radio->setObjectName(QString::fromLatin1(sorts[i]) + QStringLiteral("Radio"));
         sortGroup_->addButton(radio, i);
         options->addWidget(radio);
     }
     options->addStretch();
     type_->setObjectName(QStringLiteral("TypeCombo"));
-    type_->setAccessibleName(QStringLiteral("File type"));
-    type_->addItems({QStringLiteral("Calendar files (*.dw2)"), QStringLiteral("All files (*.*)")});
+    type_->setAccessibleName(tr("File type"));
+    //: Keep the pattern in parentheses unchanged.
+    type_->addItems({tr("Calendar files (*.dw2)"), tr("All files (*.*)")});
     options->addWidget(type_);
     rightLayout->addLayout(options);
     list_->setObjectName(QStringLiteral("FileList"));
-    list_->setAccessibleName(QStringLiteral("Calendar files"));
+    list_->setAccessibleName(tr("Calendar files"));
     list_->setModel(listModel_);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
@@ -138,10 +143,10 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
     mainSplitter_->addWidget(lower);
     mainSplitter_->setChildrenCollapsible(false);
     mainSplitter_->setSizes({260, 320});
-    auto* ok = new QPushButton(QStringLiteral("Ok"));
+    auto* ok = new QPushButton(tr("Ok"));
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     connect(ok, &QPushButton::clicked, this, &CalendarBrowser::accept);
     connect(cancel, &QPushButton::clicked, this, &CalendarBrowser::reject);
@@ -156,9 +161,10 @@ CalendarBrowser::CalendarBrowser(AppSettings& prefs, MainWindowSettings& setting
 
     // The pop-up menu of the list and the grid.
     auto* menu = new QMenu(this);
-    menu->addAction(QStringLiteral("&Open"), this, &CalendarBrowser::accept);
-    menu->addAction(QStringLiteral("&Rename"), this, &CalendarBrowser::renameSelected);
-    menu->addAction(QStringLiteral("&Delete"), this, &CalendarBrowser::deleteSelected);
+    //: Menu command: open the chosen calendar.
+    menu->addAction(tr("&Open"), this, &CalendarBrowser::accept);
+    menu->addAction(tr("&Rename"), this, &CalendarBrowser::renameSelected);
+    menu->addAction(tr("&Delete"), this, &CalendarBrowser::deleteSelected);
     connect(list_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& pos) {
         const QModelIndex index = list_->indexAt(pos);
         if (index.isValid()) list_->setCurrentIndex(index);
@@ -343,8 +349,8 @@ void CalendarBrowser::locateDefaultFolder() {
 
 void CalendarBrowser::accept() {
     if (folder_.files().empty()) {
-        if (sink_.confirm(QStringLiteral("No calendars found in current folder. Would you like to "
-                                         "locate the default calendar folder?"),
+        if (sink_.confirm(tr("No calendars found in current folder. Would you like to "
+                             "locate the default calendar folder?"),
                           {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok) == MsgButton::Ok)
             locateDefaultFolder();
         return;
@@ -366,10 +372,10 @@ void CalendarBrowser::renameSelected() {
         name = *answer;
         // An empty name has no ".dw2" either: said so, and asked again.
         if (QFileInfo(name).suffix().toLower() == QLatin1String("dw2")) break;
-        sink_.error(QStringLiteral("Filename must contain \".dw2\" file extension"));
+        sink_.error(tr("Filename must contain \".dw2\" file extension"));
     }
     if (!folder_.rename(index, name)) {
-        sink_.error(QStringLiteral("Error renaming ") + oldName + QStringLiteral(" to ") + name);
+        sink_.error(tr("Error renaming %1 to %2").arg(oldName, name));
         return;
     }
     grid_->forgetThumbnails();
@@ -379,11 +385,12 @@ void CalendarBrowser::renameSelected() {
 void CalendarBrowser::deleteSelected() {
     if (folder_.files().empty()) return;
     const tfiledata f = folder_.files()[static_cast<size_t>(folder_.selected())];
-    if (sink_.confirm(QStringLiteral("Delete ") + f.name + QStringLiteral("?"),
-                      {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok) != MsgButton::Ok)
+    //: %1 is the calendar's file name.
+    if (sink_.confirm(tr("Delete %1?").arg(f.name), {MsgButton::Ok, MsgButton::Cancel},
+                      MsgButton::Ok) != MsgButton::Ok)
         return;
     if (!folder_.remove(folder_.selected())) {
-        sink_.error(QStringLiteral("Error deleting ") + f.path + f.name);
+        sink_.error(tr("Error deleting %1").arg(f.path + f.name));
         return;
     }
     listModel_->refresh();

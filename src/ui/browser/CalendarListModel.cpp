@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -52,8 +53,10 @@ QVariant CalendarListModel::data(const QModelIndex& index, int role) const {
 
 QVariant CalendarListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const char* titles[] = {"Name", "Category", "Author"};
-    return QString::fromLatin1(titles[std::clamp(section, 0, 2)]);
+    const char* titles[] = {QT_TRANSLATE_NOOP("dw::CalendarListModel", "Name"),
+                            QT_TRANSLATE_NOOP("dw::CalendarListModel", "Category"),
+                            QT_TRANSLATE_NOOP("dw::CalendarListModel", "Author")};
+    return QCoreApplication::translate("dw::CalendarListModel", titles[std::clamp(section, 0, 2)]);
 }
 
 void CalendarListModel::refresh() {

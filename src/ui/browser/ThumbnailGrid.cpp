@@ -89,7 +89,7 @@ ThumbnailGrid::ThumbnailGrid(CalendarFolder& folder, QWidget* parent)
       thumbnailer_(DefaultThumbnailer()),
       cacheFolder_(UserCacheFolder()) {
     setObjectName(QStringLiteral("ThumbnailGrid"));
-    setAccessibleName(QStringLiteral("Thumbnails"));
+    setAccessibleName(tr("Thumbnails"));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

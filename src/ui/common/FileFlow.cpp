@@ -14,8 +14,13 @@ QString FileFlow::displayPath() const {
     return path.isEmpty() ? QString::fromLatin1(kUntitled) : path;
 }
 
+QString FileFlow::shownPath() const {
+    const QString path = file_.path();
+    return path.isEmpty() ? QCoreApplication::translate("FileFlow", kUntitled) : path;
+}
+
 QString FileFlow::caption(const QString& base) const {
-    return base + QStringLiteral(" - ") + QFileInfo(displayPath()).fileName() +
+    return base + QStringLiteral(" - ") + QFileInfo(shownPath()).fileName() +
            (file_.modified() ? QStringLiteral(" *") : QString());
 }
 
@@ -25,7 +30,7 @@ bool FileFlow::save(QWidget* parent) {
 }
 
 bool FileFlow::saveAs(QWidget* parent) {
-    const QString start = QDir(lastFolder_).filePath(QFileInfo(displayPath()).fileName());
+    const QString start = QDir(lastFolder_).filePath(QFileInfo(shownPath()).fileName());
     const QString chosen =
         dialogs_.saveFile(parent, {texts_.saveTitle, start, texts_.filter, texts_.extension});
     if (chosen.isEmpty()) return false;
@@ -35,10 +40,9 @@ bool FileFlow::saveAs(QWidget* parent) {
 
 bool FileFlow::confirmDiscard(QWidget* parent) {
     if (!file_.modified()) return true;
-    const MsgButton answer = sink_.confirm(
-        QStringLiteral("The contents of ") + displayPath() + QStringLiteral(" have changed.") +
-            QStringLiteral("\r\r") + QStringLiteral("Save changes?"),
-        {MsgButton::Yes, MsgButton::No, MsgButton::Cancel}, MsgButton::Yes);
+    const MsgButton answer =
+        sink_.confirm(tr("The contents of %1 have changed.\r\rSave changes?").arg(shownPath()),
+                      {MsgButton::Yes, MsgButton::No, MsgButton::Cancel}, MsgButton::Yes);
     if (answer == MsgButton::Yes) {
         save(parent);
         return !file_.modified();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -33,8 +34,11 @@ struct FileFlowTexts {
 // for a file never saved), Save as, and the prompt before the contents are
 // replaced or the window closes.
 class FileFlow {
+    Q_DECLARE_TR_FUNCTIONS(FileFlow)
+
   public:
-    static constexpr const char* kUntitled = "Untitled";
+    // The name as the settings keep it; windows show it translated.
+    static constexpr const char* kUntitled = QT_TRANSLATE_NOOP("FileFlow", "Untitled");
 
     // `lastFolder` is the settings' folder of the last file saved or opened
     // (ending in "/"); Save as starts there and moves it.
@@ -46,8 +50,11 @@ class FileFlow {
           texts_(std::move(texts)),
           lastFolder_(lastFolder) {}
 
-    // The path, or "Untitled" for a file never saved.
+    // The path, or "Untitled" for a file never saved (as the settings keep
+    // it, untranslated).
     QString displayPath() const;
+    // The path, or "Untitled" in the user's language.
+    QString shownPath() const;
     // `base` + " - " + the file name + " *" while there are unsaved changes.
     QString caption(const QString& base) const;
 

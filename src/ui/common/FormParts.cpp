@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
@@ -25,12 +26,12 @@ QPushButton* FormButton(QWidget* parent, const QString& text, const QString& nam
     return button;
 }
 
-QToolButton* ToolBarButton(QWidget* parent, QAction* action) {
+QToolButton* ToolBarButton(QWidget* parent, QAction* action, const QString& name) {
     auto* button = new QToolButton(parent);
     button->setDefaultAction(action);
     const QString caption = action->iconText().trimmed();
     button->setAccessibleName(caption);
-    button->setObjectName(caption + QStringLiteral("Btn"));
+    button->setObjectName(name.isEmpty() ? caption + QStringLiteral("Btn") : name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(32, 32));
     button->setMinimumSize(57, 52);
@@ -52,14 +53,16 @@ QIcon CommandIcon(const char* themeIcon, int fallback) {
 }
 
 QPushButton* OkButton(QDialog* dialog) {
-    QPushButton* ok = FormButton(dialog, QStringLiteral("Ok"), QStringLiteral("OkBtn"));
+    QPushButton* ok =
+        FormButton(dialog, QCoreApplication::translate("FormParts", "Ok"), QStringLiteral("OkBtn"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return ok;
 }
 
 QPushButton* CancelButton(QDialog* dialog) {
-    QPushButton* cancel = FormButton(dialog, QStringLiteral("Cancel"), QStringLiteral("CancelBtn"));
+    QPushButton* cancel = FormButton(dialog, QCoreApplication::translate("FormParts", "Cancel"),
+                                     QStringLiteral("CancelBtn"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return cancel;
 }

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -57,19 +58,20 @@ QBoxLayout* DialogButtons(QDialog* dialog, const std::function<void()>& ok,
                           const std::function<void(const QString&)>& showHelp) {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto add = [&](const char* text, const char* name) {
-        auto* button = new QPushButton(QString::fromLatin1(text), dialog);
+    auto add = [&](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, dialog);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         row->addWidget(button);
         return button;
     };
-    QPushButton* okButton = add("Ok", "OkBtn");
+    QPushButton* okButton = add(QCoreApplication::translate("FormParts", "Ok"), "OkBtn");
     okButton->setDefault(true);
     QObject::connect(okButton, &QPushButton::clicked, dialog, ok);
-    QObject::connect(add("Cancel", "CancelBtn"), &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(add(QCoreApplication::translate("FormParts", "Cancel"), "CancelBtn"),
+                     &QPushButton::clicked, dialog, &QDialog::reject);
     if (!helpTopic.isEmpty()) {
-        QPushButton* help = add("Help", "HelpBtn");
+        QPushButton* help = add(QCoreApplication::translate("FormParts", "Help"), "HelpBtn");
         help->setEnabled(bool(showHelp));
         QObject::connect(help, &QPushButton::clicked, dialog,
                          [showHelp, helpTopic] { showHelp(helpTopic); });

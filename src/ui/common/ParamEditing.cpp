@@ -1,5 +1,6 @@
 #include "ui/common/ParamEditing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -49,7 +50,7 @@ std::optional<ParamEditorStyle> EditorStyleFor(ParamKind kind) {
 }
 
 QString UnknownParamTypeMessage(ParamKind kind) {
-    return QStringLiteral("Unknown type: ") + ParamKindName(kind);
+    return QCoreApplication::translate("ParamEditing", "Unknown type: %1").arg(ParamKindName(kind));
 }
 
 QString PreviewText(const TParamRec& row, const std::function<QString(const QString&)>& resolve) {
@@ -64,8 +65,11 @@ QString PreviewText(const TParamRec& row, const std::function<QString(const QStr
 FileDialogRequest PictureFileRequest(const QString& text, const QString& lastImageDir) {
     const bool hasFolder = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
     FileDialogRequest request;
-    request.title = QStringLiteral("Select Image File");
-    request.filter = QStringLiteral(
+    request.title = QCoreApplication::translate("ParamEditing", "Select Image File");
+    //: Keep the pattern in parentheses unchanged.
+    //: Keep the patterns after each | unchanged too.
+    request.filter = QCoreApplication::translate(
+        "ParamEditing",
         "All Images (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|"
         "Bitmap Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|"
         "JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png");
@@ -131,9 +135,11 @@ std::optional<QColor> ColorSwatchOf(const QString& value) {
 bool TakeColorInput(QString& value, const QString& field, MessageSink& sink) {
     const std::optional<QString> colour = ColorInputText(value);
     if (!colour) {
-        sink.error(field + QStringLiteral(": \"") + value +
-                   QStringLiteral("\" is no colour. Write it as red.green.blue "
-                                  "(0 to 255 each), as #rrggbb or as a colour name."));
+        sink.error(
+            QCoreApplication::translate("ParamEditing",
+                                        "%1: \"%2\" is no colour. Write it as red.green.blue "
+                                        "(0 to 255 each), as #rrggbb or as a colour name.")
+                .arg(field, value));
         return false;
     }
     value = *colour;

@@ -79,9 +79,9 @@ QWidget* WithButton(QWidget* control, QToolButton* button) {
 EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWidget* parent)
     : QDialog(parent), ctx_(context) {
     setObjectName(QStringLiteral("EventEditForm"));
-    setWindowTitle(mode == EventDialogMode::Add    ? QStringLiteral("Add Event")
-                   : mode == EventDialogMode::Copy ? QStringLiteral("Copy Event")
-                                                   : QStringLiteral("Edit Event"));
+    setWindowTitle(mode == EventDialogMode::Add    ? tr("Add Event")
+                   : mode == EventDialogMode::Copy ? tr("Copy Event")
+                                                   : tr("Edit Event"));
 
     caption_ = MakeEdit(QStringLiteral("EventName"));
     color_ = MakeEdit(QStringLiteral("EventColor"));
@@ -105,9 +105,9 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
     }
     recur_ = MakeList(QStringLiteral("RecurEvent"), yesNo, false);
     every_ = new QSpinBox;
-    every_->setObjectName(QStringLiteral("Every"));
+    every_->setObjectName(tr("Every"));
     every_->setRange(1, 999999);
-    interval_ = MakeList(QStringLiteral("Interval"), EventIntervalNames(), false);
+    interval_ = MakeList(tr("Interval"), EventIntervalNames(), false);
     interval_->setMaxVisibleItems(13);
     month_ = MakeList(QStringLiteral("EventMonth"), NameTables::englishMonths(), false);
     month_->setMaxVisibleItems(12);
@@ -119,17 +119,17 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
     dayStack_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     dayStack_->setFixedHeight(
         std::max(dayList_->sizeHint().height(), dayText_->sizeHint().height()));
-    dayToggle_ = ArrowButton(this, QStringLiteral("DayBtn"), QStringLiteral("Display day list"));
+    dayToggle_ = ArrowButton(this, QStringLiteral("DayBtn"), tr("Display day list"));
     dayToggle_->setCheckable(true);
     offset_ = new QSpinBox;
-    offset_->setObjectName(QStringLiteral("Offset"));
+    offset_->setObjectName(tr("Offset"));
     offset_->setRange(-999999, 999999);
     image_ = MakeEdit(QStringLiteral("ImageFile"));
 
     // The weekday list opens under the Day box, over the controls below.
     weekdays_ = new QListWidget(this);
     weekdays_->setObjectName(QStringLiteral("DowList"));
-    weekdays_->setAccessibleName(QStringLiteral("Weekdays"));
+    weekdays_->setAccessibleName(tr("Weekdays"));
     for (const QString& day : NameTables::englishDays()) {
         auto* item = new QListWidgetItem(day, weekdays_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
@@ -138,47 +138,40 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
     weekdays_->hide();
     weekdays_->installEventFilter(this);
 
-    auto* colorButton =
-        ArrowButton(this, QStringLiteral("ColorBtn"), QStringLiteral("Show available colors"));
-    auto* todayButton =
-        ArrowButton(this, QStringLiteral("TodayBtn"), QStringLiteral("Set to today's date"));
-    auto* startButton =
-        ArrowButton(this, QStringLiteral("StartDateBtn"), QStringLiteral("Set to start date"));
-    auto* imageButton =
-        ArrowButton(this, QStringLiteral("ImageBtn"), QStringLiteral("Browse for image"));
+    auto* colorButton = ArrowButton(this, QStringLiteral("ColorBtn"), tr("Show available colors"));
+    auto* todayButton = ArrowButton(this, QStringLiteral("TodayBtn"), tr("Set to today's date"));
+    auto* startButton = ArrowButton(this, QStringLiteral("StartDateBtn"), tr("Set to start date"));
+    auto* imageButton = ArrowButton(this, QStringLiteral("ImageBtn"), tr("Browse for image"));
 
     auto* left = new QVBoxLayout;
-    AddCaptioned(left, QStringLiteral("Event caption"), caption_);
-    AddCaptioned(left, QStringLiteral("Color (leave blank for default)"),
-                 WithButton(color_, colorButton))
+    AddCaptioned(left, tr("Event caption"), caption_);
+    AddCaptioned(left, tr("Color (leave blank for default)"), WithButton(color_, colorButton))
         ->setBuddy(color_);
-    AddCaptioned(left, QStringLiteral("Priority"), priority_);
-    AddCaptioned(left, QStringLiteral("Timed event?"), timed_);
-    AddCaptioned(left, QStringLiteral("Start date (yyyy-mm-dd)"),
-                 WithButton(startDate_, todayButton))
+    AddCaptioned(left, tr("Priority"), priority_);
+    AddCaptioned(left, tr("Timed event?"), timed_);
+    AddCaptioned(left, tr("Start date (yyyy-mm-dd)"), WithButton(startDate_, todayButton))
         ->setBuddy(startDate_);
-    AddCaptioned(left, QStringLiteral("Start time"), startTime_);
-    AddCaptioned(left, QStringLiteral("Stop date (yyyy-mm-dd)"), WithButton(stopDate_, startButton))
+    AddCaptioned(left, tr("Start time"), startTime_);
+    AddCaptioned(left, tr("Stop date (yyyy-mm-dd)"), WithButton(stopDate_, startButton))
         ->setBuddy(stopDate_);
-    AddCaptioned(left, QStringLiteral("Stop time"), stopTime_);
+    AddCaptioned(left, tr("Stop time"), stopTime_);
     left->addStretch();
     auto* right = new QVBoxLayout;
-    AddCaptioned(right, QStringLiteral("Recurring event?"), recur_);
-    AddCaptioned(right, QStringLiteral("Every"), every_);
-    AddCaptioned(right, QStringLiteral("Interval"), interval_);
-    AddCaptioned(right, QStringLiteral("Month"), month_);
-    AddCaptioned(right, QStringLiteral("Day"), WithButton(dayStack_, dayToggle_))
-        ->setBuddy(dayList_);
+    AddCaptioned(right, tr("Recurring event?"), recur_);
+    AddCaptioned(right, tr("Every"), every_);
+    AddCaptioned(right, tr("Interval"), interval_);
+    AddCaptioned(right, tr("Month"), month_);
+    //: The day of the month (or the weekday) an event falls on.
+    AddCaptioned(right, tr("Day"), WithButton(dayStack_, dayToggle_))->setBuddy(dayList_);
     // The controls inside a box with its "<" button carry the caption too.
-    dayList_->setAccessibleName(QStringLiteral("Day"));
-    dayText_->setAccessibleName(QStringLiteral("Day"));
-    color_->setAccessibleName(QStringLiteral("Color"));
-    startDate_->setAccessibleName(QStringLiteral("Start date"));
-    stopDate_->setAccessibleName(QStringLiteral("Stop date"));
-    image_->setAccessibleName(QStringLiteral("Image file"));
-    AddCaptioned(right, QStringLiteral("Offset"), offset_);
-    AddCaptioned(right, QStringLiteral("Image file"), WithButton(image_, imageButton))
-        ->setBuddy(image_);
+    dayList_->setAccessibleName(tr("Day"));
+    dayText_->setAccessibleName(tr("Day"));
+    color_->setAccessibleName(tr("Color"));
+    startDate_->setAccessibleName(tr("Start date"));
+    stopDate_->setAccessibleName(tr("Stop date"));
+    image_->setAccessibleName(tr("Image file"));
+    AddCaptioned(right, tr("Offset"), offset_);
+    AddCaptioned(right, tr("Image file"), WithButton(image_, imageButton))->setBuddy(image_);
     right->addStretch();
 
     auto* columns = new QHBoxLayout;
@@ -477,7 +470,7 @@ void EventDialog::accept() {
     // A colour typed as #rrggbb or as a name is stored as event files write
     // colours; a text that names no colour is refused by the field's name.
     QString colour = color_->text();
-    if (!TakeColorInput(colour, QStringLiteral("Color"), ctx_.sink)) {
+    if (!TakeColorInput(colour, tr("Color"), ctx_.sink)) {
         color_->setFocus();
         return;
     }
@@ -497,15 +490,16 @@ void EventDialog::updateNextDates() {
         NextEventDates(e, ctx_.today, 5, ctx_.timezone, ctx_.astronomy);
     QString text;
     if (dates.empty() && !EventValidationMessage(e).isEmpty()) {
-        text = QStringLiteral("Next dates: none while the event is incomplete");
+        text = tr("Next dates: none while the event is incomplete");
     } else if (dates.empty()) {
-        text = QStringLiteral("Next dates: none from %1 on").arg(StoredDateText(ctx_.today));
+        text = tr("Next dates: none from %1 on").arg(StoredDateText(ctx_.today));
     } else {
         QStringList shown;
         for (DaySerial d : dates)
             shown << WeekdayAbbreviations()[DayOfWeek(d) - 1] + QLatin1Char(' ') +
                          StoredDateText(d);
-        text = QStringLiteral("Next dates: ") + shown.join(QStringLiteral(", "));
+        //: %1 is a list of dates such as "Mon 2025-03-03, Mon 2025-03-10".
+        text = tr("Next dates: %1").arg(shown.join(QStringLiteral(", ")));
     }
     next_->setText(text);
 }

@@ -20,7 +20,7 @@ EventFileList::EventFileList(const QString& text)
 }
 
 QString EventFileList::statusText() const {
-    return QStringLiteral("Event files: ") + QString::number(count());
+    return tr("Event files: %1").arg(count());
 }
 
 bool EventFileList::dropReferencesUnlessAlone() {
@@ -31,7 +31,7 @@ bool EventFileList::dropReferencesUnlessAlone() {
 bool EventFileList::add(const QStringList& paths, MessageSink& sink) {
     for (const QString& path : paths) {
         if (entries_.contains(path, Qt::CaseInsensitive)) {
-            sink.error(QStringLiteral("File already in event list:\r\r") + path);
+            sink.error(tr("File already in event list:\r\r%1").arg(path));
             return false;
         }
     }
@@ -42,7 +42,7 @@ bool EventFileList::add(const QStringList& paths, MessageSink& sink) {
 
 int EventFileList::remove(int selected, MessageSink& sink) {
     if (!isEntry(selected)) {
-        sink.error(QStringLiteral("No event files selected"));
+        sink.error(tr("No event files selected"));
         return -1;
     }
     entries_.removeAt(selected);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ class MessageSink;
 // (a variable reference such as "[Holidays]" among them). Selections are
 // entry positions, -1 for none.
 class EventFileList {
+    Q_DECLARE_TR_FUNCTIONS(EventFileList)
+
   public:
     // The entries of `text` cut at every "|", empty pieces skipped.
     explicit EventFileList(const QString& text = {});

@@ -54,18 +54,18 @@ EventFileSelectionDialog::EventFileSelectionDialog(const QString& value, const Q
                                                    QWidget* parent)
     : QDialog(parent), sink_(sink), defaultFolder_(defaultFolder), list_(value) {
     setObjectName(QStringLiteral("EventSelectForm"));
-    setWindowTitle(QStringLiteral("Select Event Files"));
+    setWindowTitle(tr("Select Event Files"));
     setMinimumSize(552, 416);
     resize(552, 416);
 
-    auto* lookIn = new QLabel(QStringLiteral("Look &in:"), this);
+    auto* lookIn = new QLabel(tr("Look &in:"), this);
     folderCombo_ = new QComboBox(this);
     folderCombo_->setObjectName(QStringLiteral("ShellCombo"));
     folderCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     folderCombo_->setMinimumContentsLength(20);
     lookIn->setBuddy(folderCombo_);
-    auto* up = Button(QStringLiteral("Up one level"), "UpBtn", this);
-    auto* locate = Button(QStringLiteral("Locate default folder"), "DefaultBtn", this);
+    auto* up = Button(tr("Up one level"), "UpBtn", this);
+    auto* locate = Button(tr("Locate default folder"), "DefaultBtn", this);
 
     files_ = new QFileSystemModel(this);
     files_->setFilter(QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -74,34 +74,35 @@ EventFileSelectionDialog::EventFileSelectionDialog(const QString& value, const Q
     files_->sort(0, Qt::AscendingOrder);
     fileView_ = new QListView(this);
     fileView_->setObjectName(QStringLiteral("ShellList"));
-    fileView_->setAccessibleName(QStringLiteral("Files"));
+    fileView_->setAccessibleName(tr("Files"));
     fileView_->setModel(files_);
     fileView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fileView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileView_->setUniformItemSizes(true);
 
-    auto* add = Button(QStringLiteral("Add to list"), "AddBtn", this);
-    auto* typeLabel = new QLabel(QStringLiteral("Files of &type:"), this);
+    auto* add = Button(tr("Add to list"), "AddBtn", this);
+    auto* typeLabel = new QLabel(tr("Files of &type:"), this);
     typeCombo_ = new QComboBox(this);
     typeCombo_->setObjectName(QStringLiteral("TypeCombo"));
     typeCombo_->addItems(
-        {QStringLiteral("Event Files (*.ev2)"), QStringLiteral("All Files (*.*)")});
+        //: Keep the pattern in parentheses unchanged.
+        {tr("Event Files (*.ev2)"), tr("All Files (*.*)")});
     typeLabel->setBuddy(typeCombo_);
 
     listModel_ = new EventFileListModel(list_, this);
     eventList_ = new QListView(this);
     eventList_->setObjectName(QStringLiteral("EventList"));
-    eventList_->setAccessibleName(QStringLiteral("Event list"));
+    eventList_->setAccessibleName(tr("Event list"));
     eventList_->setModel(listModel_);
     eventList_->setSelectionMode(QAbstractItemView::SingleSelection);
     eventList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    okBtn_ = Button(QStringLiteral("Ok"), "OkBtn", this);
+    okBtn_ = Button(tr("Ok"), "OkBtn", this);
     okBtn_->setDefault(true);
-    auto* cancel = Button(QStringLiteral("Cancel"), "CancelBtn", this);
-    upBtn_ = Button(QStringLiteral("Move up"), "MoveUpBtn", this);
-    downBtn_ = Button(QStringLiteral("Move down"), "MoveDownBtn", this);
-    removeBtn_ = Button(QStringLiteral("Remove"), "RemoveBtn", this);
+    auto* cancel = Button(tr("Cancel"), "CancelBtn", this);
+    upBtn_ = Button(tr("Move up"), "MoveUpBtn", this);
+    downBtn_ = Button(tr("Move down"), "MoveDownBtn", this);
+    removeBtn_ = Button(tr("Remove"), "RemoveBtn", this);
 
     auto* statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(true);

@@ -46,7 +46,12 @@
 namespace dw {
 namespace {
 
-const QString kEventFilter = QStringLiteral("Event files (*.ev2)|*.ev2|All files (*.*)|*.*");
+QString EventFilter() {
+    //: Keep the pattern in parentheses unchanged.
+    //: Keep the patterns after each | unchanged too.
+    return QCoreApplication::translate("dw::EventsEditor",
+                                       "Event files (*.ev2)|*.ev2|All files (*.*)|*.*");
+}
 
 // Modified rows keep their colour in a selected row too, as the selection's
 // background with a text colour that stands out on it (the modified colour
@@ -78,11 +83,10 @@ class EventRowDelegate : public QStyledItemDelegate {
 EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
     : QDialog(parent),
       ctx_(std::move(context)),
-      fileFlow_(
-          listFile_, ctx_.sink, ctx_.dialogs,
-          {QStringLiteral("Save Event File"),
-           QStringLiteral("Events files (*.ev2)|*.ev2|All files (*.*)|*.*"), QStringLiteral("ev2")},
-          ctx_.settings.lastEventDir),
+      fileFlow_(listFile_, ctx_.sink, ctx_.dialogs,
+                {tr("Save Event File"), tr("Events files (*.ev2)|*.ev2|All files (*.*)|*.*"),
+                 QStringLiteral("ev2")},
+                ctx_.settings.lastEventDir),
       dialogContext_{ctx_.sink, ctx_.dialogs, ctx_.settings, astronomy_, 0, 0, ctx_.showHelp} {
     setObjectName(QStringLiteral("EventForm"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -119,7 +123,7 @@ EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
 
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("EventTree"));
-    view_->setAccessibleName(QStringLiteral("Events"));
+    view_->setAccessibleName(tr("Events"));
     view_->setModel(model_);
     view_->setItemDelegate(new EventRowDelegate(view_));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -198,54 +202,49 @@ void EventsEditor::buildMenus() {
         addAction(a);
         return a;
     };
-    QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar_->addMenu(tr("&File"));
     add(
-        file, QStringLiteral("&New"), [this] { fileNew(); },
-        QKeySequence(QStringLiteral("Ctrl+N")));
+        file, tr("&New"), [this] { fileNew(); }, QKeySequence(QStringLiteral("Ctrl+N")));
     openAction_ = add(
-        file, QStringLiteral("&Open..."), [this] { fileOpen(); },
-        QKeySequence(QStringLiteral("Ctrl+O")));
-    QMenu* insert = file->addMenu(QStringLiteral("&Insert"));
-    add(insert, QStringLiteral("&Event file..."), [this] { insertEventFile(); });
-    importAction_ =
-        add(insert, QStringLiteral("Outlook CSV file..."), [this] { importOutlookCsv(); });
-    icalendarAction_ =
-        add(insert, QStringLiteral("&iCalendar file..."), [this] { importICalendar(); });
+        file, tr("&Open..."), [this] { fileOpen(); }, QKeySequence(QStringLiteral("Ctrl+O")));
+    QMenu* insert = file->addMenu(tr("&Insert"));
+    add(insert, tr("&Event file..."), [this] { insertEventFile(); });
+    importAction_ = add(insert, tr("Outlook CSV file..."), [this] { importOutlookCsv(); });
+    icalendarAction_ = add(insert, tr("&iCalendar file..."), [this] { importICalendar(); });
     saveAction_ = add(
-        file, QStringLiteral("&Save"), [this] { fileSave(); },
-        QKeySequence(QStringLiteral("Ctrl+S")));
-    add(file, QStringLiteral("Save &as..."), [this] { fileSaveAs(); });
-    QMenu* exports = file->addMenu(QStringLiteral("Ex&port"));
-    add(exports, QStringLiteral("&iCalendar file..."), [this] { exportICalendar(); });
+        file, tr("&Save"), [this] { fileSave(); }, QKeySequence(QStringLiteral("Ctrl+S")));
+    add(file, tr("Save &as..."), [this] { fileSaveAs(); });
+    QMenu* exports = file->addMenu(tr("Ex&port"));
+    add(exports, tr("&iCalendar file..."), [this] { exportICalendar(); });
     file->addSeparator();
-    subscribeAction_ =
-        add(file, QStringLiteral("Subscribe to online calendar..."), [this] { subscribe(); });
-    subscriptionsAction_ =
-        add(file, QStringLiteral("Subscriptio&ns..."), [this] { showSubscriptions(); });
+    subscribeAction_ = add(file, tr("Subscribe to online calendar..."), [this] { subscribe(); });
+    subscriptionsAction_ = add(file, tr("Subscriptio&ns..."), [this] { showSubscriptions(); });
     subscribeAction_->setEnabled(false);
     subscriptionsAction_->setEnabled(false);
     file->addSeparator();
-    add(file, QStringLiteral("E&xit"), [this] { close(); });
+    add(file, tr("E&xit"), [this] { close(); });
 
-    QMenu* edit = menuBar_->addMenu(QStringLiteral("E&dit"));
+    QMenu* edit = menuBar_->addMenu(tr("E&dit"));
     // Undo and Redo follow the list's history as the stack's own actions do,
     // and put the rows they bring back into the sort order.
     QUndoStack& stack = list_.undoStack();
-    auto* undo = new QAction(QStringLiteral("&Undo"), this);
+    auto* undo = new QAction(tr("&Undo"), this);
     undo->setEnabled(false);
     connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-        undo->setText(text.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + text);
+        //: %1 is the step undone, such as "Add event".
+        undo->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
     });
     connect(undo, &QAction::triggered, this, &EventsEditor::undo);
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
     undo->setObjectName(QStringLiteral("actionUndo"));
-    auto* redo = new QAction(QStringLiteral("&Redo"), this);
+    auto* redo = new QAction(tr("&Redo"), this);
     redo->setEnabled(false);
     connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
-        redo->setText(text.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + text);
+        //: %1 is the step redone, such as "Add event".
+        redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
     });
     connect(redo, &QAction::triggered, this, &EventsEditor::redo);
     redo->setShortcuts(
@@ -257,19 +256,19 @@ void EventsEditor::buildMenus() {
     addAction(undo);
     addAction(redo);
 
-    QMenu* event = menuBar_->addMenu(QStringLiteral("&Event"));
-    addAction_ = add(event, QStringLiteral("&Add..."), [this] { addEvent(); });
-    add(event, QStringLiteral("&Copy..."), [this] { copyEvent(); });
-    editAction_ = add(event, QStringLiteral("&Edit..."), [this] { editEvent(); });
-    deleteAction_ = add(event, QStringLiteral("&Delete..."), [this] { deleteEvent(); });
+    QMenu* event = menuBar_->addMenu(tr("&Event"));
+    addAction_ = add(event, tr("&Add..."), [this] { addEvent(); });
+    add(event, tr("&Copy..."), [this] { copyEvent(); });
+    editAction_ = add(event, tr("&Edit..."), [this] { editEvent(); });
+    deleteAction_ = add(event, tr("&Delete..."), [this] { deleteEvent(); });
     event->addSeparator();
     add(
-        event, QStringLiteral("&Sort column"), [this] { sortColumn(); },
+        event, tr("&Sort column"), [this] { sortColumn(); },
         QKeySequence(QStringLiteral("Ctrl+Alt+S")));
 
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar_->addMenu(tr("&Help"));
     helpAction_ = add(
-        help, QStringLiteral("&Event help"),
+        help, tr("&Event help"),
         [this] {
             if (ctx_.showHelp) ctx_.showHelp(QStringLiteral("2400"));
         },
@@ -281,20 +280,21 @@ void EventsEditor::buildToolBar() {
     toolBar_->setIconSize(QSize(32, 32));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The bar shows the menus' own actions under its own captions.
-    auto button = [&](QAction* action, const QString& caption, const QString& hint,
-                      QStyle::StandardPixmap icon, const char* themeIcon) {
+    auto button = [&](QAction* action, const QString& name, const QString& caption,
+                      const QString& hint, QStyle::StandardPixmap icon, const char* themeIcon) {
         action->setIconText(caption);
         action->setToolTip(hint);
         SetActionIcon(action, icon, themeIcon);
-        QToolButton* b = ToolBarButton(toolBar_, action);
+        QToolButton* b = ToolBarButton(toolBar_, action, name);
         toolBar_->addWidget(b);
         return b;
     };
-    button(openAction_, QStringLiteral("Open"), QStringLiteral("Open an event file"),
+    //: Tool-bar caption: open a file.
+    button(openAction_, QStringLiteral("OpenBtn"), tr("Open"), tr("Open an event file"),
            QStyle::SP_DialogOpenButton, "document-open");
     // Import offers both kinds of file a calendar program exports.
-    QToolButton* import = button(importAction_, QStringLiteral("Import"),
-                                 QStringLiteral("Import an Outlook CSV file or an iCalendar file"),
+    QToolButton* import = button(importAction_, QStringLiteral("ImportBtn"), tr("Import"),
+                                 tr("Import an Outlook CSV file or an iCalendar file"),
                                  QStyle::SP_ArrowDown, "document-import");
     auto* imports = new QMenu(import);
     imports->setObjectName(QStringLiteral("ImportMenu"));
@@ -302,17 +302,18 @@ void EventsEditor::buildToolBar() {
     imports->addAction(icalendarAction_);
     import->setMenu(imports);
     import->setPopupMode(QToolButton::InstantPopup);
-    button(saveAction_, QStringLiteral("Save"), QStringLiteral("Save event file"),
+    button(saveAction_, QStringLiteral("SaveBtn"), tr("Save"), tr("Save event file"),
            QStyle::SP_DialogSaveButton, "document-save");
     toolBar_->addSeparator();
-    button(addAction_, QStringLiteral("Add"), QStringLiteral("Add a new event"),
+    button(addAction_, QStringLiteral("AddBtn"), tr("Add"), tr("Add a new event"),
            QStyle::SP_FileIcon, "list-add");
-    button(editAction_, QStringLiteral("Edit"), QStringLiteral("Edit selected event"),
+    button(editAction_, QStringLiteral("EditBtn"), tr("Edit"), tr("Edit selected event"),
            QStyle::SP_FileDialogDetailedView, "document-edit");
-    button(deleteAction_, QStringLiteral("   Delete   "), QStringLiteral("Delete selected event"),
-           QStyle::SP_TrashIcon, "edit-delete");
+    //: The spaces widen the button; keep them around the word.
+    button(deleteAction_, QStringLiteral("DeleteBtn"), tr("   Delete   "),
+           tr("Delete selected event"), QStyle::SP_TrashIcon, "edit-delete");
     toolBar_->addSeparator();
-    button(helpAction_, QStringLiteral("Help"), QStringLiteral("Display help file"),
+    button(helpAction_, QStringLiteral("HelpBtn"), tr("Help"), tr("Display help file"),
            QStyle::SP_DialogHelpButton, "help-contents");
 }
 
@@ -401,7 +402,8 @@ bool EventsEditor::offerRecovery() {
 }
 
 void EventsEditor::UpdateCaption() {
-    setWindowTitle(fileFlow_.caption(QString::fromLatin1(kBaseCaption)));
+    setWindowTitle(
+        fileFlow_.caption(QCoreApplication::translate("dw::EventsEditor", kBaseCaption)));
 }
 
 QString EventsEditor::fileName() const {
@@ -429,7 +431,7 @@ void EventsEditor::updateColorStrip() {
     } else {
         palette.setColor(QPalette::Window, ToQColor(colour));
         palette.setColor(QPalette::WindowText, ToQColor(ContrastColor(colour)));
-        strip_->setText(QStringLiteral("Event Color"));
+        strip_->setText(tr("Event Color"));
     }
     strip_->setPalette(palette);
 }
@@ -498,7 +500,7 @@ bool EventsEditor::openFile(const QString& path) {
 void EventsEditor::fileOpen() {
     if (!savePrompt()) return;
     const QString file = ctx_.dialogs.openFile(
-        this, {QStringLiteral("Open event file"), lastEventFolderStart(), kEventFilter, {}});
+        this, {tr("Open event file"), lastEventFolderStart(), EventFilter(), {}});
     if (file.isEmpty()) return;
     chooseEventFolder(file);
     QCoreApplication::processEvents();
@@ -506,11 +508,9 @@ void EventsEditor::fileOpen() {
 }
 
 void EventsEditor::insertEventFile() {
-    const QString file =
-        ctx_.dialogs.openFile(this, {QStringLiteral("Insert event file into current list"),
-                                     lastEventFolderStart(),
-                                     kEventFilter,
-                                     {}});
+    const QString file = ctx_.dialogs.openFile(
+        this,
+        {tr("Insert event file into current list"), lastEventFolderStart(), EventFilter(), {}});
     if (file.isEmpty()) return;
     chooseEventFolder(file);
     QCoreApplication::processEvents();
@@ -518,17 +518,17 @@ void EventsEditor::insertEventFile() {
     ReadEventFileReporting(file, events, EventFileReader::Editor, ctx_.sink);
     const qsizetype added = static_cast<qsizetype>(events.size());
     if (added > 0) {
-        list_.append(std::move(events), QStringLiteral("Insert event file"));
+        list_.append(std::move(events), tr("Insert event file"));
         model_->sortRows();
     }
-    ctx_.sink.information(QStringLiteral("Events added to list: ") + QString::number(added));
+    ctx_.sink.information(tr("Events added to list: %1").arg(added));
 }
 
 void EventsEditor::importOutlookCsv() {
     const QString file = ctx_.dialogs.openFile(
-        this, {QStringLiteral("Import Outlook CSV file"),
+        this, {tr("Import Outlook CSV file"),
                importFolder_,
-               QStringLiteral("Comma Separated Values files (*.csv)|*.csv|All files (*.*)|*.*"),
+               tr("Comma Separated Values files (*.csv)|*.csv|All files (*.*)|*.*"),
                {}});
     if (file.isEmpty()) return;
     importFolder_ = FolderOfFile(file);
@@ -536,7 +536,7 @@ void EventsEditor::importOutlookCsv() {
     AppointmentImport import;
     const QLocale locale;
     const DaySerial today = Today();
-    RunInBackground(this, QStringLiteral("Importing appointments..."), [&] {
+    RunInBackground(this, tr("Importing appointments..."), [&] {
         import = ImportAppointmentFile(file, locale, today);
         return import.ok;
     });
@@ -545,22 +545,22 @@ void EventsEditor::importOutlookCsv() {
         return;
     }
     const qsizetype count = static_cast<qsizetype>(import.rows.size());
-    list_.append(std::move(import.rows), QStringLiteral("Import Outlook CSV file"));
+    list_.append(std::move(import.rows), tr("Import Outlook CSV file"));
     model_->sortRows();
     ctx_.sink.information(ImportedMessage(count, import.unreadableDates));
 }
 
 void EventsEditor::importICalendar() {
-    const QString file = ctx_.dialogs.openFile(
-        this, {QStringLiteral("Import iCalendar file"),
-               importFolder_,
-               QStringLiteral("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"),
-               {}});
+    const QString file =
+        ctx_.dialogs.openFile(this, {tr("Import iCalendar file"),
+                                     importFolder_,
+                                     tr("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"),
+                                     {}});
     if (file.isEmpty()) return;
     importFolder_ = FolderOfFile(file);
     const DateRange range = DefaultICalendarRange(Today());
     ICalendarImport import;
-    RunInBackground(this, QStringLiteral("Importing events..."), [&] {
+    RunInBackground(this, tr("Importing events..."), [&] {
         import = ImportICalendarFile(file, range.from, range.to);
         return import.ok;
     });
@@ -570,7 +570,7 @@ void EventsEditor::importICalendar() {
     }
     const QString message = ICalendarImportedMessage(import);
     if (!import.rows.empty()) {
-        list_.append(std::move(import.rows), QStringLiteral("Import iCalendar file"));
+        list_.append(std::move(import.rows), tr("Import iCalendar file"));
         model_->sortRows();
     }
     ctx_.sink.information(message);
@@ -579,11 +579,10 @@ void EventsEditor::importICalendar() {
 void EventsEditor::exportICalendar() {
     const QString start =
         QDir(lastEventFolderStart())
-            .filePath(QFileInfo(fileName()).completeBaseName() + QStringLiteral(".ics"));
+            .filePath(QFileInfo(fileFlow_.shownPath()).completeBaseName() + QStringLiteral(".ics"));
     const QString file = ctx_.dialogs.saveFile(
-        this, {QStringLiteral("Export iCalendar file"), start,
-               QStringLiteral("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"),
-               QStringLiteral("ics")});
+        this, {tr("Export iCalendar file"), start,
+               tr("iCalendar files (*.ics)|*.ics|All files (*.*)|*.*"), QStringLiteral("ics")});
     if (file.isEmpty()) return;
     const DateRange range = DefaultICalendarRange(Today());
     const std::vector<TEventRec> events = list_.rows();
@@ -591,7 +590,7 @@ void EventsEditor::exportICalendar() {
     // Written off the window's thread; its messages are shown afterwards.
     RecordingMessageSink messages;
     ICalendarExportCounts counts;
-    const bool written = RunInBackground(this, QStringLiteral("Exporting events..."), [&] {
+    const bool written = RunInBackground(this, tr("Exporting events..."), [&] {
         return ExportICalendarFile(file, events, range.from, range.to, timezone, messages, &counts);
     });
     for (const RecordedMessage& m : messages.messages) ctx_.sink.error(m.text);
@@ -610,8 +609,8 @@ void EventsEditor::subscribe() {
     if (!subscriptionDialog(dialog)) return;
     const Subscription s = dialog.subscription();
     if (FindSubscriptionByFile(subscriptions_->subscriptions(), s.eventFile) >= 0) {
-        ctx_.sink.error(QStringLiteral("Another subscription keeps the event file ") +
-                        QDir::toNativeSeparators(s.eventFile));
+        ctx_.sink.error(tr("Another subscription keeps the event file %1")
+                            .arg(QDir::toNativeSeparators(s.eventFile)));
         return;
     }
     subscriptions_->add(s, dialog.password());
@@ -647,7 +646,7 @@ void EventsEditor::rowTaken(int row) {
 
 int EventsEditor::selectedRow() {
     const int row = focusedRow();
-    if (row < 0) ctx_.sink.error(QStringLiteral("No event selected"));
+    if (row < 0) ctx_.sink.error(tr("No event selected"));
     return row;
 }
 
@@ -657,7 +656,7 @@ void EventsEditor::addEvent() {
     // recur: dates from 1600 to 3999 would put a one-off event on every day.
     if (newEventDate_ > 0) event.StartDate = event.StopDate = StoredDateText(newEventDate_);
     if (!editDialog(EventDialogMode::Add, event, 0)) return;
-    rowTaken(list_.append({std::move(event)}, QStringLiteral("Add event")));
+    rowTaken(list_.append({std::move(event)}, tr("Add event")));
 }
 
 void EventsEditor::copyEvent() {
@@ -665,7 +664,7 @@ void EventsEditor::copyEvent() {
     if (row < 0) return;
     TEventRec event = model_->row(row);
     if (!editDialog(EventDialogMode::Copy, event, 0)) return;
-    rowTaken(list_.append({std::move(event)}, QStringLiteral("Copy event")));
+    rowTaken(list_.append({std::move(event)}, tr("Copy event")));
 }
 
 void EventsEditor::editEvent() {
@@ -673,7 +672,7 @@ void EventsEditor::editEvent() {
     if (row < 0) return;
     TEventRec event = model_->row(row);
     if (!editDialog(EventDialogMode::Edit, event, view_->currentIndex().column())) return;
-    list_.replace(row, std::move(event), QStringLiteral("Edit event"));
+    list_.replace(row, std::move(event), tr("Edit event"));
     rowTaken(row);
 }
 
@@ -681,20 +680,21 @@ void EventsEditor::deleteEvent() {
     const int row = selectedRow();
     if (row < 0) return;
     const MsgButton answer = ctx_.sink.confirm(
-        model_->row(row).Event + QStringLiteral("\r\r") + QStringLiteral("Delete selected event?"),
+        //: %1 is the event's caption.
+        tr("%1\r\rDelete selected event?").arg(model_->row(row).Event),
         {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok);
     if (answer != MsgButton::Ok) return;
     const int column = view_->currentIndex().column();
     const int next = row + 1 < model_->rowCount() ? row + 1 : row - 1;
     if (next >= 0) showRow(next, column);
-    list_.remove(row, QStringLiteral("Delete event"));
+    list_.remove(row, tr("Delete event"));
     if (model_->rowCount() == 0) view_->selectionModel()->clear();
 }
 
 void EventsEditor::sortColumn() {
     const QModelIndex current = view_->currentIndex();
     if (!current.isValid()) {
-        ctx_.sink.error(QStringLiteral("No column selected"));
+        ctx_.sink.error(tr("No column selected"));
         return;
     }
     const int column = current.column();

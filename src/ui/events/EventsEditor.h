@@ -49,7 +49,8 @@ struct EventsEditorContext {
 class EventsEditor : public QDialog {
     Q_OBJECT
   public:
-    static constexpr const char* kBaseCaption = "Events Editor";
+    static constexpr const char* kBaseCaption =
+        QT_TRANSLATE_NOOP("dw::EventsEditor", "Events Editor");
 
     EventsEditor(EventsEditorContext context, QWidget* parent = nullptr);
     ~EventsEditor() override;

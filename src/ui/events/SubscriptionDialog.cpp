@@ -30,16 +30,16 @@ DaySerial ToSerial(const QDate& date) {
 SubscriptionDialog::SubscriptionDialog(MessageSink& sink, QString eventFolder, QWidget* parent)
     : QDialog(parent), sink_(sink), eventFolder_(std::move(eventFolder)) {
     setObjectName(QStringLiteral("SubscriptionForm"));
-    setWindowTitle(QStringLiteral("Subscribe to online calendar"));
+    setWindowTitle(tr("Subscribe to online calendar"));
     auto* form = new QFormLayout(this);
     url_ = new QLineEdit(this);
-    url_->setPlaceholderText(
-        QStringLiteral("https://.../calendar.ics or .../dav/calendars/USER/NAME/"));
+    //: Two shapes of web address: translate "or" (and USER, NAME if you like).
+    url_->setPlaceholderText(tr("https://.../calendar.ics or .../dav/calendars/USER/NAME/"));
     url_->setMinimumWidth(420);
     user_ = new QLineEdit(this);
     password_ = new QLineEdit(this);
     password_->setEchoMode(QLineEdit::Password);
-    defaultRange_ = new QCheckBox(QStringLiteral("Last year to nine years ahead"), this);
+    defaultRange_ = new QCheckBox(tr("Last year to nine years ahead"), this);
     defaultRange_->setChecked(true);
     const int year = DecodeDate(Today()).year;
     from_ = new QDateEdit(QDate(year - 1, 1, 1), this);
@@ -54,14 +54,15 @@ SubscriptionDialog::SubscriptionDialog(MessageSink& sink, QString eventFolder, Q
         to_->setEnabled(!on);
     });
     file_ = new QLineEdit(this);
-    file_->setPlaceholderText(QStringLiteral("Name.ev2 (in the Events folder)"));
-    form->addRow(QStringLiteral("&URL:"), url_);
-    form->addRow(QStringLiteral("U&ser:"), user_);
-    form->addRow(QStringLiteral("&Password:"), password_);
-    form->addRow(QStringLiteral("Range:"), defaultRange_);
-    form->addRow(QStringLiteral("&From:"), from_);
-    form->addRow(QStringLiteral("&To:"), to_);
-    form->addRow(QStringLiteral("&Event file:"), file_);
+    //: Keep ".ev2": event files end in it.
+    file_->setPlaceholderText(tr("Name.ev2 (in the Events folder)"));
+    form->addRow(tr("&URL:"), url_);
+    form->addRow(tr("U&ser:"), user_);
+    form->addRow(tr("&Password:"), password_);
+    form->addRow(tr("Range:"), defaultRange_);
+    form->addRow(tr("&From:"), from_);
+    form->addRow(tr("&To:"), to_);
+    form->addRow(tr("&Event file:"), file_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &SubscriptionDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SubscriptionDialog::reject);
@@ -79,7 +80,7 @@ void SubscriptionDialog::setSubscription(const Subscription& s) {
         from_->setDate(ToDate(s.from));
         to_->setDate(ToDate(s.to));
     }
-    password_->setPlaceholderText(QStringLiteral("(unchanged)"));
+    password_->setPlaceholderText(tr("(unchanged)"));
 }
 
 QString SubscriptionDialog::eventFilePath() const {
@@ -112,17 +113,17 @@ void SubscriptionDialog::accept() {
     QUrl url;
     QString user = user_->text().trimmed(), problem;
     if (!FetchUrl(url_->text(), url, &user, problem)) {
-        sink_.errorWithDetail(QStringLiteral("The URL cannot be used"), problem);
+        sink_.errorWithDetail(tr("The URL cannot be used"), problem);
         url_->setFocus();
         return;
     }
     if (eventFilePath().isEmpty()) {
-        sink_.error(QStringLiteral("Enter the name of the event file"));
+        sink_.error(tr("Enter the name of the event file"));
         file_->setFocus();
         return;
     }
     if (!defaultRange_->isChecked() && from_->date() > to_->date()) {
-        sink_.error(QStringLiteral("The range ends before it starts"));
+        sink_.error(tr("The range ends before it starts"));
         to_->setFocus();
         return;
     }

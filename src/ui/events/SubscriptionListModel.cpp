@@ -1,5 +1,6 @@
 #include "ui/events/SubscriptionListModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "sync/CalendarFetch.h"
@@ -47,7 +48,8 @@ QVariant SubscriptionListModel::data(const QModelIndex& index, int role) const {
         case LastSync:
             return s.lastSync.isValid()
                        ? s.lastSync.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))
-                       : QStringLiteral("never");
+                       //: Last sync: the calendar has not been synchronised yet.
+                       : tr("never");
         case Status:
             return manager_.status(index.row());
         default:
@@ -58,8 +60,15 @@ QVariant SubscriptionListModel::data(const QModelIndex& index, int role) const {
 QVariant SubscriptionListModel::headerData(int section, Qt::Orientation orientation,
                                            int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const names[] = {"URL", "User", "Event file", "Last sync", "Status"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("dw::SubscriptionListModel", "URL"),
+        QT_TRANSLATE_NOOP("dw::SubscriptionListModel", "User"),
+        QT_TRANSLATE_NOOP("dw::SubscriptionListModel", "Event file"),
+        QT_TRANSLATE_NOOP("dw::SubscriptionListModel", "Last sync"),
+        QT_TRANSLATE_NOOP("dw::SubscriptionListModel", "Status")};
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("dw::SubscriptionListModel", names[section])
+               : QVariant();
 }
 
 }  // namespace dw

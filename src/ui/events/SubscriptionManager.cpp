@@ -1,5 +1,6 @@
 #include "ui/events/SubscriptionManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QSettings>
@@ -19,8 +20,10 @@ QString KeyOf(const Subscription& s) {
 std::optional<QString> AskPassword(const Subscription& s) {
     bool ok = false;
     const QString password = QInputDialog::getText(
-        nullptr, QStringLiteral("Online calendar"),
-        QStringLiteral("Password of %1 for %2:").arg(s.user, DisplayUrl(s.url)),
+        nullptr, QCoreApplication::translate("dw::SubscriptionManager", "Online calendar"),
+        //: %1 is the user name, %2 the calendar's web address.
+        QCoreApplication::translate("dw::SubscriptionManager", "Password of %1 for %2:")
+            .arg(s.user, DisplayUrl(s.url)),
         QLineEdit::Password, QString(), &ok);
     if (!ok) return std::nullopt;
     return password;
@@ -58,9 +61,7 @@ void SubscriptionManager::rememberPassword(const Subscription& s, const QString&
     passwords_.insert(KeyOf(s), password);
     if (!keyring_) return;
     WriteKeyringPasswordLater(KeyOf(s), password, this, [this](bool ok, const QString& problem) {
-        if (!ok)
-            Q_EMIT progress(QStringLiteral("The password is kept for this session only. ") +
-                            problem);
+        if (!ok) Q_EMIT progress(tr("The password is kept for this session only. %1").arg(problem));
     });
 }
 
@@ -129,9 +130,9 @@ void SubscriptionManager::next() {
         }
     }
     if (synced_ > 0)
-        Q_EMIT progress(
-            failed_ > 0 ? QStringLiteral("Online calendars synchronised; %1 failed").arg(failed_)
-                        : QStringLiteral("Online calendars synchronised"));
+        Q_EMIT progress(failed_ > 0
+                            ? tr("Online calendars synchronised; %n failed", nullptr, failed_)
+                            : tr("Online calendars synchronised"));
     synced_ = failed_ = 0;
     Q_EMIT idle();
 }
@@ -149,7 +150,7 @@ void SubscriptionManager::withPassword(const QString& eventFile) {
         const Subscription& s = list_[static_cast<size_t>(row)];
         const std::optional<QString> typed = prompt_ ? prompt_(s) : std::nullopt;
         if (!typed) {
-            status_.insert(eventFile, QStringLiteral("Not synchronised: no password"));
+            status_.insert(eventFile, tr("Not synchronised: no password"));
             Q_EMIT changed();
             return next();
         }
@@ -169,7 +170,7 @@ void SubscriptionManager::withPassword(const QString& eventFile) {
 
 void SubscriptionManager::run(const QString& eventFile, const QString& password) {
     const Subscription& s = list_[static_cast<size_t>(rowOf(eventFile))];
-    Q_EMIT progress(QStringLiteral("Synchronising %1 ...").arg(DisplayUrl(s.url)));
+    Q_EMIT progress(tr("Synchronising %1 ...").arg(DisplayUrl(s.url)));
     running_ = std::make_unique<SubscriptionSync>(s, password, Today(),
                                                   [this, eventFile](const SyncOutcome& outcome) {
                                                       // The sync goes after its own call has
@@ -200,10 +201,10 @@ void SubscriptionManager::finished(const QString& eventFile, const SyncOutcome& 
             sink_.errorWithDetail(outcome.message, outcome.detail);
             break;
         case SyncOutcome::Result::Unchanged:
-            status_.insert(eventFile, QStringLiteral("Unchanged"));
+            status_.insert(eventFile, tr("Unchanged"));
             break;
         case SyncOutcome::Result::Written:
-            status_.insert(eventFile, QStringLiteral("%1 events").arg(outcome.events));
+            status_.insert(eventFile, tr("%n events", nullptr, static_cast<int>(outcome.events)));
             break;
     }
     if (outcome.result != SyncOutcome::Result::Failed && row >= 0) {

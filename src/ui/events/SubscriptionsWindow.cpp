@@ -18,13 +18,13 @@ SubscriptionsWindow::SubscriptionsWindow(SubscriptionManager& manager, MessageSi
                                          QString eventFolder, QWidget* parent)
     : QDialog(parent), manager_(manager), sink_(sink), eventFolder_(std::move(eventFolder)) {
     setObjectName(QStringLiteral("SubscriptionsForm"));
-    setWindowTitle(QStringLiteral("Subscriptions"));
+    setWindowTitle(tr("Subscriptions"));
     runDialog = [](SubscriptionDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     auto* layout = new QVBoxLayout(this);
     model_ = new SubscriptionListModel(manager_, this);
     view_ = new QTableView(this);
     view_->setObjectName(QStringLiteral("SubscriptionList"));
-    view_->setAccessibleName(QStringLiteral("Subscriptions"));
+    view_->setAccessibleName(tr("Subscriptions"));
     view_->setModel(model_);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,11 +40,11 @@ SubscriptionsWindow::SubscriptionsWindow(SubscriptionManager& manager, MessageSi
         buttons->addWidget(b);
         return b;
     };
-    button(QStringLiteral("&Sync now"), &SubscriptionsWindow::syncNow);
-    button(QStringLiteral("&Edit..."), &SubscriptionsWindow::editSelected);
-    button(QStringLiteral("&Remove"), &SubscriptionsWindow::removeSelected);
+    button(tr("&Sync now"), &SubscriptionsWindow::syncNow);
+    button(tr("&Edit..."), &SubscriptionsWindow::editSelected);
+    button(tr("&Remove"), &SubscriptionsWindow::removeSelected);
     buttons->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -59,7 +59,7 @@ SubscriptionsWindow::SubscriptionsWindow(SubscriptionManager& manager, MessageSi
 int SubscriptionsWindow::selectedRow() {
     const QModelIndex current = view_->currentIndex();
     if (!current.isValid()) {
-        sink_.error(QStringLiteral("No subscription selected"));
+        sink_.error(tr("No subscription selected"));
         return -1;
     }
     return current.row();
@@ -87,9 +87,8 @@ void SubscriptionsWindow::editSelected() {
 void SubscriptionsWindow::removeSelected() {
     const int row = selectedRow();
     if (row < 0) return;
-    const MsgButton answer =
-        sink_.confirm(QStringLiteral("Remove the subscription? Its event file is kept."),
-                      {MsgButton::Yes, MsgButton::No}, MsgButton::No);
+    const MsgButton answer = sink_.confirm(tr("Remove the subscription? Its event file is kept."),
+                                           {MsgButton::Yes, MsgButton::No}, MsgButton::No);
     if (answer == MsgButton::Yes) manager_.remove(row);
 }
 

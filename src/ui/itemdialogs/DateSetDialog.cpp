@@ -23,13 +23,15 @@ DateSetDialog::DateSetDialog(const ItemRows& rows, int focusPosition, QWidget* p
       day_(MakeList(QStringLiteral("DayCB"), DateSetChoices(DatePart::Day), false)),
       remark_(MakeEdit(QStringLiteral("RemarkEdit"))) {
     setObjectName(QStringLiteral("DateSetForm"));
-    setWindowTitle(QStringLiteral("DateSet"));
+    //: The item's name as the calendar tree shows it.
+    setWindowTitle(tr("DateSet"));
 
     auto* layout = new QVBoxLayout(this);
-    AddCaptioned(layout, QStringLiteral("Year"), year_);
-    AddCaptioned(layout, QStringLiteral("Month"), month_);
-    AddCaptioned(layout, QStringLiteral("Day"), day_);
-    AddCaptioned(layout, QStringLiteral("Remark"), remark_);
+    AddCaptioned(layout, tr("Year"), year_);
+    AddCaptioned(layout, tr("Month"), month_);
+    //: The day of the month the date preset sets.
+    AddCaptioned(layout, tr("Day"), day_);
+    AddCaptioned(layout, tr("Remark"), remark_);
     layout->addStretch();
     layout->addLayout(DialogButtons(this, [this] { accept(); }));
     FixDialogSize(this, {215, 264});

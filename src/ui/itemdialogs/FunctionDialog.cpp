@@ -27,8 +27,9 @@ FunctionDialog::FunctionDialog(const ItemDialogContext& context, QWidget* parent
       model_(new FunctionRowsModel(this)),
       tree_(new FunctionTree(this)) {
     setObjectName(QStringLiteral("FunctionForm"));
-    setWindowTitle(QStringLiteral("Function"));
-    functions_->setAccessibleName(QStringLiteral("Function"));
+    //: The item's name as the calendar tree shows it.
+    setWindowTitle(tr("Function"));
+    functions_->setAccessibleName(tr("Function"));
     functions_->setMaxVisibleItems(24);
     tree_->setModel(model_);
     tree_->setItemDelegateForColumn(1, new FunctionValueDelegate(ctx_, tree_));

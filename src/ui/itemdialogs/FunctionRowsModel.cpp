@@ -43,7 +43,7 @@ QVariant FunctionRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant FunctionRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == 0 ? QStringLiteral("Parameter") : QStringLiteral("Value / Variable");
+    return section == 0 ? tr("Parameter") : tr("Value / Variable");
 }
 
 Qt::ItemFlags FunctionRowsModel::flags(const QModelIndex& index) const {

@@ -83,8 +83,8 @@ QWidget* FunctionValueDelegate::createEditor(QWidget* parent, const QStyleOption
     if (kind->variableButton) {
         auto* button = new QPushButton(QStringLiteral("v"), editor);
         button->setObjectName(QStringLiteral("VButton"));
-        button->setToolTip(QStringLiteral("Show variable list"));
-        button->setAccessibleName(QStringLiteral("Show variable list"));
+        button->setToolTip(tr("Show variable list"));
+        button->setAccessibleName(tr("Show variable list"));
         button->setAutoDefault(false);
         button->setFixedWidth(combo->sizeHint().height());
         button->setEnabled(bool(ctx_.pickVariable));
@@ -172,7 +172,7 @@ bool FunctionValueDelegate::eventFilter(QObject* watched, QEvent* event) {
 
 FunctionTree::FunctionTree(QWidget* parent) : QTreeView(parent) {
     setObjectName(QStringLiteral("PTree"));
-    setAccessibleName(QStringLiteral("Parameters"));
+    setAccessibleName(tr("Parameters"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setAllColumnsShowFocus(false);

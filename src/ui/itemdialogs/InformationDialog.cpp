@@ -22,12 +22,12 @@ InformationDialog::InformationDialog(const ItemRows& rows, int focusPosition, QW
       author_(MakeEdit(QStringLiteral("AuthorEdit"))),
       remark_(MakeEdit(QStringLiteral("RemarkEdit"))) {
     setObjectName(QStringLiteral("InfoForm"));
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(tr("Information"));
 
     auto* layout = new QVBoxLayout(this);
-    AddCaptioned(layout, QStringLiteral("Category"), category_);
-    AddCaptioned(layout, QStringLiteral("Author"), author_);
-    AddCaptioned(layout, QStringLiteral("Remark"), remark_);
+    AddCaptioned(layout, tr("Category"), category_);
+    AddCaptioned(layout, tr("Author"), author_);
+    AddCaptioned(layout, tr("Remark"), remark_);
     layout->addStretch();
     layout->addLayout(DialogButtons(this, [this] { accept(); }));
     FixDialogSize(this, {229, 216});

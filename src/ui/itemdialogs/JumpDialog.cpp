@@ -20,20 +20,21 @@ JumpDialog::JumpDialog(const ItemDialogContext& context, const ItemRows& rows,
     : QDialog(parent),
       ctx_(context),
       target_(MakeList(QStringLiteral("JumpCB"), JumpTargetChoices(context.labels), false)),
-      conditional_(new QCheckBox(QStringLiteral("Conditional jump"))),
-      enabled_(new QCheckBox(QStringLiteral("Enabled"))),
-      condition_(new QGroupBox(QStringLiteral("Condition"))),
+      conditional_(new QCheckBox(tr("Conditional jump"))),
+      enabled_(new QCheckBox(tr("Enabled"))),
+      condition_(new QGroupBox(tr("Condition"))),
       value1_(
           MakeList(QStringLiteral("v1"), JumpValueChoices(context.users, context.locals), true)),
       test_(MakeList(QStringLiteral("TestCB"), JumpTestNames(), false)),
       value2_(
           MakeList(QStringLiteral("v2"), JumpValueChoices(context.users, context.locals), true)),
-      asNumbers_(new QRadioButton(QStringLiteral("Compare as numbers"))),
-      asStrings_(new QRadioButton(QStringLiteral("Compare as strings"))),
+      asNumbers_(new QRadioButton(tr("Compare as numbers"))),
+      asStrings_(new QRadioButton(tr("Compare as strings"))),
       label_(MakeEdit(QStringLiteral("LabelEdit"))),
       remark_(MakeEdit(QStringLiteral("RemarkEdit"))) {
     setObjectName(QStringLiteral("JumpForm"));
-    setWindowTitle(QStringLiteral("Jump"));
+    //: The item's name as the calendar tree shows it.
+    setWindowTitle(tr("Jump"));
     conditional_->setObjectName(QStringLiteral("CondJumpCB"));
     enabled_->setObjectName(QStringLiteral("EnabledCB"));
     condition_->setObjectName(QStringLiteral("ConditionGroup"));
@@ -44,16 +45,17 @@ JumpDialog::JumpDialog(const ItemDialogContext& context, const ItemRows& rows,
     asNumbers_->setChecked(true);
 
     auto* left = new QVBoxLayout;
-    AddCaptioned(left, QStringLiteral("Jump to label"), target_);
+    AddCaptioned(left, tr("Jump to label"), target_);
     left->addWidget(conditional_);
     left->addWidget(enabled_);
-    AddCaptioned(left, QStringLiteral("Label"), label_);
-    AddCaptioned(left, QStringLiteral("Remark"), remark_);
+    AddCaptioned(left, tr("Label"), label_);
+    AddCaptioned(left, tr("Remark"), remark_);
     left->addStretch();
     auto* inside = new QVBoxLayout(condition_);
-    AddCaptioned(inside, QStringLiteral("First variable/value"), value1_);
-    AddCaptioned(inside, QStringLiteral("Test"), test_);
-    AddCaptioned(inside, QStringLiteral("Second variable/value"), value2_);
+    AddCaptioned(inside, tr("First variable/value"), value1_);
+    //: The comparison of the two values (=, <, >, ...).
+    AddCaptioned(inside, tr("Test"), test_);
+    AddCaptioned(inside, tr("Second variable/value"), value2_);
     auto* radios = new QHBoxLayout;
     radios->addWidget(asNumbers_);
     radios->addWidget(asStrings_);

@@ -1,6 +1,7 @@
 #include "ui/itemdialogs/VariableDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,7 +44,9 @@ class VariableValueField : public QWidget {
     void setAccessibleCaption(const QString& caption) {
         text_->setAccessibleName(caption);
         fonts_->setAccessibleName(caption);
-        picker_->setAccessibleName(QStringLiteral("Choose ") + caption);
+        //: %1 is the field's caption, such as "Default value".
+        picker_->setAccessibleName(
+            QCoreApplication::translate("dw::UserVariableDialog", "Choose %1").arg(caption));
     }
 
     // Takes the type's editor and initial value.
@@ -105,25 +108,25 @@ UserVariableDialog::UserVariableDialog(const ItemDialogContext& context,
       current_(new VariableValueField(QStringLiteral("Current"), this)),
       remark_(MakeEdit(QStringLiteral("Remark"))) {
     setObjectName(QStringLiteral("UserVarForm"));
-    setWindowTitle(QStringLiteral("User Variable"));
+    setWindowTitle(tr("User Variable"));
     pickList_->setObjectName(QStringLiteral("PickList"));
     pickList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pickList_->setLineWrapMode(QPlainTextEdit::NoWrap);
     pickList_->setTabChangesFocus(true);
-    default_->setAccessibleCaption(QStringLiteral("Default value"));
-    current_->setAccessibleCaption(QStringLiteral("Current value"));
+    default_->setAccessibleCaption(tr("Default value"));
+    current_->setAccessibleCaption(tr("Current value"));
 
     auto* left = new QVBoxLayout;
-    AddCaptioned(left, QStringLiteral("Variable name"), name_);
-    AddCaptioned(left, QStringLiteral("Type"), type_);
-    pickCaption_ = AddCaptioned(left, QStringLiteral("Picklist values"), pickList_);
+    AddCaptioned(left, tr("Variable name"), name_);
+    AddCaptioned(left, tr("Type"), type_);
+    pickCaption_ = AddCaptioned(left, tr("Picklist values"), pickList_);
     auto* right = new QVBoxLayout;
-    AddCaptioned(right, QStringLiteral("Description"), description_);
-    right->addWidget(new QLabel(QStringLiteral("Default value")));
+    AddCaptioned(right, tr("Description"), description_);
+    right->addWidget(new QLabel(tr("Default value")));
     right->addWidget(default_);
-    right->addWidget(new QLabel(QStringLiteral("Current value")));
+    right->addWidget(new QLabel(tr("Current value")));
     right->addWidget(current_);
-    AddCaptioned(right, QStringLiteral("Remark"), remark_);
+    AddCaptioned(right, tr("Remark"), remark_);
     right->addStretch();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
@@ -195,9 +198,8 @@ void UserVariableDialog::okClicked() {
     // Colours typed as #rrggbb or as names are stored as the calendar writes
     // them; a text that names no colour is refused by the field's name.
     if (ListText(type_) == QLatin1String("Color")) {
-        const std::pair<VariableValueField*, QString> colours[] = {
-            {default_, QStringLiteral("Default value")},
-            {current_, QStringLiteral("Current value")}};
+        const std::pair<VariableValueField*, QString> colours[] = {{default_, tr("Default value")},
+                                                                   {current_, tr("Current value")}};
         for (const auto& [field, caption] : colours) {
             QString value = field->text();
             if (!TakeColorInput(value, caption, ctx_.sink)) {
@@ -220,11 +222,11 @@ LocalVariableDialog::LocalVariableDialog(const ItemDialogContext& context,
       default_(MakeEdit(QStringLiteral("Default"))),
       remark_(MakeEdit(QStringLiteral("Remark"))) {
     setObjectName(QStringLiteral("LocalVarForm"));
-    setWindowTitle(QStringLiteral("Local Variable"));
+    setWindowTitle(tr("Local Variable"));
     auto* layout = new QVBoxLayout(this);
-    AddCaptioned(layout, QStringLiteral("Variable name"), name_);
-    AddCaptioned(layout, QStringLiteral("Default value"), default_);
-    AddCaptioned(layout, QStringLiteral("Remark"), remark_);
+    AddCaptioned(layout, tr("Variable name"), name_);
+    AddCaptioned(layout, tr("Default value"), default_);
+    AddCaptioned(layout, tr("Remark"), remark_);
     layout->addStretch();
     layout->addLayout(DialogButtons(this, [this] { okClicked(); }));
     FixDialogSize(this, {254, 211});

@@ -31,9 +31,9 @@ QSpinBox* SizeField(QWidget* parent, const QString& name) {
 
 ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ImageSaveForm"));
-    setWindowTitle(QStringLiteral("Export to image file"));
+    setWindowTitle(tr("Export to image file"));
 
-    auto* formatBox = new QGroupBox(QStringLiteral("File format"), this);
+    auto* formatBox = new QGroupBox(tr("File format"), this);
     formatBox->setObjectName(QStringLiteral("FormatGroup"));
     auto* formatRow = new QHBoxLayout(formatBox);
     formatGroup_ = new QButtonGroup(this);
@@ -46,44 +46,44 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
     }
     formats_[0]->setChecked(true);
 
-    depthBox_ = new QGroupBox(QStringLiteral("Color depth"), this);
+    depthBox_ = new QGroupBox(tr("Color depth"), this);
     depthBox_->setObjectName(QStringLiteral("DepthGroup"));
     depthLayout_ = new QVBoxLayout(depthBox_);
     depthGroup_ = new QButtonGroup(this);
 
-    qualityBox_ = new QGroupBox(QStringLiteral("Jpg quality"), this);
+    qualityBox_ = new QGroupBox(tr("Jpg quality"), this);
     qualityBox_->setObjectName(QStringLiteral("QualityGroup"));
     quality_ = new QSpinBox(qualityBox_);
     quality_->setObjectName(QStringLiteral("QualityEdit"));
     quality_->setRange(1, 100);
     quality_->setValue(100);
-    quality_->setSuffix(QStringLiteral(" %"));
+    //: After the quality number: 90 %.
+    quality_->setSuffix(tr(" %"));
     (new QHBoxLayout(qualityBox_))->addWidget(quality_);
 
-    auto* sizeBox = new QGroupBox(QStringLiteral("Size"), this);
-    full_ = new QRadioButton(QStringLiteral("Full"), sizeBox);
+    auto* sizeBox = new QGroupBox(tr("Size"), this);
+    full_ = new QRadioButton(tr("Full"), sizeBox);
     full_->setObjectName(QStringLiteral("FullBtn"));
-    thumbnail_ = new QRadioButton(QStringLiteral("Thumbnail"), sizeBox);
+    thumbnail_ = new QRadioButton(tr("Thumbnail"), sizeBox);
     thumbnail_->setObjectName(QStringLiteral("ThumbnailBtn"));
     full_->setChecked(true);
     auto* sizeRow = new QVBoxLayout(sizeBox);
     sizeRow->addWidget(full_);
     sizeRow->addWidget(thumbnail_);
 
-    thumbBox_ = new QGroupBox(QStringLiteral("Thumbnail size (resampled from full size)"), this);
+    thumbBox_ = new QGroupBox(tr("Thumbnail size (resampled from full size)"), this);
     thumbBox_->setObjectName(QStringLiteral("ThumbnailGroup"));
     thumbWidth_ = SizeField(thumbBox_, QStringLiteral("ThumbWidthEdit"));
     thumbHeight_ = SizeField(thumbBox_, QStringLiteral("ThumbHeightEdit"));
-    keepAspect_ = new QCheckBox(QStringLiteral("Keep aspect ratio"), thumbBox_);
+    keepAspect_ = new QCheckBox(tr("Keep aspect ratio"), thumbBox_);
     keepAspect_->setObjectName(QStringLiteral("KeepAspectCheck"));
     keepAspect_->setChecked(true);
     auto* thumbForm = new QFormLayout(thumbBox_);
-    thumbForm->addRow(QStringLiteral("Width"), thumbWidth_);
-    thumbForm->addRow(QStringLiteral("Height"), thumbHeight_);
+    thumbForm->addRow(tr("Width"), thumbWidth_);
+    thumbForm->addRow(tr("Height"), thumbHeight_);
     thumbForm->addRow(keepAspect_);
 
-    QPushButton* fullSize =
-        FormButton(this, QStringLiteral("Set full size"), QStringLiteral("FullSizeBtn"));
+    QPushButton* fullSize = FormButton(this, tr("Set full size"), QStringLiteral("FullSizeBtn"));
     QPushButton* ok = OkButton(this);
     QPushButton* cancel = CancelButton(this);
     connect(fullSize, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "ui/output/ExportImageSettingsDialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +20,20 @@ namespace dw {
 
 namespace {
 
-const char* const kFieldCaptions[] = {"Image width:",  "Image height:", "Left margin:",
-                                      "Right margin:", "Top margin:",   "Bottom margin:"};
+const char* const kFieldCaptions[] = {
+    QT_TRANSLATE_NOOP("dw::ExportImageSettingsDialog", "Image width:"),
+    QT_TRANSLATE_NOOP("dw::ExportImageSettingsDialog", "Image height:"),
+    QT_TRANSLATE_NOOP("dw::ExportImageSettingsDialog", "Left margin:"),
+    QT_TRANSLATE_NOOP("dw::ExportImageSettingsDialog", "Right margin:"),
+    QT_TRANSLATE_NOOP("dw::ExportImageSettingsDialog", "Top margin:"),
+    QT_TRANSLATE_NOOP("dw::ExportImageSettingsDialog", "Bottom margin:")};
+
+// A caption without its colon, as the field it names is called.
+QString WithoutColon(QString caption) {
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A))) caption.chop(1);
+    return caption.trimmed();
+}
 const char* const kFieldNames[] = {"WidthEdit",       "HeightEdit",    "LeftMarginEdit",
                                    "RightMarginEdit", "TopMarginEdit", "BottomMarginEdit"};
 
@@ -47,27 +60,29 @@ ExportImageSettingsDialog::ExportImageSettingsDialog(CommonDialogs& dialogs, Mes
                                                      QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), sink_(sink) {
     setObjectName(QStringLiteral("ImageStatsForm"));
-    setWindowTitle(QStringLiteral("Export Image Settings"));
+    setWindowTitle(tr("Export Image Settings"));
 
     auto* grid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(kFieldNames[i]));
-        edit->setAccessibleName(QString::fromLatin1(kFieldCaptions[i]).chopped(1));
+        const QString caption =
+            QCoreApplication::translate("dw::ExportImageSettingsDialog", kFieldCaptions[i]);
+        edit->setAccessibleName(WithoutColon(caption));
         edit->setAlignment(Qt::AlignRight);
         edit->setMaximumWidth(90);
         connect(edit, &QLineEdit::textChanged, this, &ExportImageSettingsDialog::updateDrawingSize);
         fields_[i] = edit;
-        grid->addWidget(new QLabel(QString::fromLatin1(kFieldCaptions[i]), this), i, 0);
+        grid->addWidget(new QLabel(caption, this), i, 0);
         grid->addWidget(edit, i, 1);
     }
     drawWidth_ = new QLabel(this);
     drawWidth_->setObjectName(QStringLiteral("DrawWidthLabel"));
     drawHeight_ = new QLabel(this);
     drawHeight_->setObjectName(QStringLiteral("DrawHeightLabel"));
-    grid->addWidget(new QLabel(QStringLiteral("Drawing width:"), this), 6, 0);
+    grid->addWidget(new QLabel(tr("Drawing width:"), this), 6, 0);
     grid->addWidget(drawWidth_, 6, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Drawing height:"), this), 7, 0);
+    grid->addWidget(new QLabel(tr("Drawing height:"), this), 7, 0);
     grid->addWidget(drawHeight_, 7, 1);
 
     colorPanel_ = new QLabel(this);
@@ -77,16 +92,16 @@ ExportImageSettingsDialog::ExportImageSettingsDialog(CommonDialogs& dialogs, Mes
     colorPanel_->setAlignment(Qt::AlignCenter);
     colorPanel_->setMinimumWidth(110);
     colorBtn_ = FormButton(this, QStringLiteral("<"), QStringLiteral("ColorBtn"));
-    colorBtn_->setAccessibleName(QStringLiteral("Choose background color"));
+    colorBtn_->setAccessibleName(tr("Choose background color"));
     colorBtn_->setFixedWidth(32);
     connect(colorBtn_, &QPushButton::clicked, this, &ExportImageSettingsDialog::chooseColor);
     auto* colorRow = new QHBoxLayout;
     colorRow->addWidget(colorPanel_);
     colorRow->addWidget(colorBtn_);
-    grid->addWidget(new QLabel(QStringLiteral("Background color:"), this), 8, 0);
+    grid->addWidget(new QLabel(tr("Background color:"), this), 8, 0);
     grid->addLayout(colorRow, 8, 1);
 
-    remarkLabel_ = new QLabel(QStringLiteral("Remark:"), this);
+    remarkLabel_ = new QLabel(tr("Remark:"), this);
     remark_ = new QLineEdit(this);
     remark_->setObjectName(QStringLiteral("RemarkEdit"));
     grid->addWidget(remarkLabel_, 9, 0);

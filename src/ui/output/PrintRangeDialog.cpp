@@ -35,24 +35,25 @@ QRadioButton* UnitButton(QWidget* parent, const QString& text, const QString& na
 
 PrintRangeDialog::PrintRangeDialog(const QString& header, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PrintRangeForm"));
-    setWindowTitle(QStringLiteral("Print Calendar"));
+    setWindowTitle(tr("Print Calendar"));
 
     header_ = TextPanel(this, QStringLiteral("HeaderPanel"));
     header_->setText(header);
 
     printers_ = new QComboBox(this);
     printers_->setObjectName(QStringLiteral("PrinterCombo"));
-    printers_->setAccessibleName(QStringLiteral("Printer"));
+    printers_->setAccessibleName(tr("Printer"));
     connect(printers_, &QComboBox::activated, this,
             [this](int index) { Q_EMIT printerChosen(printers_->itemText(index)); });
 
     pages_ = CountField(this, QStringLiteral("PagesEdit"));
     copies_ = CountField(this, QStringLiteral("CopiesEdit"));
-    increment_ = new QGroupBox(QStringLiteral("Increment"), this);
+    increment_ = new QGroupBox(tr("Increment"), this);
     increment_->setObjectName(QStringLiteral("IncrementGroup"));
-    year_ = UnitButton(increment_, QStringLiteral("Year"), QStringLiteral("YearBtn"));
-    month_ = UnitButton(increment_, QStringLiteral("Month"), QStringLiteral("MonthBtn"));
-    day_ = UnitButton(increment_, QStringLiteral("Day"), QStringLiteral("DayBtn"));
+    year_ = UnitButton(increment_, tr("Year"), QStringLiteral("YearBtn"));
+    month_ = UnitButton(increment_, tr("Month"), QStringLiteral("MonthBtn"));
+    //: Print increment: one day per page.
+    day_ = UnitButton(increment_, tr("Day"), QStringLiteral("DayBtn"));
     month_->setChecked(true);
     step_ = CountField(increment_, QStringLiteral("StepEdit"));
     auto* units = new QHBoxLayout(increment_);
@@ -60,22 +61,22 @@ PrintRangeDialog::PrintRangeDialog(const QString& header, QWidget* parent) : QDi
     units->addWidget(month_);
     units->addWidget(day_);
     units->addSpacing(12);
-    units->addWidget(new QLabel(QStringLiteral("Step:"), increment_));
+    units->addWidget(new QLabel(tr("Step:"), increment_));
     units->addWidget(step_);
-    collate_ = new QCheckBox(QStringLiteral("Collate"), this);
+    collate_ = new QCheckBox(tr("Collate"), this);
     collate_->setObjectName(QStringLiteral("CollateCheck"));
     collate_->setChecked(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Printer:"), printers_);
-    form->addRow(QStringLiteral("Pages:"), pages_);
+    form->addRow(tr("&Printer:"), printers_);
+    form->addRow(tr("Pages:"), pages_);
     form->addRow(increment_);
-    form->addRow(QStringLiteral("Copies:"), copies_);
+    form->addRow(tr("Copies:"), copies_);
     form->addRow(collate_);
 
     QPushButton* ok = OkButton(this);
     QPushButton* cancel = CancelButton(this);
-    QPushButton* setupBtn = FormButton(this, QStringLiteral("Setup"), QStringLiteral("SetupBtn"));
+    QPushButton* setupBtn = FormButton(this, tr("Setup"), QStringLiteral("SetupBtn"));
     connect(setupBtn, &QPushButton::clicked, this, [this] { Q_EMIT setupRequested(); });
     connect(pages_, &QSpinBox::valueChanged, this, &PrintRangeDialog::updateEnabled);
     connect(copies_, &QSpinBox::valueChanged, this, &PrintRangeDialog::updateEnabled);

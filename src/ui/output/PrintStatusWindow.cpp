@@ -14,11 +14,11 @@ namespace dw {
 PrintStatusWindow::PrintStatusWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("StatusForm"));
-    setWindowTitle(QStringLiteral("Printing..."));
+    setWindowTitle(tr("Printing..."));
     setWindowModality(Qt::ApplicationModal);
     panel_ = TextPanel(this, QStringLiteral("StatusPanel"));
     panel_->setMinimumWidth(420);
-    cancelBtn_ = FormButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelBtn"));
+    cancelBtn_ = FormButton(this, tr("Cancel"), QStringLiteral("CancelBtn"));
     connect(cancelBtn_, &QPushButton::clicked, this, &PrintStatusWindow::cancel);
     QVBoxLayout* layout = FixedColumn(this);
     layout->addWidget(panel_);

@@ -35,7 +35,7 @@ void SelectIfListed(QComboBox* box, const QString& value) {
 PrinterDefaultDialog::PrinterDefaultDialog(PrinterDevice& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
     setObjectName(QStringLiteral("LoadPrinterForm"));
-    setWindowTitle(QStringLiteral("Default Printer Settings"));
+    setWindowTitle(tr("Default Printer Settings"));
 
     printers_ = ListBox(this, QStringLiteral("PrinterCombo"));
     papers_ = ListBox(this, QStringLiteral("PaperCombo"));
@@ -48,11 +48,11 @@ PrinterDefaultDialog::PrinterDefaultDialog(PrinterDevice& printer, QWidget* pare
     connect(printers_, &QComboBox::currentIndexChanged, this, &PrinterDefaultDialog::printerChosen);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Printer:"), printers_);
-    form->addRow(QStringLiteral("Paper size:"), papers_);
-    form->addRow(QStringLiteral("Paper source:"), sources_);
-    form->addRow(QStringLiteral("Orientation:"), orientations_);
-    form->addRow(QStringLiteral("Remark:"), remark_);
+    form->addRow(tr("Printer:"), printers_);
+    form->addRow(tr("Paper size:"), papers_);
+    form->addRow(tr("Paper source:"), sources_);
+    form->addRow(tr("Orientation:"), orientations_);
+    form->addRow(tr("Remark:"), remark_);
 
     okBtn_ = OkButton(this);
     QPushButton* cancel = CancelButton(this);

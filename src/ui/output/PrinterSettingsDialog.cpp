@@ -1,6 +1,7 @@
 #include "ui/output/PrinterSettingsDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +30,21 @@ enum Row {
 };
 
 const char* const kRowCaptions[] = {
-    "Paper width:", "Paper height:",  "Left margin:",   "Right margin:",
-    "Top margin:",  "Bottom margin:", "Drawing width:", "Drawing height:"};
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Paper width:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Paper height:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Left margin:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Right margin:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Top margin:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Bottom margin:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Drawing width:"),
+    QT_TRANSLATE_NOOP("dw::PrinterSettingsDialog", "Drawing height:")};
+
+// A caption without its colon, as the field it names is called.
+QString WithoutColon(QString caption) {
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A))) caption.chop(1);
+    return caption.trimmed();
+}
 const char* const kRowNames[] = {"PaperWidth", "PaperHeight",  "LeftMargin", "RightMargin",
                                  "TopMargin",  "BottomMargin", "DrawWidth",  "DrawHeight"};
 const char* const kColumnNames[] = {"Dots", "Inches", "Cm"};
@@ -48,14 +62,13 @@ PrinterSettingsDialog::PrinterSettingsDialog(PrinterDevice& printer, PrinterGeom
                                              AppSettings& prefs, MessageSink& sink, QWidget* parent)
     : QDialog(parent), printer_(printer), geometry_(geometry), prefs_(prefs), sink_(sink) {
     setObjectName(QStringLiteral("PrintStatsForm"));
-    setWindowTitle(QStringLiteral("Printer Settings"));
+    setWindowTitle(tr("Printer Settings"));
 
     header_ = TextPanel(this, QStringLiteral("HeaderPanel"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    const QString columns[] = {QStringLiteral("Dots"), QStringLiteral("Inches"),
-                               QStringLiteral("Centimeters")};
+    const QString columns[] = {tr("Dots"), tr("Inches"), tr("Centimeters")};
     for (int c = 0; c < 3; ++c) {
         auto* title = new QLabel(columns[c], this);
         title->setAlignment(Qt::AlignRight);
@@ -67,14 +80,18 @@ PrinterSettingsDialog::PrinterSettingsDialog(PrinterDevice& printer, PrinterGeom
     dpiY_->setObjectName(QStringLiteral("DpiY"));
     auto* resolution = new QHBoxLayout;
     resolution->addWidget(dpiX_);
-    resolution->addWidget(new QLabel(QStringLiteral("x"), this));
+    //: Between the horizontal and the vertical resolution: 600 x 600.
+    resolution->addWidget(new QLabel(tr("x"), this));
     resolution->addWidget(dpiY_);
     resolution->addStretch();
-    grid->addWidget(new QLabel(QStringLiteral("Resolution (dpi):"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Resolution (dpi):"), this), 1, 0);
     grid->addLayout(resolution, 1, 1, 1, 3);
 
     for (int r = 0; r < kRows; ++r) {
-        grid->addWidget(new QLabel(QString::fromLatin1(kRowCaptions[r]), this), r + 2, 0);
+        grid->addWidget(
+            new QLabel(QCoreApplication::translate("dw::PrinterSettingsDialog", kRowCaptions[r]),
+                       this),
+            r + 2, 0);
         for (int c = 0; c < 3; ++c) {
             const QString name =
                 QString::fromLatin1(kRowNames[r]) + QString::fromLatin1(kColumnNames[c]);
@@ -90,7 +107,8 @@ PrinterSettingsDialog::PrinterSettingsDialog(PrinterDevice& printer, PrinterGeom
         const int r = kMarginRows[side];
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(kRowNames[r]) + QStringLiteral("Edit"));
-        edit->setAccessibleName(QString::fromLatin1(kRowCaptions[r]).chopped(1));
+        edit->setAccessibleName(WithoutColon(
+            QCoreApplication::translate("dw::PrinterSettingsDialog", kRowCaptions[r])));
         edit->setAlignment(Qt::AlignRight);
         edit->setMaximumWidth(90);
         // Enter and leaving the field both end the edit.
@@ -101,11 +119,11 @@ PrinterSettingsDialog::PrinterSettingsDialog(PrinterDevice& printer, PrinterGeom
         grid->addWidget(edit, r + 2, 1);
     }
 
-    balance_ = new QCheckBox(QStringLiteral("Auto balance margins"), this);
+    balance_ = new QCheckBox(tr("Auto balance margins"), this);
     balance_->setObjectName(QStringLiteral("BalanceCheck"));
     connect(balance_, &QCheckBox::toggled, this, &PrinterSettingsDialog::balanceToggled);
 
-    QPushButton* setupBtn = FormButton(this, QStringLiteral("Setup"), QStringLiteral("SetupBtn"));
+    QPushButton* setupBtn = FormButton(this, tr("Setup"), QStringLiteral("SetupBtn"));
     QPushButton* ok = OkButton(this);
     // Enter takes a margin field's value; it does not close the dialog.
     ok->setDefault(false);

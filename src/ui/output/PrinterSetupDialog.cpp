@@ -16,7 +16,7 @@ namespace dw {
 PrinterSetupDialog::PrinterSetupDialog(PrinterDevice& printer, QWidget* parent)
     : QDialog(parent), printer_(printer) {
     setObjectName(QStringLiteral("PrinterSetupForm"));
-    setWindowTitle(QStringLiteral("Printer Setup"));
+    setWindowTitle(tr("Printer Setup"));
 
     printers_ = new QComboBox(this);
     printers_->setObjectName(QStringLiteral("PrinterCombo"));
@@ -29,10 +29,10 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterDevice& printer, QWidget* parent)
     connect(printers_, &QComboBox::currentTextChanged, this,
             [this] { fillPapers(papers_->currentText()); });
 
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
-    portrait_ = new QRadioButton(QStringLiteral("Portrait"), orientation);
+    auto* orientation = new QGroupBox(tr("Orientation"), this);
+    portrait_ = new QRadioButton(tr("Portrait"), orientation);
     portrait_->setObjectName(QStringLiteral("PortraitBtn"));
-    landscape_ = new QRadioButton(QStringLiteral("Landscape"), orientation);
+    landscape_ = new QRadioButton(tr("Landscape"), orientation);
     landscape_->setObjectName(QStringLiteral("LandscapeBtn"));
     (printer.orientation() == PageOrientation::Landscape ? landscape_ : portrait_)
         ->setChecked(true);
@@ -41,8 +41,8 @@ PrinterSetupDialog::PrinterSetupDialog(PrinterDevice& printer, QWidget* parent)
     row->addWidget(landscape_);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Printer:"), printers_);
-    form->addRow(QStringLiteral("Paper:"), papers_);
+    form->addRow(tr("Printer:"), printers_);
+    form->addRow(tr("Paper:"), papers_);
 
     QPushButton* ok = OkButton(this);
     QPushButton* cancel = CancelButton(this);
