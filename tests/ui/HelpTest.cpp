@@ -14,10 +14,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MessageSink.h"
 #include "document/ComponentSchemas.h"
 #include "print/QtPrinter.h"
@@ -123,6 +125,68 @@ TEST(HelpWindowTest, ShowsTopicsAndTheContentsForUnknownOnes) {
     EXPECT_EQ(help.currentPage().fragment(), "FileMenu");
     help.showTopic("nothing like it");
     EXPECT_EQ(help.currentPage().fileName(), "index.htm");
+}
+
+TEST(HelpWindowTest, TranslatedPagesStandInForTheEnglishOnes) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QDir().mkpath(folder + "/de");
+    test::writeBytes(folder + "/index.htm", "<a href=\"Design.htm\">Design</a>");
+    test::writeBytes(folder + "/Design.htm", "<p id=\"Top\">Design</p><a href=\"index.htm\">i</a>");
+    test::writeBytes(folder + "/de/index.htm", "<a href=\"Design.htm\">Gestaltung</a>");
+    HelpWindow help(folder, "de");
+    auto* browser = help.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const auto follow = [&](const char* link) {
+        browser->setSource(help.currentPage().resolved(QUrl(QString::fromLatin1(link))));
+    };
+
+    help.showContents();
+    EXPECT_EQ(help.currentPage().toLocalFile(), folder + "/de/index.htm");
+    EXPECT_TRUE(browser->toPlainText().contains("Gestaltung"));
+    // A page not translated is the English one, also through a link of a
+    // translated page; its link back to the contents leads to the
+    // translation again.
+    follow("Design.htm");
+    EXPECT_EQ(help.currentPage().toLocalFile(), folder + "/Design.htm");
+    follow("index.htm");
+    EXPECT_EQ(help.currentPage().toLocalFile(), folder + "/de/index.htm");
+    help.showTopic("Top");
+    EXPECT_EQ(help.currentPage().toLocalFile(), folder + "/Design.htm");
+    EXPECT_EQ(help.currentPage().fragment(), "Top");
+
+    // A language without pages of its own shows the English ones.
+    HelpWindow french(folder, "fr");
+    french.showContents();
+    EXPECT_EQ(french.currentPage().toLocalFile(), folder + "/index.htm");
+}
+
+// Every shipped language has its contents and first steps, with the English
+// pages' anchors, and every link of them arrives.
+TEST(HelpTopicsTest, EveryLanguageHasItsFirstPages) {
+    const HelpTopics english(kHelp);
+    static const QRegularExpression link(
+        QStringLiteral(R"re(href="([^"#:]+\.htm)(?:#([^"]+))?")re"));
+    for (const QString& language : ShippedInterfaceLanguages()) {
+        if (language == "en") continue;
+        for (const QString& page : {QStringLiteral("index.htm"), QStringLiteral("GettingStarted.htm")}) {
+            SCOPED_TRACE((language + "/" + page).toStdString());
+            QFile file(kHelp + "/" + language + "/" + page);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            EXPECT_NE(text, PageText(page));
+            const HelpTopics translated(kHelp + "/" + language);
+            for (const QString& anchor : english.anchorsOf(page))
+                EXPECT_TRUE(translated.hasAnchor(page, anchor)) << anchor.toStdString();
+            for (auto it = link.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                SCOPED_TRACE(m.captured(0).toStdString());
+                EXPECT_TRUE(english.pages().contains(m.captured(1)));
+                if (!m.captured(2).isEmpty())
+                    EXPECT_TRUE(english.hasAnchor(m.captured(1), m.captured(2)));
+            }
+        }
+    }
 }
 
 class HelpCommands : public ::testing::Test {

@@ -75,6 +75,7 @@ bool DesktopProgram::start(const QStringList& arguments) {
         *sink,    *dialogs,  [this] { WriteMainSettings(*store_, prefs_, settings_, names_); },
         documents};
     context.versionService = VersionServiceSetting(*store_);
+    context.interfaceLanguage = translation_.language();
     context.store = store_.get();
     context.recoveryFolder =
         options_.recoveryFolder.isEmpty() ? RecoveryFolder() : options_.recoveryFolder;

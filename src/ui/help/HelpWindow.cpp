@@ -67,7 +67,25 @@ const std::vector<std::pair<int, QString>>& HelpTopics::ContextTopics() {
     return topics;
 }
 
-HelpTopics::HelpTopics(const QString& folder) : folder_(folder) {
+// The help browser, showing a page's translation where there is one.
+class LocalizedBrowser : public QTextBrowser {
+  public:
+    LocalizedBrowser(const HelpTopics& topics, QWidget* parent)
+        : QTextBrowser(parent), topics_(topics) {}
+
+  protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(topics_.localized(name), type);
+    }
+
+  private:
+    const HelpTopics& topics_;
+};
+
+HelpTopics::HelpTopics(const QString& folder, const QString& language) : folder_(folder) {
+    if (!language.isEmpty() && language != QLatin1String("en") &&
+        QFileInfo(QDir(folder).filePath(language)).isDir())
+        languageFolder_ = QDir(folder).filePath(language);
     static const QRegularExpression anchor(
         QStringLiteral(R"re((?:\bid|\bname)\s*=\s*"([^"]+)")re"));
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.htm")}, QDir::Files);
@@ -95,8 +113,30 @@ bool HelpTopics::hasAnchor(const QString& page, const QString& anchor) const {
     return pageAnchors_.value(page).contains(anchor);
 }
 
+QUrl HelpTopics::pageUrl(const QString& name) const {
+    return localized(QUrl::fromLocalFile(QDir(folder_).filePath(name)));
+}
+
+QUrl HelpTopics::localized(const QUrl& url) const {
+    if (!url.isLocalFile() || languageFolder_.isEmpty()) return url;
+    const QFileInfo file(url.toLocalFile());
+    const QString folder = QDir::cleanPath(file.absolutePath());
+    QString shown;
+    if (folder == QDir::cleanPath(QDir(folder_).absolutePath())) {
+        const QString translated = QDir(languageFolder_).filePath(file.fileName());
+        if (QFileInfo::exists(translated)) shown = translated;
+    } else if (folder == QDir::cleanPath(QDir(languageFolder_).absolutePath()) && !file.exists()) {
+        // A translated page's link to a page not translated.
+        shown = QDir(folder_).filePath(file.fileName());
+    }
+    if (shown.isEmpty()) return url;
+    QUrl out = QUrl::fromLocalFile(shown);
+    out.setFragment(url.fragment());
+    return out;
+}
+
 QUrl HelpTopics::contents() const {
-    return QUrl::fromLocalFile(QDir(folder_).filePath(kContentsPage));
+    return pageUrl(kContentsPage);
 }
 
 QUrl HelpTopics::resolve(const QString& topic) const {
@@ -111,24 +151,24 @@ QUrl HelpTopics::resolve(const QString& topic) const {
     const QString anchor = topic.section(QLatin1Char('#'), 1);
     if (!topic.contains(QLatin1Char('#'))) {
         // A page alone, or an anchor on whichever page holds it.
-        if (pageAnchors_.contains(topic)) return QUrl::fromLocalFile(QDir(folder_).filePath(topic));
+        if (pageAnchors_.contains(topic)) return pageUrl(topic);
         page = anchorPages_.value(topic);
         if (page.isEmpty()) return {};
-        QUrl url = QUrl::fromLocalFile(QDir(folder_).filePath(page));
+        QUrl url = pageUrl(page);
         url.setFragment(topic);
         return url;
     }
     if (!hasAnchor(page, anchor)) return {};
-    QUrl url = QUrl::fromLocalFile(QDir(folder_).filePath(page));
+    QUrl url = pageUrl(page);
     url.setFragment(anchor);
     return url;
 }
 
-HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
-    : QWidget(parent, Qt::Window), topics_(folder) {
+HelpWindow::HelpWindow(const QString& folder, const QString& language, QWidget* parent)
+    : QWidget(parent, Qt::Window), topics_(folder, language) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Datewright Help"));
-    browser_ = new QTextBrowser(this);
+    browser_ = new LocalizedBrowser(topics_, this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({folder});

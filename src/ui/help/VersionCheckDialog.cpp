@@ -52,11 +52,11 @@ QString VersionReplyText(const QString& body) {
     const QString result = values.value(QStringLiteral("Result"));
     if (result == QLatin1String("Error")) return values.value(QStringLiteral("Error"));
     if (result == QLatin1String("Ok")) return values.value(QStringLiteral("Version"));
-    return QCoreApplication::translate("VersionCheckDialog", "Error retrieving version info");
+    return QCoreApplication::translate("dw::VersionCheckDialog", "Error retrieving version info");
 }
 
 QString VersionAccessError(const QUrl& service) {
-    return QCoreApplication::translate("VersionCheckDialog", "Error accessing %1")
+    return QCoreApplication::translate("dw::VersionCheckDialog", "Error accessing %1")
         .arg(service.host());
 }
 

@@ -34,78 +34,78 @@ struct AddCommand {
 const AddCommand kAddCommands[] = {
     //: Add menu: a Defaults item of that type (its name as files write it).
     {MainAction::AddInformation, "actionAddInformation", "Information",
-     QT_TRANSLATE_NOOP("MainActions", "I&nformation default..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "I&nformation default..."),
      //: Side bar caption of the button that adds an Information default; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Info"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Information option to Defaults section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Info"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Information option to Defaults section")},
     {MainAction::AddPrinter, "actionAddPrinter", "Printer",
-     QT_TRANSLATE_NOOP("MainActions", "&Printer default..."),
-     QT_TRANSLATE_NOOP("MainActions", "Printer"),
-     QT_TRANSLATE_NOOP("MainActions", "Add printer option to Defaults section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Printer default..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Printer"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add printer option to Defaults section")},
     {MainAction::AddExportImage, "actionAddExportImage", "ExportImage",
-     QT_TRANSLATE_NOOP("MainActions", "E&xport image default..."),
-     QT_TRANSLATE_NOOP("MainActions", "Export"),
-     QT_TRANSLATE_NOOP("MainActions", "Add export image option to Defaults section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "E&xport image default..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Export"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add export image option to Defaults section")},
     {MainAction::AddDateSet, "actionAddDateSet", "DateSet",
-     QT_TRANSLATE_NOOP("MainActions", "&DateSet default..."),
-     QT_TRANSLATE_NOOP("MainActions", "DateSet"),
-     QT_TRANSLATE_NOOP("MainActions", "Add date adjustment to Defaults section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "&DateSet default..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "DateSet"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add date adjustment to Defaults section")},
     {MainAction::AddUser, "actionAddUser", "User",
-     QT_TRANSLATE_NOOP("MainActions", "&User variable..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&User variable..."),
      //: Side bar caption of the button that adds a user variable; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "User"),
-     QT_TRANSLATE_NOOP("MainActions", "Add new user variable")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "User"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add new user variable")},
     {MainAction::AddLocal, "actionAddLocal", "Local",
-     QT_TRANSLATE_NOOP("MainActions", "Local &variable..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Local &variable..."),
      //: Side bar caption of the button that adds a local variable; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Local"),
-     QT_TRANSLATE_NOOP("MainActions", "Add new local variable")},
-    {MainAction::AddJump, "actionAddJump", "Jump", QT_TRANSLATE_NOOP("MainActions", "&Jump..."),
-     QT_TRANSLATE_NOOP("MainActions", "Jump"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Jump command to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Local"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add new local variable")},
+    {MainAction::AddJump, "actionAddJump", "Jump", QT_TRANSLATE_NOOP("dw::MainActions", "&Jump..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Jump"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Jump command to Script section")},
     {MainAction::AddFunction, "actionAddFunction", "Function",
-     QT_TRANSLATE_NOOP("MainActions", "&Function..."), QT_TRANSLATE_NOOP("MainActions", "Function"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Function to Script section")},
-    {MainAction::AddText, "actionAddText", "Text", QT_TRANSLATE_NOOP("MainActions", "&Text..."),
-     QT_TRANSLATE_NOOP("MainActions", "Text"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Text component to Script section")},
-    {MainAction::AddImage, "actionAddImage", "Image", QT_TRANSLATE_NOOP("MainActions", "&Image..."),
-     QT_TRANSLATE_NOOP("MainActions", "Image"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Image component to Script section")},
-    {MainAction::AddLine, "actionAddLine", "Line", QT_TRANSLATE_NOOP("MainActions", "&Line..."),
-     QT_TRANSLATE_NOOP("MainActions", "Line"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Line component to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Function..."), QT_TRANSLATE_NOOP("dw::MainActions", "Function"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Function to Script section")},
+    {MainAction::AddText, "actionAddText", "Text", QT_TRANSLATE_NOOP("dw::MainActions", "&Text..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Text"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Text component to Script section")},
+    {MainAction::AddImage, "actionAddImage", "Image", QT_TRANSLATE_NOOP("dw::MainActions", "&Image..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Image"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Image component to Script section")},
+    {MainAction::AddLine, "actionAddLine", "Line", QT_TRANSLATE_NOOP("dw::MainActions", "&Line..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Line"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Line component to Script section")},
     {MainAction::AddRectangle, "actionAddRectangle", "Rectangle",
-     QT_TRANSLATE_NOOP("MainActions", "&Rectangle..."), QT_TRANSLATE_NOOP("MainActions", "Rect"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Rectangle component to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Rectangle..."), QT_TRANSLATE_NOOP("dw::MainActions", "Rect"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Rectangle component to Script section")},
     {MainAction::AddEllipse, "actionAddEllipse", "Ellipse",
-     QT_TRANSLATE_NOOP("MainActions", "&Ellipse..."), QT_TRANSLATE_NOOP("MainActions", "Ellipse"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Ellipse component to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Ellipse..."), QT_TRANSLATE_NOOP("dw::MainActions", "Ellipse"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Ellipse component to Script section")},
     {MainAction::AddHourCal, "actionAddHourCal", "HourCal",
-     QT_TRANSLATE_NOOP("MainActions", "&HourCal..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&HourCal..."),
      //: Side bar caption of the button that adds a calendar by hours; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Hours"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Hourly calendar to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Hours"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Hourly calendar to Script section")},
     {MainAction::AddDayCal, "actionAddDayCal", "DayCal",
-     QT_TRANSLATE_NOOP("MainActions", "D&ayCal..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "D&ayCal..."),
      //: Side bar caption of the button that adds a calendar by days; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Days"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Daily calendar to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Days"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Daily calendar to Script section")},
     {MainAction::AddWeekCal, "actionAddWeekCal", "WeekCal",
-     QT_TRANSLATE_NOOP("MainActions", "&WeekCal..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&WeekCal..."),
      //: Side bar caption of the button that adds a calendar by weeks; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Weeks"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Weekly calendar to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Weeks"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Weekly calendar to Script section")},
     {MainAction::AddMonthCal, "actionAddMonthCal", "MonthCal",
-     QT_TRANSLATE_NOOP("MainActions", "&MonthCal..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&MonthCal..."),
      //: Side bar caption of the button that adds a monthly calendar; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Month"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Monthly calendar to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Month"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Monthly calendar to Script section")},
     {MainAction::AddYearCal, "actionAddYearCal", "YearCal",
-     QT_TRANSLATE_NOOP("MainActions", "&YearCal..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&YearCal..."),
      //: Side bar caption of the button that adds a yearly calendar; keep it short.
-     QT_TRANSLATE_NOOP("MainActions", "Year"),
-     QT_TRANSLATE_NOOP("MainActions", "Add Yearly calendar to Script section")},
+     QT_TRANSLATE_NOOP("dw::MainActions", "Year"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Add Yearly calendar to Script section")},
 };
 
 // The commands of the Editor tab's side bar, in its groups: move, copy and
@@ -226,9 +226,9 @@ MainActions::MainActions(QAction* undo, QAction* redo, QObject* parent)
     make(MainAction::Delete, "actionDelete", tr("&Delete"), tr("Delete"),
          tr("Delete selected item"));
     for (const AddCommand& c : kAddCommands)
-        make(c.id, c.name, QCoreApplication::translate("MainActions", c.text),
-             QCoreApplication::translate("MainActions", c.caption),
-             QCoreApplication::translate("MainActions", c.hint))
+        make(c.id, c.name, QCoreApplication::translate("dw::MainActions", c.text),
+             QCoreApplication::translate("dw::MainActions", c.caption),
+             QCoreApplication::translate("dw::MainActions", c.hint))
             ->setData(L(c.type));
 
     // Ctrl+= is Ctrl++ without Shift; a sequence given twice would make the
@@ -331,34 +331,35 @@ void MainActions::fillToolBar(QToolBar* bar) {
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     // A button showing an action of the menus, with its picture.
-    auto button = [&](QAction* action, QStyle::StandardPixmap icon, const char* themeIcon) {
+    // `name` is the button's object name, the same in every language.
+    auto button = [&](QAction* action, QStyle::StandardPixmap icon, const char* themeIcon,
+                      const char* name) {
         SetActionIcon(action, icon, themeIcon);
-        QToolButton* b = ToolBarButton(bar, action);
+        QToolButton* b = ToolBarButton(bar, action, QString::fromLatin1(name));
         bar->addWidget(b);
         return b;
     };
     // A button dropping down a menu whose items are the menus' own actions.
     auto dropDown = [&](QMenu* menu, const QString& caption, const QString& hint,
-                        QStyle::StandardPixmap icon, const char* themeIcon) {
+                        QStyle::StandardPixmap icon, const char* themeIcon, const char* name) {
         QAction* shown = menu->menuAction();
         shown->setIconText(caption);
         shown->setToolTip(hint);
-        QToolButton* b = button(shown, icon, themeIcon);
+        QToolButton* b = button(shown, icon, themeIcon, name);
         b->setPopupMode(QToolButton::InstantPopup);
         return b;
     };
 
-    button(get(MainAction::Open), QStyle::SP_DialogOpenButton, "document-open");
-    button(get(MainAction::Save), QStyle::SP_DialogSaveButton, "document-save");
-    button(get(MainAction::Print), QStyle::SP_FileDialogDetailedView, "document-print");
-    button(get(MainAction::Export), QStyle::SP_DriveFDIcon, "document-export");
-    button(get(MainAction::Events), QStyle::SP_FileDialogListView, "x-office-calendar");
-    button(get(MainAction::Preferences), QStyle::SP_ComputerIcon, "preferences-system");
+    button(get(MainAction::Open), QStyle::SP_DialogOpenButton, "document-open", "OpenBtn");
+    button(get(MainAction::Save), QStyle::SP_DialogSaveButton, "document-save", "SaveBtn");
+    button(get(MainAction::Print), QStyle::SP_FileDialogDetailedView, "document-print", "PrintBtn");
+    button(get(MainAction::Export), QStyle::SP_DriveFDIcon, "document-export", "ExportBtn");
+    button(get(MainAction::Events), QStyle::SP_FileDialogListView, "x-office-calendar", "EventsBtn");
+    button(get(MainAction::Preferences), QStyle::SP_ComputerIcon, "preferences-system", "PrefBtn");
     bar->addSeparator();
     //: Tool bar caption; the spaces widen the button.
     dropDown(menu(QStringLiteral("PreviewMenu")), tr("  Preview  "), tr("Set preview mode"),
-             QStyle::SP_DesktopIcon, "document-print-preview")
-        ->setObjectName(QStringLiteral("PreviewBtn"));
+             QStyle::SP_DesktopIcon, "document-print-preview", "PreviewBtn");
 
     // Setup's own menu names its items as the bar does; they forward to the
     // Canvas menu's commands.
@@ -376,17 +377,16 @@ void MainActions::fillToolBar(QToolBar* bar) {
     setupShown->setMenu(setupMenu);
     setupShown->setIconText(tr("Setup"));
     setupShown->setToolTip(tr("Printer / Export settings"));
-    button(setupShown, QStyle::SP_FileDialogInfoView, "document-properties")
+    button(setupShown, QStyle::SP_FileDialogInfoView, "document-properties", "SetupBtn")
         ->setPopupMode(QToolButton::InstantPopup);
 
     //: Tool bar caption for the page orientation; keep it short.
     dropDown(menu(QStringLiteral("OrientationMenu")), tr("Orient"),
              tr("Set Portrait / Landscape orientation"), QStyle::SP_BrowserReload,
-             "object-rotate-right")
-        ->setObjectName(QStringLiteral("OrientBtn"));
-    button(get(MainAction::Margins), QStyle::SP_TitleBarMaxButton, "view-fullscreen");
+             "object-rotate-right", "OrientBtn");
+    button(get(MainAction::Margins), QStyle::SP_TitleBarMaxButton, "view-fullscreen", "MarginsBtn");
     bar->addSeparator();
-    button(get(MainAction::HelpContents), QStyle::SP_DialogHelpButton, "help-contents");
+    button(get(MainAction::HelpContents), QStyle::SP_DialogHelpButton, "help-contents", "HelpBtn");
 }
 
 void MainActions::fillSideBar(EditorPage& page) {

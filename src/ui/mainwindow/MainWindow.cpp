@@ -69,7 +69,7 @@ namespace {
 QString CalendarFilter() {
     //: Translate only the descriptions; keep the patterns in parentheses, the patterns after each
     //: | and the | separators unchanged.
-    return QCoreApplication::translate("MainWindow",
+    return QCoreApplication::translate("dw::MainWindow",
                                        "Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*");
 }
 
@@ -145,7 +145,8 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
             QSettings::IniFormat);
         ctx_.store = ownStore_.get();
     }
-    help_ = new HelpWindow(ctx_.helpFolder.isEmpty() ? HelpFolder() : ctx_.helpFolder, this);
+    help_ = new HelpWindow(ctx_.helpFolder.isEmpty() ? HelpFolder() : ctx_.helpFolder,
+                           ctx_.interfaceLanguage, this);
     version_ = new VersionCheckDialog(
         ctx_.versionService.isEmpty() ? DefaultVersionService() : ctx_.versionService, this);
     const auto showHelp = [this](const QString& topic) { this->showHelp(topic); };

@@ -60,6 +60,8 @@ struct MainWindowContext {
     QString documentsFolder;
     // The help pages' folder; empty: HelpFolder().
     QString helpFolder = {};
+    // The windows' language; the help shows its translated pages.
+    QString interfaceLanguage = {};
     // The version service; empty: the program's own.
     QUrl versionService = {};
     // Where copies of unsaved work wait for the next start after a crash;

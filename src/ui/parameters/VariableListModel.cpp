@@ -11,17 +11,17 @@ namespace dw {
 QStringList VariablePickEntries(const UserVariableTable& users, const LocalVariableTable& locals) {
     QStringList entries = {
         //: A header line of the variable list; it must not begin with "[".
-        QCoreApplication::translate("VariablePicker", "----- System Variables -----"),
+        QCoreApplication::translate("dw::VariablePicker", "----- System Variables -----"),
         QStringLiteral("[$current_date]"),
         QStringLiteral("[$current_day]"),
         QStringLiteral("[$current_month]"),
         QStringLiteral("[$current_month_name]"),
         QStringLiteral("[$current_year]"),
-        QCoreApplication::translate("VariablePicker", "----- User Variables -----"),
+        QCoreApplication::translate("dw::VariablePicker", "----- User Variables -----"),
     };
     for (const TUserVarRec& user : users)
         entries << QLatin1Char('[') + user.varname + QLatin1Char(']');
-    entries << QCoreApplication::translate("VariablePicker", "----- Local Variables -----");
+    entries << QCoreApplication::translate("dw::VariablePicker", "----- Local Variables -----");
     for (const TLocalVarRec& local : locals)
         entries << QLatin1Char('[') + local.varname + QLatin1Char(']');
     return entries;

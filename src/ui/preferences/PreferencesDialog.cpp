@@ -89,7 +89,7 @@ ColorValue FromQColor(const QColor& color) {
 QString CustomFileFilter() {
     //: Translate only the descriptions in parentheses; keep the patterns and the | separators
     //: unchanged.
-    return QCoreApplication::translate("PreferencesDialog",
+    return QCoreApplication::translate("dw::PreferencesDialog",
                                        "*.txt (text files)|*.txt|*.* (all files)|*.*");
 }
 
@@ -271,12 +271,12 @@ QWidget* PreferencesDialog::createLanguagePage() {
     use->setObjectName(QStringLiteral("UseGroup"));
     auto* useLayout = new QHBoxLayout(use);
     useGroup_ = new QButtonGroup(this);
-    static const char* const choices[] = {QT_TRANSLATE_NOOP("PreferencesDialog", "English"),
-                                          QT_TRANSLATE_NOOP("PreferencesDialog", "Local"),
-                                          QT_TRANSLATE_NOOP("PreferencesDialog", "Custom")};
+    static const char* const choices[] = {QT_TRANSLATE_NOOP("dw::PreferencesDialog", "English"),
+                                          QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Local"),
+                                          QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Custom")};
     for (int i = 0; i < 3; ++i) {
         auto* radio =
-            new QRadioButton(QCoreApplication::translate("PreferencesDialog", choices[i]));
+            new QRadioButton(QCoreApplication::translate("dw::PreferencesDialog", choices[i]));
         radio->setObjectName(QString::fromLatin1(choices[i]) + QStringLiteral("Radio"));
         useGroup_->addButton(radio, i);
         useLayout->addWidget(radio);
@@ -313,13 +313,13 @@ QWidget* PreferencesDialog::createFoldersPage() {
         const char* caption;
         const char* name;
     } rows[] = {
-        {PrefFolder::Calendar, QT_TRANSLATE_NOOP("PreferencesDialog", "Calendar files"),
+        {PrefFolder::Calendar, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Calendar files"),
          "CalFolder"},
-        {PrefFolder::Event, QT_TRANSLATE_NOOP("PreferencesDialog", "Event files"), "EventFolder"},
-        {PrefFolder::Image, QT_TRANSLATE_NOOP("PreferencesDialog", "Image files"), "ImageFolder"}};
+        {PrefFolder::Event, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Event files"), "EventFolder"},
+        {PrefFolder::Image, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Image files"), "ImageFolder"}};
     int row = 0;
     for (const auto& r : rows) {
-        const QString caption = QCoreApplication::translate("PreferencesDialog", r.caption);
+        const QString caption = QCoreApplication::translate("dw::PreferencesDialog", r.caption);
         const QString name = QString::fromLatin1(r.name);
         const int i = static_cast<int>(r.folder);
         auto* label = new QLabel(caption);
