@@ -157,8 +157,10 @@ class AppointmentMapper {
         }
         if (!headersFound_) {
             //: The names after the colon are the file's column headers: keep them unchanged.
-            fail(T("File is missing one or more required field headers:\r\r"
-                   "Subject, Start Date, Start Time, End Date, End Time, All day event"),
+            fail(QCoreApplication::translate(
+                     "Events",
+                     "File is missing one or more required field headers:\r\r"
+                     "Subject, Start Date, Start Time, End Date, End Time, All day event"),
                  {});
             return;
         }
@@ -519,11 +521,13 @@ namespace {
 // A file's faults name the file.
 AppointmentReading NamingTheFile(AppointmentReading reading, const QString& path) {
     if (reading.ok || reading.detail.contains(path)) return reading;
-    reading.detail = reading.detail.isEmpty()
-                         ? T("%1 holds no appointments: a line of column headers and "
-                             "at least one row are needed.")
-                               .arg(path)
-                         : QStringLiteral("%1: %2").arg(path, reading.detail);
+    reading.detail =
+        reading.detail.isEmpty()
+            ? QCoreApplication::translate("Events",
+                                          "%1 holds no appointments: a line of column headers and "
+                                          "at least one row are needed.")
+                  .arg(path)
+            : QStringLiteral("%1: %2").arg(path, reading.detail);
     return reading;
 }
 
