@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -24,17 +25,21 @@ QString systemError(int error) {
 
 QString sizeText(qint64 bytes) {
     constexpr qint64 kMiB = 1024 * 1024;
-    if (bytes >= kMiB && bytes % kMiB == 0) return QStringLiteral("%1 MiB").arg(bytes / kMiB);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    if (bytes >= kMiB && bytes % kMiB == 0)
+        return QCoreApplication::translate("Core", "%1 MiB").arg(bytes / kMiB);
+    return QCoreApplication::translate("Core", "%1 bytes").arg(bytes);
 }
 
 // Why the status of an input file refuses it, or the empty text.
 QString inputStatusProblem(const struct stat& st, qint64 maxSize) {
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("It is a folder, not a file.");
+    if (S_ISDIR(st.st_mode))
+        return QCoreApplication::translate("Core", "It is a folder, not a file.");
     if (!S_ISREG(st.st_mode))
-        return QStringLiteral("It is not a regular file but a device, a pipe or a socket.");
+        return QCoreApplication::translate(
+            "Core", "It is not a regular file but a device, a pipe or a socket.");
     if (st.st_size > maxSize)
-        return QStringLiteral("The file is larger than the %1 limit (%2 bytes).")
+        return QCoreApplication::translate("Core",
+                                           "The file is larger than the %1 limit (%2 bytes).")
             .arg(sizeText(maxSize))
             .arg(qint64{st.st_size});
     return {};
@@ -66,7 +71,8 @@ bool resolveTarget(const QString& path, QString& target, TargetKind& kind, QStri
         }
         const QString folder = QFileInfo(target).absolutePath();
         if (!QFileInfo(folder).isDir()) {
-            setProblem(problem, QStringLiteral("The folder %1 does not exist.").arg(shown(folder)));
+            setProblem(problem, QCoreApplication::translate("Core", "The folder %1 does not exist.")
+                                    .arg(shown(folder)));
             return false;
         }
         kind = TargetKind::New;
@@ -80,11 +86,13 @@ bool resolveTarget(const QString& path, QString& target, TargetKind& kind, QStri
         kind = TargetKind::Direct;
         return true;
     }
-    setProblem(problem,
-               S_ISDIR(st.st_mode)
-                   ? QStringLiteral("%1 is a folder, not a file.").arg(shown(target))
-                   : QStringLiteral("%1 is neither a file nor a device that can be written.")
-                         .arg(shown(target)));
+    setProblem(
+        problem,
+        S_ISDIR(st.st_mode)
+            ? QCoreApplication::translate("Core", "%1 is a folder, not a file.").arg(shown(target))
+            : QCoreApplication::translate("Core",
+                                          "%1 is neither a file nor a device that can be written.")
+                  .arg(shown(target)));
     return false;
 }
 
@@ -94,10 +102,10 @@ bool openDirect(const QString& target, QFile& file, QString* problem) {
     const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        setProblem(problem,
-                   error == ENXIO
-                       ? QStringLiteral("%1 is a pipe that no program reads.").arg(shown(target))
-                       : systemError(error));
+        setProblem(problem, error == ENXIO ? QCoreApplication::translate(
+                                                 "Core", "%1 is a pipe that no program reads.")
+                                                 .arg(shown(target))
+                                           : systemError(error));
         return false;
     }
     const int flags = ::fcntl(fd, F_GETFL);
@@ -117,8 +125,9 @@ QString InputFileProblem(const QString& path, qint64 maxSize) {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         const int error = errno;
-        return error == ENOENT || error == ENOTDIR ? QStringLiteral("The file does not exist.")
-                                                   : systemError(error);
+        return error == ENOENT || error == ENOTDIR
+                   ? QCoreApplication::translate("Core", "The file does not exist.")
+                   : systemError(error);
     }
     return inputStatusProblem(st, maxSize);
 }
@@ -159,7 +168,8 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize, QStri
     }
     if (data.size() > maxSize) {
         setProblem(problem,
-                   QStringLiteral("The file is larger than the %1 limit.").arg(sizeText(maxSize)));
+                   QCoreApplication::translate("Core", "The file is larger than the %1 limit.")
+                       .arg(sizeText(maxSize)));
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -173,7 +183,7 @@ bool ReadWholeFile(const QString& path, QByteArray& bytes, qint64 maxSize, QStri
 QString StartFileRefusal(const QString& path) {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    return QStringLiteral("%1 cannot be opened: %2")
+    return QCoreApplication::translate("Core", "%1 cannot be opened: %2")
         .arg(shown(path), inputStatusProblem(st, std::numeric_limits<qint64>::max()));
 }
 
@@ -181,8 +191,8 @@ NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
                                 const QByteArray& bytes, QString* problem) {
     const QStringList parts = QDir::cleanPath(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.contains(QStringLiteral(".."))) {
-        setProblem(problem,
-                   QStringLiteral("%1 is not a name below %2.").arg(shown(relative), shown(root)));
+        setProblem(problem, QCoreApplication::translate("Core", "%1 is not a name below %2.")
+                                .arg(shown(relative), shown(root)));
         return NewFileResult::Failed;
     }
     // Every folder on the way is checked (and made) without following links.
@@ -193,14 +203,18 @@ NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
         struct stat st;
         if (::lstat(name.constData(), &st) == 0) {
             if (S_ISLNK(st.st_mode)) {
-                setProblem(problem, QStringLiteral("%1 is a symbolic link: nothing is written "
-                                                   "through it, so it is skipped.")
-                                        .arg(shown(at)));
+                setProblem(problem,
+                           QCoreApplication::translate("Core",
+                                                       "%1 is a symbolic link: nothing is written "
+                                                       "through it, so it is skipped.")
+                               .arg(shown(at)));
                 return NewFileResult::Skipped;
             }
             if (i + 1 == parts.size()) return NewFileResult::Exists;
             if (!S_ISDIR(st.st_mode)) {
-                setProblem(problem, QStringLiteral("%1 is not a folder.").arg(shown(at)));
+                setProblem(
+                    problem,
+                    QCoreApplication::translate("Core", "%1 is not a folder.").arg(shown(at)));
                 return NewFileResult::Failed;
             }
             continue;
@@ -231,9 +245,11 @@ NewFileResult WriteNewFileBelow(const QString& root, const QString& relative,
         if (error == EEXIST) {
             struct stat st;
             if (::lstat(QFile::encodeName(at).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-                setProblem(problem, QStringLiteral("%1 is a symbolic link: nothing is written "
-                                                   "through it, so it is skipped.")
-                                        .arg(shown(at)));
+                setProblem(problem,
+                           QCoreApplication::translate("Core",
+                                                       "%1 is a symbolic link: nothing is written "
+                                                       "through it, so it is skipped.")
+                               .arg(shown(at)));
                 return NewFileResult::Skipped;
             }
             return NewFileResult::Exists;
@@ -308,7 +324,7 @@ bool OutputFile::commit(QString* problem) {
         return ok;
     }
     if (!replacing_) {
-        setProblem(problem, QStringLiteral("The file was not opened."));
+        setProblem(problem, QCoreApplication::translate("Core", "The file was not opened."));
         return false;
     }
     const bool ok = replacing_->commit();
@@ -351,8 +367,9 @@ bool TemporaryOutput::prepare(QString* problem) {
                         QStringLiteral(".XXXXXX"));
     file.setAutoRemove(false);
     if (!file.open()) {
-        setProblem(problem, QStringLiteral("No file can be made in the folder %1: %2")
-                                .arg(shown(folder), file.errorString()));
+        setProblem(problem,
+                   QCoreApplication::translate("Core", "No file can be made in the folder %1: %2")
+                       .arg(shown(folder), file.errorString()));
         return false;
     }
     temporary_ = file.fileName();
@@ -370,7 +387,7 @@ bool TemporaryOutput::prepare(QString* problem) {
 
 bool TemporaryOutput::commit(QString* problem) {
     if (temporary_.isEmpty()) {
-        setProblem(problem, QStringLiteral("The file was not prepared."));
+        setProblem(problem, QCoreApplication::translate("Core", "The file was not prepared."));
         return false;
     }
     if (direct_) {

@@ -1,5 +1,6 @@
 #include "core/FlatXml.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -159,7 +160,7 @@ bool FlatXml::readText(const QString& path, QString& text, QString* problem) {
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes, kMaxInputFileSize, problem)) return false;
     if (bytes.isEmpty()) {
-        if (problem) *problem = QStringLiteral("The file is empty.");
+        if (problem) *problem = QCoreApplication::translate("Core", "The file is empty.");
         return false;
     }
     text = DecodeFileText(bytes);

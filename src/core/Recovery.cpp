@@ -1,5 +1,6 @@
 #include "core/Recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,11 +28,12 @@ QString RecoveryFolder() {
 }
 
 QString RecoveredWork::name() const {
-    return originalPath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(originalPath).fileName();
+    return originalPath.isEmpty() ? QCoreApplication::translate("Core", "Untitled")
+                                  : QFileInfo(originalPath).fileName();
 }
 
 QString RecoveryQuestion(const RecoveredWork& work) {
-    return QStringLiteral("Recover unsaved changes to %1 from %2?")
+    return QCoreApplication::translate("Core", "Recover unsaved changes to %1 from %2?")
         .arg(work.name(), QLocale().toString(work.written, QLocale::ShortFormat));
 }
 

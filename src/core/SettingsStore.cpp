@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -254,8 +255,10 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& path, QStringList* no
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.isSymLink() && !info.exists()) {
-        Say(notes, QStringLiteral("The settings file %1 is a symbolic link to %2, which does not "
-                                  "exist: the defaults are used and settings cannot be saved.")
+        Say(notes, QCoreApplication::translate(
+                       "Core",
+                       "The settings file %1 is a symbolic link to %2, which does not "
+                       "exist: the defaults are used and settings cannot be saved.")
                        .arg(shown, QDir::toNativeSeparators(info.symLinkTarget())));
         return UnsavedStore();
     }
@@ -263,8 +266,10 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& path, QStringList* no
     if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         const QString problem = InputFileProblem(path);
         if (!problem.isEmpty()) {
-            Say(notes, QStringLiteral("The settings file %1 cannot be read: %2 The defaults are "
-                                      "used and settings are not saved.")
+            Say(notes, QCoreApplication::translate(
+                           "Core",
+                           "The settings file %1 cannot be read: %2 The defaults are "
+                           "used and settings are not saved.")
                            .arg(shown, problem));
             return UnsavedStore();
         }
@@ -276,8 +281,10 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& path, QStringList* no
         store = std::make_unique<QSettings>(path, QSettings::NativeFormat);
     }
     if (store->status() == QSettings::FormatError)
-        Say(notes, QStringLiteral("The settings file %1 cannot be read; the defaults are used. It "
-                                  "is kept as %2 when settings are saved.")
+        Say(notes, QCoreApplication::translate(
+                       "Core",
+                       "The settings file %1 cannot be read; the defaults are used. It "
+                       "is kept as %2 when settings are saved.")
                        .arg(shown, QDir::toNativeSeparators(UnreadableSettingsCopy(path))));
     return store;
 }
@@ -444,14 +451,15 @@ bool ReadCustomLanguageFile(const QString& path, QStringList& months, QStringLis
                             MessageSink& sink) {
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes)) {
-        sink.error(QStringLiteral("Error loading ") + path);
+        sink.error(QCoreApplication::translate("Core", "Error loading %1").arg(path));
         return false;
     }
     QStringList lines = SplitLines(DecodeFileText(bytes));
     // A line end closes its line; it does not open another one.
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     if (lines.size() < kCustomLanguageLines) {
-        sink.error(path + QStringLiteral(" is not a valid custom language file"));
+        sink.error(QCoreApplication::translate("Core", "%1 is not a valid custom language file")
+                       .arg(path));
         return false;
     }
     months = lines.mid(0, 12);
@@ -465,7 +473,7 @@ bool WriteCustomLanguageFile(const QString& path, const QStringList& months,
     for (int i = 0; i < 12; ++i) text += months.value(i) + kCrLf;
     for (int i = 0; i < 7; ++i) text += dows.value(i) + kCrLf;
     if (!WriteFileAtomically(path, EncodeFileText(text))) {
-        sink.error(QStringLiteral("Error saving to ") + path);
+        sink.error(QCoreApplication::translate("Core", "Error saving to %1").arg(path));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "document/CalendarFile.h"
 
+#include <QCoreApplication>
 #include <unordered_set>
 
 #include "core/FlatXml.h"
@@ -143,11 +144,12 @@ class CalendarBuilder {
 bool AcceptBuilt(const CalendarBuilder& builder, CalendarDocument& built, const QString& path,
                  CalendarDocument& doc, MessageSink& sink) {
     if (!builder.versionFound() || builder.version().isEmpty()) {
-        sink.error(QStringLiteral("Invalid file format for ") + path);
+        sink.error(QCoreApplication::translate("Document", "Invalid file format for %1").arg(path));
         return false;
     }
     if (builder.version() != kCalendarFileVersion) {
-        sink.error(QStringLiteral("Unknown file version found: ") + builder.version());
+        sink.error(QCoreApplication::translate("Document", "Unknown file version found: %1")
+                       .arg(builder.version()));
         return false;
     }
     doc = std::move(built);
@@ -190,7 +192,8 @@ QString CalendarFileText(const CalendarDocument& doc) {
 bool SaveCalendar(const CalendarDocument& doc, const QString& path, MessageSink& sink) {
     QString problem;
     if (!WriteFileAtomically(path, EncodeFileText(CalendarFileText(doc)), &problem)) {
-        sink.errorWithDetail(QStringLiteral("Error creating ") + path, problem);
+        sink.errorWithDetail(QCoreApplication::translate("Document", "Error creating %1").arg(path),
+                             problem);
         return false;
     }
     return true;
@@ -208,7 +211,8 @@ bool CalendarFromLines(const QStringList& lines, const QString& path, CalendarDo
 bool LoadCalendar(CalendarDocument& doc, const QString& path, MessageSink& sink) {
     QString text, problem;
     if (!FlatXml::readText(path, text, &problem)) {
-        sink.errorWithDetail(QStringLiteral("Error opening ") + path, problem);
+        sink.errorWithDetail(QCoreApplication::translate("Document", "Error opening %1").arg(path),
+                             problem);
         return false;
     }
     // The lines go straight into the document: a large file is never held

@@ -1,5 +1,6 @@
 #include "document/CalendarSession.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/MessageSink.h"
@@ -30,8 +31,9 @@ bool CalendarSession::save(const QString& file, MessageSink& sink) {
     path = file;
     if (makeThumbnail && !QFileInfo::exists(ThumbnailPathFor(file))) {
         const MsgButton answer =
-            sink.confirm(QStringLiteral("No thumbnail image exists for this calendar. "
-                                        "Would you like to create one now?"),
+            sink.confirm(QCoreApplication::translate("Document",
+                                                     "No thumbnail image exists for this calendar. "
+                                                     "Would you like to create one now?"),
                          {MsgButton::Yes, MsgButton::No}, MsgButton::Yes);
         if (answer == MsgButton::Yes) makeThumbnail(*this);
     }
@@ -45,7 +47,8 @@ void CalendarSession::rebuildTables() {
 }
 
 QString CalendarSession::captionName() const {
-    return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    return path.isEmpty() ? QCoreApplication::translate("Document", "Untitled")
+                          : QFileInfo(path).fileName();
 }
 
 QString ThumbnailPathFor(const QString& calendarPath) {

@@ -1,5 +1,6 @@
 #include "document/ComponentSchemas.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <span>
@@ -596,7 +597,7 @@ std::optional<ItemRows> EditItemRows(const DocNode& item) {
 }
 
 QString UnknownComponentTypeMessage(const QString& type) {
-    return QStringLiteral("Unknown component type: ") + type;
+    return QCoreApplication::translate("Document", "Unknown component type: %1").arg(type);
 }
 
 void ReportUnknownComponentType(MessageSink& sink, const QString& type) {

@@ -1,5 +1,7 @@
 #include "document/TreeCommands.h"
 
+#include <QCoreApplication>
+
 #include "core/MessageSink.h"
 #include "document/CalendarEditor.h"
 #include "document/ComponentSchemas.h"
@@ -59,7 +61,8 @@ void TreeCommands::modify(DocNode* focus) {
 void TreeCommands::modifyItem(DocNode& item, const DocNode* focus) {
     const QString type = item.data.item;
     const QString section = item.sectionNode()->data.item;
-    const QString action = QStringLiteral("Modify ") + type;
+    //: The name of an undo step; %1 is the item's component type.
+    const QString action = QCoreApplication::translate("Document", "Modify %1").arg(type);
     if (section == kScriptSection) {
         std::optional<ItemRows> rows = EditItemRows(item);
         if (!rows) {
@@ -124,12 +127,15 @@ void TreeCommands::add(const QString& type, DocNode* node) {
     if (!MakeSectionCurrent(editor_.document(), at, section, sink_)) return;
     editor_.setFocus(at.node);
     DocNode* sectionNode = at.node->sectionNode();
-    const QString action = QStringLiteral("Add ") + type;
+    //: The name of an undo step; %1 is the item's component type.
+    const QString action = QCoreApplication::translate("Document", "Add %1").arg(type);
 
     if (section == kDefaultsSection) {
         for (int i = 0; i < sectionNode->childCount(); ++i) {
             if (sectionNode->child(i)->data.item == type) {
-                sink_.information(type + QStringLiteral(" setting already in Defaults section"));
+                sink_.information(QCoreApplication::translate(
+                                      "Document", "%1 setting already in Defaults section")
+                                      .arg(type));
                 return;
             }
         }
@@ -171,11 +177,13 @@ void TreeCommands::add(const QString& type, DocNode* node) {
 
 DocNode* TreeCommands::movableItem(DocNode* focus, bool reportNothing) {
     if (!focus) {
-        if (reportNothing) sink_.information(QStringLiteral("Nothing selected"));
+        if (reportNothing)
+            sink_.information(QCoreApplication::translate("Document", "Nothing selected"));
         return nullptr;
     }
     DocNode* item = focus->itemNode();
-    if (!item) sink_.information(QStringLiteral("Section nodes cannot be moved"));
+    if (!item)
+        sink_.information(QCoreApplication::translate("Document", "Section nodes cannot be moved"));
     return item;
 }
 
@@ -185,7 +193,8 @@ bool TreeCommands::moveBy(DocNode* node, int step, bool reportNothing) {
     const int target = item->index() + step;
     if (target < 0 || target >= item->parent()->childCount()) return false;
     editor_.moveItem(*item, target,
-                     step < 0 ? QStringLiteral("Move up") : QStringLiteral("Move down"));
+                     step < 0 ? QCoreApplication::translate("Document", "Move up")
+                              : QCoreApplication::translate("Document", "Move down"));
     editor_.setFocus(item);
     return true;
 }
@@ -208,7 +217,8 @@ bool TreeCommands::moveTo(DocNode* node, int row) {
     if (row == item->index()) return false;
     // A run of moves up or down is one step to its end: one undo step.
     editor_.moveItem(*item, row,
-                     row < item->index() ? QStringLiteral("Move up") : QStringLiteral("Move down"));
+                     row < item->index() ? QCoreApplication::translate("Document", "Move up")
+                                         : QCoreApplication::translate("Document", "Move down"));
     editor_.setFocus(item);
     return true;
 }
@@ -218,15 +228,18 @@ void TreeCommands::copy(DocNode* focus) {
     if (!focus) return;
     DocNode* item = focus->itemNode();
     if (!item) {
-        sink_.error(QStringLiteral("Cannot copy section node"));
+        sink_.error(QCoreApplication::translate("Document", "Cannot copy section node"));
         return;
     }
     const QString type = item->data.item;
     if (item->sectionNode()->data.item == kDefaultsSection) {
-        sink_.error(QStringLiteral("Only one ") + type + QStringLiteral(" setting allowed"));
+        sink_.error(
+            QCoreApplication::translate("Document", "Only one %1 setting allowed").arg(type));
         return;
     }
-    DocNode* copied = editor_.insertCopy(*item, item->index() + 1, QStringLiteral("Copy ") + type);
+    //: The name of an undo step; %1 is the item's component type.
+    DocNode* copied = editor_.insertCopy(
+        *item, item->index() + 1, QCoreApplication::translate("Document", "Copy %1").arg(type));
     if (!copied) return;
     editor_.setFocus(copied);
     // The copy's editor opens at once; Cancel keeps the copy as it is.
@@ -238,17 +251,18 @@ void TreeCommands::remove(DocNode* focus) {
     if (!focus) return;
     DocNode* item = focus->itemNode();
     if (!item) {
-        sink_.error(QStringLiteral("Cannot delete ") + focus->data.item +
-                    QStringLiteral(" section"));
+        sink_.error(QCoreApplication::translate("Document", "Cannot delete %1 section")
+                        .arg(focus->data.item));
         return;
     }
     const QString type = item->data.item;
-    if (sink_.confirm(QStringLiteral("Delete selected ") + type + QStringLiteral(" item?"),
+    if (sink_.confirm(QCoreApplication::translate("Document", "Delete selected %1 item?").arg(type),
                       {MsgButton::Ok, MsgButton::Cancel}, MsgButton::Ok) != MsgButton::Ok)
         return;
     // The edit layer focuses the next item, else the previous one, else none.
     editor_.setFocus(item);
-    editor_.removeItem(*item, QStringLiteral("Delete ") + type);
+    //: The name of an undo step; %1 is the item's component type.
+    editor_.removeItem(*item, QCoreApplication::translate("Document", "Delete %1").arg(type));
 }
 
 }  // namespace dw

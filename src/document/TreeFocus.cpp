@@ -1,5 +1,7 @@
 #include "document/TreeFocus.h"
 
+#include <QCoreApplication>
+
 #include "core/MessageSink.h"
 
 namespace dw {
@@ -18,7 +20,8 @@ bool BelongsTo(const DocNode* node, const CalendarDocument& doc) {
 bool FocusSection(CalendarDocument& doc, TreeFocus& focus, QStringView name, MessageSink& sink) {
     DocNode* section = FindSection(doc, name);
     if (!section) {
-        sink.error(name.toString() + QStringLiteral(" section not found"));
+        sink.error(
+            QCoreApplication::translate("Document", "%1 section not found").arg(name.toString()));
         return false;
     }
     focus.node = section;

@@ -1,5 +1,7 @@
 #include "document/Variables.h"
 
+#include <QCoreApplication>
+
 #include "core/MessageSink.h"
 #include "core/Values.h"
 #include "document/TreeFocus.h"
@@ -90,25 +92,30 @@ bool IsVariableName(const QString& name, const UserVariableTable& users,
 QString CheckVariable(VariableKind kind, const VariableFields& f, const QString& originalName,
                       const UserVariableTable& users, const LocalVariableTable& locals) {
     const bool user = kind == VariableKind::User;
-    if (f.name.isEmpty()) return QStringLiteral("Variable name is required");
-    if (!isAsciiLetter(f.name[0])) return QStringLiteral("Variable must begin with a letter");
+    if (f.name.isEmpty())
+        return QCoreApplication::translate("Document", "Variable name is required");
+    if (!isAsciiLetter(f.name[0]))
+        return QCoreApplication::translate("Document", "Variable must begin with a letter");
     for (qsizetype i = 1; i < f.name.size(); ++i) {
         if (isNameCharacter(f.name[i])) continue;
-        return user ? QStringLiteral(
+        return user ? QCoreApplication::translate(
+                          "Document",
                           "Invalid variable name. Only letters, numbers, and underscores "
                           "and period allowed.")
-                    : QStringLiteral(
+                    : QCoreApplication::translate(
+                          "Document",
                           "Invalid variable name. Only letters, numbers, underscores, "
                           "and period allowed.");
     }
     const bool unchanged =
         !originalName.isEmpty() && f.name.compare(originalName, Qt::CaseInsensitive) == 0;
     if (!unchanged && IsVariableName(f.name, users, locals))
-        return QStringLiteral("Variable ") + f.name + QStringLiteral(" is already assigned");
+        return QCoreApplication::translate("Document", "Variable %1 is already assigned")
+            .arg(f.name);
     if (user && TrimBlanks(f.description).isEmpty())
-        return QStringLiteral("Description is required");
+        return QCoreApplication::translate("Document", "Description is required");
     if (user && f.type == QLatin1String("Picklist") && f.picklist.size() < 2)
-        return QStringLiteral("Picklist must contain at least 2 values");
+        return QCoreApplication::translate("Document", "Picklist must contain at least 2 values");
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "events/AppointmentImport.h"
 
 #include <QCollatorSortKey>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -155,15 +156,18 @@ class AppointmentMapper {
             return;
         }
         if (!headersFound_) {
-            fail(QStringLiteral(
+            //: The names after the colon are the file's column headers: keep them unchanged.
+            fail(QCoreApplication::translate(
+                     "Events",
                      "File is missing one or more required field headers:\r\r"
                      "Subject, Start Date, Start Time, End Date, End Time, All day event"),
                  {});
             return;
         }
         if (reading_.appointments >= kMaxAppointments) {
-            fail(QStringLiteral("File is invalid or empty"),
-                 QStringLiteral("It holds more than %1 appointments, the most one import takes.")
+            fail(QCoreApplication::translate("Events", "File is invalid or empty"),
+                 QCoreApplication::translate(
+                     "Events", "It holds more than %1 appointments, the most one import takes.")
                      .arg(kMaxAppointments));
             return;
         }
@@ -178,7 +182,8 @@ class AppointmentMapper {
     }
 
     AppointmentReading finish() {
-        if (!failed_ && records_ < 2) fail(QStringLiteral("File is invalid or empty"), {});
+        if (!failed_ && records_ < 2)
+            fail(QCoreApplication::translate("Events", "File is invalid or empty"), {});
         reading_.ok = !failed_;
         return reading_;
     }
@@ -516,12 +521,13 @@ namespace {
 // A file's faults name the file.
 AppointmentReading NamingTheFile(AppointmentReading reading, const QString& path) {
     if (reading.ok || reading.detail.contains(path)) return reading;
-    reading.detail = reading.detail.isEmpty()
-                         ? QStringLiteral(
-                               "%1 holds no appointments: a line of column headers and "
-                               "at least one row are needed.")
-                               .arg(path)
-                         : QStringLiteral("%1: %2").arg(path, reading.detail);
+    reading.detail =
+        reading.detail.isEmpty()
+            ? QCoreApplication::translate("Events",
+                                          "%1 holds no appointments: a line of column headers and "
+                                          "at least one row are needed.")
+                  .arg(path)
+            : QStringLiteral("%1: %2").arg(path, reading.detail);
     return reading;
 }
 
@@ -532,8 +538,8 @@ AppointmentReading ReadAppointmentFileUnnamed(const QString& path, const Regiona
     const QString refused = InputFileProblem(path, kMaxAppointmentFileSize);
     QFile file(path);
     if (!refused.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        mapper.fail(QStringLiteral("File is invalid or empty"),
-                    QStringLiteral("Cannot read %1: %2")
+        mapper.fail(QCoreApplication::translate("Events", "File is invalid or empty"),
+                    QCoreApplication::translate("Events", "Cannot read %1: %2")
                         .arg(path, refused.isEmpty() ? file.errorString() : refused));
         return mapper.finish();
     }
@@ -547,10 +553,11 @@ AppointmentReading ReadAppointmentFileUnnamed(const QString& path, const Regiona
         reader.feed(decoder.decode(piece));
     }
     if (file.error() != QFileDevice::NoError || total > kMaxAppointmentFileSize) {
-        mapper.fail(QStringLiteral("File is invalid or empty"),
-                    QStringLiteral("Cannot read %1: %2")
+        mapper.fail(QCoreApplication::translate("Events", "File is invalid or empty"),
+                    QCoreApplication::translate("Events", "Cannot read %1: %2")
                         .arg(path, total > kMaxAppointmentFileSize
-                                       ? QStringLiteral("The file grew while it was read.")
+                                       ? QCoreApplication::translate(
+                                             "Events", "The file grew while it was read.")
                                        : file.errorString()));
         return mapper.finish();
     }
@@ -600,17 +607,18 @@ AppointmentReading ImportAppointmentsToEventFile(const QString& input, const QSt
 }
 
 QString UnreadableDatesText(qsizetype rows) {
-    return QStringLiteral("Rows whose dates could not be read: %1").arg(rows);
+    return QCoreApplication::translate("Events", "Rows whose dates could not be read: %1")
+        .arg(rows);
 }
 
 QString CutFieldsText(qsizetype fields) {
-    return QStringLiteral("Fields cut at %1 characters: %2")
+    return QCoreApplication::translate("Events", "Fields cut at %1 characters: %2")
         .arg(kMaxAppointmentFieldLength)
         .arg(fields);
 }
 
 QString ImportedMessage(qsizetype imported, qsizetype unreadableDates) {
-    QString text = QStringLiteral("Events imported: ") + QString::number(imported);
+    QString text = QCoreApplication::translate("Events", "Events imported: %1").arg(imported);
     if (unreadableDates > 0) text += QLatin1Char('\r') + UnreadableDatesText(unreadableDates);
     return text;
 }

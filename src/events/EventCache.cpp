@@ -1,5 +1,6 @@
 #include "events/EventCache.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
@@ -25,11 +26,12 @@ bool EventCache::SelectEventFiles(const QString& eventFiles) {
     if (pieces.size() > kMaxListedFiles) {
         if (eventFiles != lastCutList_) {
             lastCutList_ = eventFiles;
-            sink_.error(QStringLiteral("The list of event files names %1 files; only the first %2 "
-                                       "are read (the list begins %3)")
-                            .arg(pieces.size())
-                            .arg(kMaxListedFiles)
-                            .arg(pieces.front().left(200)));
+            sink_.error(QCoreApplication::translate(
+                            "Events",
+                            "The list of event files names %1 files; only the first %2 "
+                            "are read (the list begins %3)")
+                            .arg(QString::number(pieces.size()), QString::number(kMaxListedFiles),
+                                 pieces.front().left(200)));
         }
         pieces.resize(kMaxListedFiles);
     }

@@ -1,6 +1,7 @@
 #include "events/EventEditing.h"
 
 #include <QCollatorSortKey>
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -72,21 +73,30 @@ int clockMinutes(const QString& text, int hour, int minutes) {
 
 const std::array<EventColumn, kEventColumns>& EventColumnList() {
     static const std::array<EventColumn, kEventColumns> columns = {{
-        {"Event", 130},
-        {"Color", 80},
-        {"Priority", 65},
-        {"Timed", 62},
-        {"Start date", 80},
-        {"Start time", 80},
-        {"Stop date", 80},
-        {"Stop time", 80},
-        {"Recur", 65},
-        {"Every", 65},
-        {"Interval", 75},
-        {"Month", 70},
-        {"Day", 75},
-        {"Offset", 70},
-        {"Image", 160},
+        //: A column header of the events list: the event's caption.
+        {QT_TRANSLATE_NOOP("Events", "Event"), 130},
+        {QT_TRANSLATE_NOOP("Events", "Color"), 80},
+        {QT_TRANSLATE_NOOP("Events", "Priority"), 65},
+        //: A column header of the events list: whether the event has start and stop times.
+        {QT_TRANSLATE_NOOP("Events", "Timed"), 62},
+        {QT_TRANSLATE_NOOP("Events", "Start date"), 80},
+        {QT_TRANSLATE_NOOP("Events", "Start time"), 80},
+        {QT_TRANSLATE_NOOP("Events", "Stop date"), 80},
+        {QT_TRANSLATE_NOOP("Events", "Stop time"), 80},
+        //: A column header of the events list: whether the event recurs.
+        {QT_TRANSLATE_NOOP("Events", "Recur"), 65},
+        //: A column header of the events list: the number of intervals between recurrences.
+        {QT_TRANSLATE_NOOP("Events", "Every"), 65},
+        //: A column header of the events list: the unit of recurrence (year, month, week...).
+        {QT_TRANSLATE_NOOP("Events", "Interval"), 75},
+        //: A column header of the events list: the month the event recurs in.
+        {QT_TRANSLATE_NOOP("Events", "Month"), 70},
+        //: A column header of the events list: the day rule of the event.
+        {QT_TRANSLATE_NOOP("Events", "Day"), 75},
+        //: A column header of the events list: the shift in days.
+        {QT_TRANSLATE_NOOP("Events", "Offset"), 70},
+        //: A column header of the events list: the event's picture file.
+        {QT_TRANSLATE_NOOP("Events", "Image"), 160},
     }};
     return columns;
 }
@@ -209,25 +219,32 @@ std::vector<int> ReadEventColumnWidths(const QString& text) {
 
 QString EventValidationMessage(const TEventRec& event) {
     if (event.Interval == QLatin1String("Week") && event.Day.isEmpty())
-        return QStringLiteral("You must select at least one day when using the week interval");
+        return QCoreApplication::translate(
+            "Events", "You must select at least one day when using the week interval");
     if ((event.Event + event.Image).trimmed().isEmpty())
-        return QStringLiteral("You must specify an event caption when no image is specified");
+        return QCoreApplication::translate(
+            "Events", "You must specify an event caption when no image is specified");
     DaySerial start = 0, stop = 0;
-    if (!ReadStoredDate(event.StartDate, start)) return QStringLiteral("Start Date is invalid");
-    if (!ReadStoredDate(event.StopDate, stop)) return QStringLiteral("Stop Date is invalid");
-    if (start > stop) return QStringLiteral("Start date is later than stop date");
+    if (!ReadStoredDate(event.StartDate, start))
+        return QCoreApplication::translate("Events", "Start Date is invalid");
+    if (!ReadStoredDate(event.StopDate, stop))
+        return QCoreApplication::translate("Events", "Stop Date is invalid");
+    if (start > stop)
+        return QCoreApplication::translate("Events", "Start date is later than stop date");
     if (event.Timed != QLatin1String("Yes")) return {};
     if (start != stop && event.Recur != QLatin1String("Yes")) return {};
 
     const int startHour = numberAt(event.StartTime, 0, 2, -1);
     const int startMinutes = numberAt(event.StartTime, 3, 2, -1);
-    if (!validClock(startHour, startMinutes)) return QStringLiteral("Start Time is invalid");
+    if (!validClock(startHour, startMinutes))
+        return QCoreApplication::translate("Events", "Start Time is invalid");
     const int stopHour = numberAt(event.StopTime, 0, 2, 0);
     const int stopMinutes = numberAt(event.StopTime, 3, 2, 0);
-    if (!validClock(stopHour, stopMinutes)) return QStringLiteral("Stop Time is invalid");
+    if (!validClock(stopHour, stopMinutes))
+        return QCoreApplication::translate("Events", "Stop Time is invalid");
     if (clockMinutes(event.StartTime, startHour, startMinutes) >
         clockMinutes(event.StopTime, stopHour, stopMinutes))
-        return QStringLiteral("Start time is later than stop time");
+        return QCoreApplication::translate("Events", "Start time is later than stop time");
     return {};
 }
 

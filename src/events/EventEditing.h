@@ -19,8 +19,10 @@ class AstronomyCache;
 // The events editor's list: one column per stored field, in file order.
 constexpr int kEventColumns = 15;
 struct EventColumn {
-    const char* header;  // "Event", "Color", ...
-    int width;           // design width in pixels
+    // "Event", "Color", ...: English, translated where shown with
+    // QCoreApplication::translate("Events", header).
+    const char* header;
+    int width;  // design width in pixels
 };
 const std::array<EventColumn, kEventColumns>& EventColumnList();
 // The text of `event` in `column` (the stored field, unchanged).

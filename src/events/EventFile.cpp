@@ -1,5 +1,7 @@
 #include "events/EventFile.h"
 
+#include <QCoreApplication>
+
 #include "core/FileAccess.h"
 #include "core/FlatXml.h"
 #include "core/MessageSink.h"
@@ -170,7 +172,8 @@ bool WriteEventFile(const QString& path, size_t count,
     appendFooter(pending);
     flush(true);
     if (written && file.commit(&problem)) return true;
-    sink.errorWithDetail(QStringLiteral("Error creating ") + path, problem);
+    sink.errorWithDetail(QCoreApplication::translate("Events", "Error creating %1").arg(path),
+                         problem);
     return false;
 }
 
@@ -198,12 +201,14 @@ QString EventFileMessage(EventFileStatus status, const QString& path, EventFileR
         case EventFileStatus::Ok:
             return QString();
         case EventFileStatus::Unreadable:
-            return (calendar ? QStringLiteral("Error loading event file: ")
-                             : QStringLiteral("Error loading ")) +
-                   path;
+            return (calendar ? QCoreApplication::translate("Events", "Error loading event file: %1")
+                             : QCoreApplication::translate("Events", "Error loading %1"))
+                .arg(path);
         case EventFileStatus::WrongVersion:
-            return calendar ? QStringLiteral("Unknown version found in event file: ") + path
-                            : QStringLiteral("File format not recognized");
+            return calendar ? QCoreApplication::translate("Events",
+                                                          "Unknown version found in event file: %1")
+                                  .arg(path)
+                            : QCoreApplication::translate("Events", "File format not recognized");
     }
     return QString();
 }

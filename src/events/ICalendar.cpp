@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QUuid>
@@ -398,7 +399,7 @@ bool WriteICalendar(const std::vector<TEventRec>& events, DaySerial from, DaySer
 // Import
 
 QString ImportFailure(const QString& name) {
-    return QStringLiteral("Error loading ") + name;
+    return QCoreApplication::translate("Events", "Error loading %1").arg(name);
 }
 
 // A start or end as the event file holds it: a local date and, for timed
@@ -452,10 +453,13 @@ QString Printable(QString text, qsizetype length = 80) {
 // The event as messages name it: its caption, or its UID when it has none.
 QString EventName(icalcomponent* e) {
     const QString summary = Printable(QString::fromUtf8(icalcomponent_get_summary(e)), 60);
-    if (!summary.isEmpty()) return QStringLiteral("The event \"%1\"").arg(summary);
+    //: How messages name an event; %1 is its caption. Messages go on with a verb.
+    if (!summary.isEmpty())
+        return QCoreApplication::translate("Events", "The event \"%1\"").arg(summary);
     const QString uid = Printable(QString::fromUtf8(icalcomponent_get_uid(e)), 60);
-    if (!uid.isEmpty()) return QStringLiteral("The event with UID %1").arg(uid);
-    return QStringLiteral("An event (VEVENT) without caption or UID");
+    if (!uid.isEmpty())
+        return QCoreApplication::translate("Events", "The event with UID %1").arg(uid);
+    return QCoreApplication::translate("Events", "An event (VEVENT) without caption or UID");
 }
 
 QString RuleText(icalrecurrencetype r) {
@@ -496,13 +500,16 @@ class VEventReader {
         if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED) return true;
         start_ = icalcomponent_get_dtstart(e);
         if (!icaltime_is_null_time(start_) && (start_.year < 1 || start_.year > 9999)) {
-            problem = QStringLiteral("%1 starts in the year %2, outside the years 0001-9999.")
-                          .arg(EventName(e))
-                          .arg(start_.year, 4, 10, QLatin1Char('0'));
+            //: %1 names an event ("The event ...").
+            problem = QCoreApplication::translate(
+                          "Events", "%1 starts in the year %2, outside the years 0001-9999.")
+                          .arg(EventName(e),
+                               QStringLiteral("%1").arg(start_.year, 4, 10, QLatin1Char('0')));
             return false;
         }
         if (!IsUsableTime(start_)) {
-            problem = QStringLiteral("%1 has no valid start (DTSTART).").arg(EventName(e));
+            problem = QCoreApplication::translate("Events", "%1 has no valid start (DTSTART).")
+                          .arg(EventName(e));
             return false;
         }
         timing_ = start_.is_date                     ? Timing::Date
@@ -643,7 +650,8 @@ class VEventReader {
 
     bool addRow(TEventRec&& row, bool expanded, QString& problem) {
         if (static_cast<qsizetype>(result_.rows.size()) >= kMaxICalendarRows) {
-            problem = QStringLiteral("The file makes more than %1 events.").arg(kMaxICalendarRows);
+            problem = QCoreApplication::translate("Events", "The file makes more than %1 events.")
+                          .arg(kMaxICalendarRows);
             return false;
         }
         result_.rows.push_back(std::move(row));
@@ -658,11 +666,11 @@ class VEventReader {
     }
 
     QString budgetProblem() const {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Events",
                    "%1: the rules of the file have more than %2 occurrences to go "
                    "through up to it; choose a shorter range.")
-            .arg(EventName(e_))
-            .arg(kMaxICalendarSteps);
+            .arg(EventName(e_), QString::number(kMaxICalendarSteps));
     }
 
     // Dates outside the program's years are left out and counted.
@@ -687,7 +695,9 @@ class VEventReader {
         if (!why.isEmpty()) return why;
         if (!icaltime_is_null_time(r.until) && r.until.year <= 9999) {
             icaltimetype until = r.until;
-            if (!IsUsableTime(until)) return QStringLiteral("its UNTIL is no valid date");
+            //: Why a rule cannot be evaluated; UNTIL names a part of the rule: keep it.
+            if (!IsUsableTime(until))
+                return QCoreApplication::translate("Events", "its UNTIL is no valid date");
             rule.hasUntil = true;
             if (until.is_date || start_.is_date) {
                 rule.until = {EncodeDate(until.year, until.month, until.day), 86399};
@@ -696,7 +706,8 @@ class VEventReader {
                 // times past the program's years stay as they are.
                 if (until.zone && start_.zone && until.zone != start_.zone && until.year < 4000)
                     until = icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start_.zone));
-                if (!IsUsableTime(until)) return QStringLiteral("its UNTIL is no valid date");
+                if (!IsUsableTime(until))
+                    return QCoreApplication::translate("Events", "its UNTIL is no valid date");
                 rule.until = WallTime(until);
             }
         }
@@ -924,7 +935,8 @@ class VEventReader {
             if (icaltime_is_null_time(t)) t = value.period.start;
             if (icaltime_is_null_time(t)) continue;
             if (!IsUsableTime(t)) {
-                problem = QStringLiteral("%1 has a date (RDATE) outside the years 0001-9999.")
+                problem = QCoreApplication::translate(
+                              "Events", "%1 has a date (RDATE) outside the years 0001-9999.")
                               .arg(EventName(e_));
                 return false;
             }
@@ -955,8 +967,10 @@ class VEventReader {
             RecurrenceRule rule;
             const QString why = ruleOf(r, rule);
             if (!why.isEmpty()) {
-                note(QStringLiteral("%1: its rule %2 cannot be evaluated (%3); only its other "
-                                    "dates are imported.")
+                note(QCoreApplication::translate(
+                         "Events",
+                         "%1: its rule %2 cannot be evaluated (%3); only its other "
+                         "dates are imported.")
                          .arg(EventName(e_), RuleText(r), why));
                 continue;
             }
@@ -965,9 +979,8 @@ class VEventReader {
                 case RecurrenceStatus::Done:
                     break;
                 case RecurrenceStatus::Stopped:
-                    problem = QStringLiteral("%1 makes more than %2 events.")
-                                  .arg(EventName(e_))
-                                  .arg(kMaxICalendarRows);
+                    problem = QCoreApplication::translate("Events", "%1 makes more than %2 events.")
+                                  .arg(EventName(e_), QString::number(kMaxICalendarRows));
                     return false;
                 case RecurrenceStatus::Budget:
                     problem = budgetProblem();
@@ -1018,7 +1031,10 @@ QString ParseProblem(icalcomponent* c, bool own) {
             type && icalparameter_get_xlicerrortype(type) == ICAL_XLICERRORTYPE_COMPONENTPARSEERROR;
         if (own || structural) {
             const char* text = icalproperty_get_xlicerror(p);
-            return Printable(QString::fromUtf8(text ? text : "unreadable iCalendar data"), 200);
+            return Printable(
+                text ? QString::fromUtf8(text)
+                     : QCoreApplication::translate("Events", "unreadable iCalendar data"),
+                200);
         }
     }
     std::vector<icalcomponent*> children;
@@ -1060,20 +1076,22 @@ QString NestingProblem(const QByteArray& text) {
         at = next + 1;
         if (l.startsWith("BEGIN:")) {
             if (open.size() >= 64)
-                return QStringLiteral("Components nest too deep (line %1).").arg(line);
+                return QCoreApplication::translate("Events", "Components nest too deep (line %1).")
+                    .arg(line);
             open.emplace_back(l.mid(6), line);
         } else if (l.startsWith("END:")) {
             if (open.empty() || open.back().first != l.mid(4))
-                return QStringLiteral("Line %1 (%2) closes no open component: the file is damaged.")
-                    .arg(line)
-                    .arg(Printable(QString::fromLatin1(l.left(80))));
+                return QCoreApplication::translate(
+                           "Events", "Line %1 (%2) closes no open component: the file is damaged.")
+                    .arg(QString::number(line), Printable(QString::fromLatin1(l.left(80))));
             open.pop_back();
         }
     }
     if (!open.empty())
-        return QStringLiteral("BEGIN:%1 of line %2 is never closed: the file is cut short.")
-            .arg(Printable(QString::fromLatin1(open.back().first.left(80))))
-            .arg(open.back().second);
+        return QCoreApplication::translate(
+                   "Events", "BEGIN:%1 of line %2 is never closed: the file is cut short.")
+            .arg(Printable(QString::fromLatin1(open.back().first.left(80))),
+                 QString::number(open.back().second));
     return {};
 }
 
@@ -1096,20 +1114,24 @@ void EndLinesWithCrLf(QByteArray& text) {
 QString TextProblem(QByteArray& text) {
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
     EndLinesWithCrLf(text);
-    if (text.trimmed().isEmpty()) return QStringLiteral("The file is empty.");
+    if (text.trimmed().isEmpty())
+        return QCoreApplication::translate("Events", "The file is empty.");
     if (text.contains('\0'))
-        return QStringLiteral("The file holds binary data, not iCalendar text.");
+        return QCoreApplication::translate("Events",
+                                           "The file holds binary data, not iCalendar text.");
     const QByteArray trimmed = text.trimmed();
     if (!trimmed.left(15).toUpper().startsWith("BEGIN:VCALENDAR"))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Events",
             "The file does not begin with BEGIN:VCALENDAR: it is not an "
             "iCalendar file.");
     if (!trimmed.right(13).toUpper().endsWith("END:VCALENDAR"))
-        return QStringLiteral("The file does not end with END:VCALENDAR: it is cut short.");
+        return QCoreApplication::translate(
+            "Events", "The file does not end with END:VCALENDAR: it is cut short.");
     const QString nesting = NestingProblem(text);
     if (!nesting.isEmpty()) return nesting;
     if (CountLines(text, "BEGIN:VEVENT") > kMaxICalendarEvents)
-        return QStringLiteral("The file holds more than %1 events (VEVENT).")
+        return QCoreApplication::translate("Events", "The file holds more than %1 events (VEVENT).")
             .arg(kMaxICalendarEvents);
     return {};
 }
@@ -1166,36 +1188,41 @@ QString TimeZoneProblem(icalcomponent* calendar) {
          z; z = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
         icalproperty* tzidProperty = icalcomponent_get_first_property(z, ICAL_TZID_PROPERTY);
         const char* tzid = tzidProperty ? icalproperty_get_tzid(tzidProperty) : nullptr;
-        const QString name = QStringLiteral("The time zone \"%1\" (VTIMEZONE)")
-                                 .arg(Printable(QString::fromUtf8(tzid ? tzid : ""), 60));
+        const QString name =
+            QCoreApplication::translate("Events", "The time zone \"%1\" (VTIMEZONE)")
+                .arg(Printable(QString::fromUtf8(tzid ? tzid : ""), 60));
         for (icalcomponent* k = icalcomponent_get_first_component(z, ICAL_ANY_COMPONENT); k;
              k = icalcomponent_get_next_component(z, ICAL_ANY_COMPONENT)) {
             for (const icalrecurrencetype& r : Rules(k)) {
                 const QString rule = RuleText(r);
                 if (r.freq != ICAL_YEARLY_RECURRENCE)
-                    return QStringLiteral(
+                    return QCoreApplication::translate(
+                               "Events",
                                "%1 changes its offset by the rule %2: a time zone's "
                                "rules repeat yearly.")
                         .arg(name, rule);
                 if (Count(r.by_second) || Count(r.by_minute) || Count(r.by_hour) ||
                     Count(r.by_year_day) || Count(r.by_week_no) || Count(r.by_set_pos))
-                    return QStringLiteral(
+                    return QCoreApplication::translate(
+                               "Events",
                                "%1 changes its offset by the rule %2: a time zone's "
                                "rules name months and days only.")
                         .arg(name, rule);
                 QString why;
                 RecurrenceRule recurrence = RecurrenceRuleFromLibical(r, why);
                 const icaltimetype start = icalcomponent_get_dtstart(k);
-                if (why.isEmpty() && !IsUsableTime(start)) why = QStringLiteral("no valid start");
+                if (why.isEmpty() && !IsUsableTime(start))
+                    why = QCoreApplication::translate("Events", "no valid start");
                 if (why.isEmpty() && !icaltime_is_null_time(r.until)) {
                     if (!IsUsableTime(r.until))
-                        why = QStringLiteral("no valid UNTIL");
+                        why = QCoreApplication::translate("Events", "no valid UNTIL");
                     else
                         recurrence.hasUntil = true, recurrence.until = WallTime(r.until);
                 }
                 if (why.isEmpty()) why = RecurrenceRuleProblem(recurrence, start.is_date);
                 if (!why.isEmpty())
-                    return QStringLiteral("%1 has a rule %2 that cannot be evaluated (%3).")
+                    return QCoreApplication::translate(
+                               "Events", "%1 has a rule %2 that cannot be evaluated (%3).")
                         .arg(name, rule, why);
                 RecurrenceBudget budget{0, 400'000};
                 int changes = 0;
@@ -1203,12 +1230,11 @@ QString TimeZoneProblem(icalcomponent* calendar) {
                     recurrence, WallTime(start), start.is_date, kFirstDaySerial, kLastDaySerial,
                     budget, [&](RecurrenceTime) { return ++changes <= kMaxZoneChanges; });
                 if (status != RecurrenceStatus::Done)
-                    return QStringLiteral(
+                    return QCoreApplication::translate(
+                               "Events",
                                "%1 changes its offset more than %2 times by the rule "
                                "%3.")
-                        .arg(name)
-                        .arg(kMaxZoneChanges)
-                        .arg(rule);
+                        .arg(name, QString::number(kMaxZoneChanges), rule);
             }
         }
     }
@@ -1232,7 +1258,7 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
         return failed;
     };
     if (bytes.size() > kMaxICalendarFileSize)
-        return fail(QStringLiteral("The file is larger than %1 MB.")
+        return fail(QCoreApplication::translate("Events", "The file is larger than %1 MB.")
                         .arg(kMaxICalendarFileSize / (1024 * 1024)));
     QByteArray text = bytes;
     const QString problem = TextProblem(text);
@@ -1240,7 +1266,8 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
 
     LibicalScope scope;
     ComponentPtr root = Parse(text);
-    if (!root) return fail(QStringLiteral("libical cannot read it as iCalendar."));
+    if (!root)
+        return fail(QCoreApplication::translate("Events", "libical cannot read it as iCalendar."));
     std::vector<icalcomponent*> calendars;
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         calendars.push_back(root.get());
@@ -1249,7 +1276,8 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
              c; c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT))
             if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT) calendars.push_back(c);
     }
-    if (calendars.empty()) return fail(QStringLiteral("It holds no calendar (VCALENDAR)."));
+    if (calendars.empty())
+        return fail(QCoreApplication::translate("Events", "It holds no calendar (VCALENDAR)."));
     const QString parseProblem = ParseProblem(root.get(), true);
     if (!parseProblem.isEmpty()) return fail(parseProblem);
     for (icalcomponent* calendar : calendars) {
@@ -1263,8 +1291,9 @@ ICalendarImport ImportICalendarBytes(const QByteArray& bytes, const QString& nam
              e; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
             events.push_back(e);
     if (static_cast<qsizetype>(events.size()) > kMaxICalendarEvents)
-        return fail(QStringLiteral("The file holds more than %1 events (VEVENT).")
-                        .arg(kMaxICalendarEvents));
+        return fail(
+            QCoreApplication::translate("Events", "The file holds more than %1 events (VEVENT).")
+                .arg(kMaxICalendarEvents));
 
     // Occurrences changed or cancelled one by one: their series loses them.
     QHash<QByteArray, std::vector<icaltimetype>> replaced;
@@ -1303,40 +1332,48 @@ ICalendarImport ImportICalendarFile(const QString& path, DaySerial from, DaySeri
 }
 
 QString ICalendarImportedMessage(const ICalendarImport& import) {
-    QString message = QStringLiteral(
+    QString message = QCoreApplication::translate(
+                          "Events",
                           "Events imported: %1\n%2 events kept their repeat rule or date; %3 "
                           "were written as single dates")
                           .arg(import.rows.size())
                           .arg(import.exact)
                           .arg(import.expanded);
     if (import.outsideYears > 0)
-        message += QStringLiteral("\nLeft out %1 occurrences outside the years 1600-3999.")
+        message += QLatin1Char('\n') +
+                   QCoreApplication::translate(
+                       "Events", "Left out %1 occurrences outside the years 1600-3999.")
                        .arg(import.outsideYears);
     for (const QString& note : import.notes) message += QLatin1Char('\n') + note;
     if (import.moreNotes > 0)
-        message += QStringLiteral("\n%1 more rules cannot be evaluated.").arg(import.moreNotes);
+        message += QLatin1Char('\n') +
+                   QCoreApplication::translate("Events", "%1 more rules cannot be evaluated.")
+                       .arg(import.moreNotes);
     return message;
 }
 
 QString ICalendarExportedMessage(const ICalendarExportCounts& counts, DaySerial from,
                                  DaySerial to) {
-    QString message = QStringLiteral("Events exported: %1; VEVENTs written: %2")
-                          .arg(counts.events)
-                          .arg(counts.vevents);
+    QString message =
+        QCoreApplication::translate("Events", "Events exported: %1; VEVENTs written: %2")
+            .arg(counts.events)
+            .arg(counts.vevents);
     const QString years =
         QStringLiteral("%1-%2").arg(DecodeDate(from).year).arg(DecodeDate(to).year);
     if (counts.astronomicalAsDates > 0)
-        message += QStringLiteral(
-                       "\nEaster, season and moon events (%1) were written as single dates for "
+        message += QLatin1Char('\n') +
+                   QCoreApplication::translate(
+                       "Events",
+                       "Easter, season and moon events (%1) were written as single dates for "
                        "the years %2.")
-                       .arg(counts.astronomicalAsDates)
-                       .arg(years);
+                       .arg(QString::number(counts.astronomicalAsDates), years);
     if (counts.otherAsDates > 0)
-        message += QStringLiteral(
-                       "\n%1 other repeating events were written as single dates for the years "
+        message += QLatin1Char('\n') +
+                   QCoreApplication::translate(
+                       "Events",
+                       "%1 other repeating events were written as single dates for the years "
                        "%2.")
-                       .arg(counts.otherAsDates)
-                       .arg(years);
+                       .arg(QString::number(counts.otherAsDates), years);
     return message;
 }
 
@@ -1375,7 +1412,8 @@ bool ExportICalendarFile(const QString& path, const std::vector<TEventRec>& even
         if (!written) problem = device.errorString();
         if (written && file.commit(&problem)) return true;
     }
-    sink.errorWithDetail(QStringLiteral("Error creating ") + path, problem);
+    sink.errorWithDetail(QCoreApplication::translate("Events", "Error creating %1").arg(path),
+                         problem);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
 
@@ -389,38 +390,48 @@ class Expander {
 QString RecurrenceRuleProblem(const RecurrenceRule& rule, bool dateOnly) {
     using F = Frequency;
     const F f = rule.frequency;
-    if (rule.interval < 1) return QStringLiteral("INTERVAL is less than 1");
-    if (rule.count < 0) return QStringLiteral("COUNT is less than 0");
-    if (rule.weekStart < 1 || rule.weekStart > 7) return QStringLiteral("WKST names no weekday");
-    if (!InRange(rule.bySecond, 0, 60, true)) return QStringLiteral("BYSECOND is out of range");
-    if (!InRange(rule.byMinute, 0, 59, true)) return QStringLiteral("BYMINUTE is out of range");
-    if (!InRange(rule.byHour, 0, 23, true)) return QStringLiteral("BYHOUR is out of range");
+    //: The words in capitals name parts of an iCalendar recurrence rule: keep them unchanged.
+    if (rule.interval < 1) return QCoreApplication::translate("Events", "INTERVAL is less than 1");
+    if (rule.count < 0) return QCoreApplication::translate("Events", "COUNT is less than 0");
+    if (rule.weekStart < 1 || rule.weekStart > 7)
+        return QCoreApplication::translate("Events", "WKST names no weekday");
+    if (!InRange(rule.bySecond, 0, 60, true))
+        return QCoreApplication::translate("Events", "BYSECOND is out of range");
+    if (!InRange(rule.byMinute, 0, 59, true))
+        return QCoreApplication::translate("Events", "BYMINUTE is out of range");
+    if (!InRange(rule.byHour, 0, 23, true))
+        return QCoreApplication::translate("Events", "BYHOUR is out of range");
     if (!InRange(rule.byMonthDay, -31, 31, false))
-        return QStringLiteral("BYMONTHDAY is out of range");
+        return QCoreApplication::translate("Events", "BYMONTHDAY is out of range");
     if (!InRange(rule.byYearDay, -366, 366, false))
-        return QStringLiteral("BYYEARDAY is out of range");
-    if (!InRange(rule.byWeekNo, -53, 53, false)) return QStringLiteral("BYWEEKNO is out of range");
-    if (!InRange(rule.byMonth, 1, 12, false)) return QStringLiteral("BYMONTH is out of range");
+        return QCoreApplication::translate("Events", "BYYEARDAY is out of range");
+    if (!InRange(rule.byWeekNo, -53, 53, false))
+        return QCoreApplication::translate("Events", "BYWEEKNO is out of range");
+    if (!InRange(rule.byMonth, 1, 12, false))
+        return QCoreApplication::translate("Events", "BYMONTH is out of range");
     if (!InRange(rule.bySetPos, -366, 366, false))
-        return QStringLiteral("BYSETPOS is out of range");
+        return QCoreApplication::translate("Events", "BYSETPOS is out of range");
     bool ordinals = false;
     for (const RecurrenceRule::Weekday& w : rule.byDay) {
         if (w.weekday < 1 || w.weekday > 7 || w.ordinal < -53 || w.ordinal > 53)
-            return QStringLiteral("BYDAY is out of range");
+            return QCoreApplication::translate("Events", "BYDAY is out of range");
         if (w.ordinal != 0) ordinals = true;
     }
     if (!rule.byWeekNo.empty() && f != F::Yearly)
-        return QStringLiteral("BYWEEKNO belongs to yearly rules only");
+        return QCoreApplication::translate("Events", "BYWEEKNO belongs to yearly rules only");
     if (!rule.byYearDay.empty() && (f == F::Daily || f == F::Weekly || f == F::Monthly))
-        return QStringLiteral("BYYEARDAY does not go with a daily, weekly or monthly rule");
+        return QCoreApplication::translate(
+            "Events", "BYYEARDAY does not go with a daily, weekly or monthly rule");
     if (!rule.byMonthDay.empty() && f == F::Weekly)
-        return QStringLiteral("BYMONTHDAY does not go with a weekly rule");
+        return QCoreApplication::translate("Events", "BYMONTHDAY does not go with a weekly rule");
     if (ordinals && f != F::Monthly && f != F::Yearly)
-        return QStringLiteral("a numbered BYDAY belongs to monthly and yearly rules only");
+        return QCoreApplication::translate(
+            "Events", "a numbered BYDAY belongs to monthly and yearly rules only");
     if (ordinals && !rule.byWeekNo.empty())
-        return QStringLiteral("a numbered BYDAY does not go with BYWEEKNO");
+        return QCoreApplication::translate("Events", "a numbered BYDAY does not go with BYWEEKNO");
     if (dateOnly && f < F::Daily)
-        return QStringLiteral("an hourly or finer rule needs a start with a time of day");
+        return QCoreApplication::translate(
+            "Events", "an hourly or finer rule needs a start with a time of day");
     return {};
 }
 
@@ -461,11 +472,11 @@ RecurrenceRule RecurrenceRuleFromLibical(const icalrecurrencetype& r, QString& p
             rule.frequency = Frequency::Yearly;
             break;
         default:
-            problem = QStringLiteral("it names no frequency (FREQ)");
+            problem = QCoreApplication::translate("Events", "it names no frequency (FREQ)");
             return rule;
     }
     if (r.rscale && *r.rscale) {
-        problem = QStringLiteral("it counts in another calendar (RSCALE)");
+        problem = QCoreApplication::translate("Events", "it counts in another calendar (RSCALE)");
         return rule;
     }
     rule.interval = r.interval;
@@ -480,7 +491,7 @@ RecurrenceRule RecurrenceRuleFromLibical(const icalrecurrencetype& r, QString& p
     rule.bySetPos = Values(r.by_set_pos);
     for (int month : Values(r.by_month)) {
         if (icalrecurrencetype_month_is_leap(static_cast<short>(month))) {
-            problem = QStringLiteral("it names a leap month (BYMONTH)");
+            problem = QCoreApplication::translate("Events", "it names a leap month (BYMONTH)");
             return rule;
         }
         rule.byMonth.push_back(icalrecurrencetype_month_month(static_cast<short>(month)));

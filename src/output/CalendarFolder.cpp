@@ -1,5 +1,6 @@
 #include "output/CalendarFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,8 +96,10 @@ void CalendarFolder::layout(int areaWidth) {
     columns_ = std::max(1, (areaWidth - kMargin) / kCellWidth);
     int column = 0, x = kMargin, y = kMargin;
     const bool grouped = mode_ != CalendarSort::FileName;
-    const QString prefix =
-        mode_ == CalendarSort::Category ? QStringLiteral("Category: ") : QStringLiteral("Author: ");
+    //: A group of calendars in the browser; %1 is the category or author they share.
+    const char* const header = mode_ == CalendarSort::Category
+                                   ? QT_TRANSLATE_NOOP("Output", "Category: %1")
+                                   : QT_TRANSLATE_NOOP("Output", "Author: %1");
     QString current;
     for (size_t i = 0; i < files_.size(); ++i) {
         tfiledata& f = files_[i];
@@ -104,7 +107,10 @@ void CalendarFolder::layout(int areaWidth) {
         if (grouped && (i == 0 || value != current)) {
             current = value;
             const int top = column == 0 ? y : y + kCellHeight;
-            groups_.push_back({top, prefix + (value.isEmpty() ? QStringLiteral("[none]") : value)});
+            //: Calendars without a category or author.
+            const QString shown =
+                value.isEmpty() ? QCoreApplication::translate("Output", "[none]") : value;
+            groups_.push_back({top, QCoreApplication::translate("Output", header).arg(shown)});
             column = 0;
             x = kMargin;
             y = top + kHeaderAdvance;

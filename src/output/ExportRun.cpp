@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -46,8 +47,10 @@ ExportRun::ExportRun(const ExportSettings& settings, const ExportRequest& reques
     if (jobs_ < asked && BitmapSizeAllowed(settings.geometry.width, settings.geometry.height)) {
         const std::int64_t budget = memoryBudget > 0 ? memoryBudget : PhysicalMemory() / 4;
         messages_.information(
-            QStringLiteral("%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the "
-                           "%5 MB of memory a run may take: %6 jobs are used")
+            QCoreApplication::translate(
+                "Output",
+                "%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the "
+                "%5 MB of memory a run may take: %6 jobs are used")
                 .arg(asked)
                 .arg(asked + 2)
                 .arg(settings.geometry.width)

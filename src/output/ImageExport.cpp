@@ -1,5 +1,6 @@
 #include "output/ImageExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -38,13 +39,21 @@ struct DepthList {
 };
 
 const DepthList& Depths(ImageFileFormat format) {
-    static const DepthList full{{QStringLiteral("true"), QStringLiteral("256"),
-                                 QStringLiteral("16"), QStringLiteral("b&&w")},
+    // The names are the export dialog's choices (translated where shown, in
+    // the context "Output") and the words datewright-cli accepts.
+    //: A colour depth of exported images: full colour.
+    static const char* const kTrue = QT_TRANSLATE_NOOP("Output", "true");
+    //: A colour depth of exported images: black and white. "&&" shows as one "&".
+    static const char* const kBlackWhite = QT_TRANSLATE_NOOP("Output", "b&&w");
+    //: A colour depth of exported images: shades of grey.
+    static const char* const kGrayscale = QT_TRANSLATE_NOOP("Output", "grayscale");
+    static const DepthList full{{QLatin1String(kTrue), QStringLiteral("256"), QStringLiteral("16"),
+                                 QLatin1String(kBlackWhite)},
                                 {{24, false}, {8, false}, {4, false}, {1, false}}};
     static const DepthList gif{
-        {QStringLiteral("256"), QStringLiteral("16"), QStringLiteral("b&&w")},
+        {QStringLiteral("256"), QStringLiteral("16"), QLatin1String(kBlackWhite)},
         {{8, false}, {4, false}, {1, false}}};
-    static const DepthList jpg{{QStringLiteral("true"), QStringLiteral("grayscale")},
+    static const DepthList jpg{{QLatin1String(kTrue), QLatin1String(kGrayscale)},
                                {{24, false}, {24, true}}};
     switch (format) {
         case ImageFileFormat::Gif:
@@ -88,7 +97,10 @@ int KeepAspectSide(int typed, std::int32_t typedImageSide, std::int32_t otherIma
 
 QString ExportFileFilter(ImageFileFormat format) {
     const QString name = ImageFormatName(format);
-    return name.toUpper() + QStringLiteral(" images (*.") + name + QStringLiteral(")|*.") + name;
+    //: A file dialog filter: %1 is the format's name, %2 its extension. Keep the pattern in
+    //: parentheses unchanged.
+    return QCoreApplication::translate("Output", "%1 images (*.%2)").arg(name.toUpper(), name) +
+           QStringLiteral("|*.") + name;
 }
 
 QString WithFormatExtension(const QString& fileName, ImageFileFormat format) {
@@ -104,7 +116,8 @@ EncodedExport EncodeExportFile(const QImage& page, const ExportRequest& request)
         if (bitmap.isNull()) {
             out.problem = BitmapSizeProblem(request.thumbnailWidth, request.thumbnailHeight);
             if (out.problem.isEmpty())
-                out.problem = QStringLiteral("The page cannot be resampled to %1 x %2 pixels.")
+                out.problem = QCoreApplication::translate(
+                                  "Output", "The page cannot be resampled to %1 x %2 pixels.")
                                   .arg(request.thumbnailWidth)
                                   .arg(request.thumbnailHeight);
             return out;
@@ -136,20 +149,20 @@ QString ExportPageProblem(const PageGeometry& geometry, const QString& file) {
 }
 
 QString PageMemoryProblem(const PageGeometry& geometry) {
-    return QStringLiteral("There is not enough memory for the %1 x %2 page.")
+    return QCoreApplication::translate("Output", "There is not enough memory for the %1 x %2 page.")
         .arg(geometry.width)
         .arg(geometry.height);
 }
 
 void ReportExport(MessageSink& sink, const QString& file, QSize written, const QString& problem) {
     if (!problem.isEmpty() || written.isEmpty()) {
-        sink.errorWithDetail(QStringLiteral("Error saving image to ") + file, problem);
+        sink.errorWithDetail(
+            QCoreApplication::translate("Output", "Error saving image to %1").arg(file), problem);
         return;
     }
-    sink.information(QStringLiteral("%1 x %2 image saved to %3")
-                         .arg(written.width())
-                         .arg(written.height())
-                         .arg(file));
+    sink.information(
+        QCoreApplication::translate("Output", "%1 x %2 image saved to %3")
+            .arg(QString::number(written.width()), QString::number(written.height()), file));
 }
 
 bool ExportPage(const ScriptEnvironment& env, const ExportSettings& settings,

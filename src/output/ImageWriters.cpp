@@ -1,5 +1,7 @@
 #include "output/ImageWriters.h"
 
+#include <QCoreApplication>
+
 #include "core/TextCodec.h"
 
 namespace dw {
@@ -46,10 +48,11 @@ bool EncodeImage(const QImage& bitmap, const ImageWriteOptions& options, QByteAr
             break;
     }
     if (!encoded && problem)
-        *problem = QStringLiteral("The %1 x %2 image cannot be written as %3.")
-                       .arg(bitmap.width())
-                       .arg(bitmap.height())
-                       .arg(ImageFormatName(options.format));
+        *problem =
+            QCoreApplication::translate("Output", "The %1 x %2 image cannot be written as %3.")
+                .arg(bitmap.width())
+                .arg(bitmap.height())
+                .arg(ImageFormatName(options.format));
     return encoded;
 }
 

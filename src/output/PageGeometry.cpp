@@ -1,5 +1,6 @@
 #include "output/PageGeometry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace dw {
@@ -23,16 +24,20 @@ bool BitmapSizeAllowed(std::int64_t width, std::int64_t height) {
 }
 
 QString BitmapSizeProblem(std::int64_t width, std::int64_t height) {
-    const QString size = QStringLiteral("%1 x %2 pixels").arg(width).arg(height);
+    const QString size =
+        QCoreApplication::translate("Output", "%1 x %2 pixels").arg(width).arg(height);
     if (width < 1 || height < 1)
-        return QStringLiteral("An image of %1 has no pixels: width and height must be at least 1.")
+        return QCoreApplication::translate(
+                   "Output", "An image of %1 has no pixels: width and height must be at least 1.")
             .arg(size);
     if (width > kMaxBitmapSide || height > kMaxBitmapSide)
-        return QStringLiteral("An image of %1 exceeds the limit of %2 pixels a side.")
+        return QCoreApplication::translate("Output",
+                                           "An image of %1 exceeds the limit of %2 pixels a side.")
             .arg(size)
             .arg(kMaxBitmapSide);
     if (width * height > kMaxBitmapPixels)
-        return QStringLiteral("An image of %1 exceeds the limit of %2 pixels in all.")
+        return QCoreApplication::translate("Output",
+                                           "An image of %1 exceeds the limit of %2 pixels in all.")
             .arg(size)
             .arg(kMaxBitmapPixels);
     return {};
@@ -41,11 +46,12 @@ QString BitmapSizeProblem(std::int64_t width, std::int64_t height) {
 QString CheckExportImageSettings(const PageGeometry& page) {
     for (std::int32_t value :
          {page.width, page.height, page.left, page.right, page.top, page.bottom}) {
-        if (value < 0) return QStringLiteral("Negative values not allowed");
+        if (value < 0) return QCoreApplication::translate("Output", "Negative values not allowed");
     }
     const auto inRange = [](std::int64_t size) { return size >= 10 && size <= 32000; };
     if (!inRange(page.drawingWidth()) || !inRange(page.drawingHeight()))
-        return QStringLiteral("Drawing width and height must be from 10 to 32000 pixels");
+        return QCoreApplication::translate(
+            "Output", "Drawing width and height must be from 10 to 32000 pixels");
     return {};
 }
 

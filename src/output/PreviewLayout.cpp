@@ -1,5 +1,6 @@
 #include "output/PreviewLayout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -8,7 +9,9 @@
 namespace dw {
 
 QString ZoomCaption(int zoom) {
-    return zoom <= kZoomFit ? QStringLiteral("Fit") : QString::number(zoom) + QLatin1Char('%');
+    //: The zoom that fits the whole page into the preview.
+    return zoom <= kZoomFit ? QCoreApplication::translate("Output", "Fit")
+                            : QString::number(zoom) + QLatin1Char('%');
 }
 
 namespace {
@@ -66,11 +69,17 @@ DrawingArea PreviewDrawingArea(const PreviewBox& box) {
 
 QString PreviewPositionText(const PreviewBox& box, int x, int y) {
     const DrawingArea area = PreviewDrawingArea(box);
-    if (area.width == 0 || area.height == 0) return QStringLiteral("[margin]");
+    //: The mouse is over the page's margin, outside the drawing area.
+    if (area.width == 0 || area.height == 0)
+        return QCoreApplication::translate("Output", "[margin]");
     const double px = double(x - area.left) * 100.0 / area.width;
     const double py = double(y - area.top) * 100.0 / area.height;
-    if (px < 0 || px > 100 || py < 0 || py > 100) return QStringLiteral("[margin]");
-    return QStringLiteral("x: %1  y: %2").arg(px, 0, 'f', 2).arg(py, 0, 'f', 2);
+    if (px < 0 || px > 100 || py < 0 || py > 100)
+        return QCoreApplication::translate("Output", "[margin]");
+    //: The mouse position on the page, in percent of the drawing area.
+    return QCoreApplication::translate("Output", "x: %1  y: %2")
+        .arg(px, 0, 'f', 2)
+        .arg(py, 0, 'f', 2);
 }
 
 double ViewCentreFraction(bool scrolls, int clientSize, int scrollPosition, int boxSize) {
@@ -85,7 +94,9 @@ int ScrollForViewCentre(double fraction, int boxSize, int clientSize) {
 QString PreviewGeometryText(PreviewMode mode, const QString& printerHeader,
                             const PageGeometry& exportPage) {
     if (mode == PreviewMode::Printer) return printerHeader;
-    return QStringLiteral("Image file (%1 x %2)").arg(exportPage.width).arg(exportPage.height);
+    return QCoreApplication::translate("Output", "Image file (%1 x %2)")
+        .arg(exportPage.width)
+        .arg(exportPage.height);
 }
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "output/PrintRun.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "render/RenderTarget.h"
@@ -39,11 +40,13 @@ void WalkPrintJob(const PrintRequest& request, CurrentDate& pageDate,
 }
 
 QString PrintStatusText(const QString& header, const PrintSheet& sheet) {
-    return header + QStringLiteral("  [Page %1 of %2, copy %3 of %4]")
-                        .arg(sheet.page)
-                        .arg(sheet.pages)
-                        .arg(sheet.copy)
-                        .arg(sheet.copies);
+    //: The status text while printing; %1 and %2 count pages, %3 and %4 copies.
+    return header + QStringLiteral("  ") +
+           QCoreApplication::translate("Output", "[Page %1 of %2, copy %3 of %4]")
+               .arg(sheet.page)
+               .arg(sheet.pages)
+               .arg(sheet.copy)
+               .arg(sheet.copies);
 }
 
 PrintOutcome PrintCalendar(const ScriptEnvironment& env, PrinterDevice& printer,

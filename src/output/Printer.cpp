@@ -1,5 +1,6 @@
 #include "output/Printer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "document/Document.h"
@@ -56,27 +57,34 @@ QString SetPrinterMargin(PrinterGeometry& geometry, MarginSide side, const QStri
     struct Side {
         std::int32_t* margin;
         int minimum;
-        const char* name;
+        const char* message;
     };
     PageGeometry& page = geometry.page;
-    const Side s = side == MarginSide::Left    ? Side{&page.left, geometry.minLeft, "left"}
-                   : side == MarginSide::Right ? Side{&page.right, geometry.minRight, "right"}
-                   : side == MarginSide::Top   ? Side{&page.top, geometry.minTop, "top"}
-                                               : Side{&page.bottom, geometry.minBottom, "bottom"};
+    const Side s =
+        side == MarginSide::Left
+            ? Side{&page.left, geometry.minLeft,
+                   QT_TRANSLATE_NOOP("Output", "Minimum left margin for current paper is %1")}
+        : side == MarginSide::Right
+            ? Side{&page.right, geometry.minRight,
+                   QT_TRANSLATE_NOOP("Output", "Minimum right margin for current paper is %1")}
+        : side == MarginSide::Top
+            ? Side{&page.top, geometry.minTop,
+                   QT_TRANSLATE_NOOP("Output", "Minimum top margin for current paper is %1")}
+            : Side{&page.bottom, geometry.minBottom,
+                   QT_TRANSLATE_NOOP("Output", "Minimum bottom margin for current paper is %1")};
     const std::int32_t value = ReadSizeField(text);
     if (value >= s.minimum) {
         *s.margin = value;
         return {};
     }
     *s.margin = s.minimum;
-    return QStringLiteral("Minimum %1 margin for current paper is %2")
-        .arg(QLatin1String(s.name))
-        .arg(s.minimum);
+    return QCoreApplication::translate("Output", s.message).arg(s.minimum);
 }
 
 QString CheckPrinterSettings(const PageGeometry& page) {
     if (page.drawingWidth() <= 0 || page.drawingHeight() <= 0)
-        return QStringLiteral("Drawing width and height must be greater than 0 pixels");
+        return QCoreApplication::translate(
+            "Output", "Drawing width and height must be greater than 0 pixels");
     return {};
 }
 
@@ -89,8 +97,9 @@ DrawingArea PrinterDrawingArea(const PageGeometry& page, int offsetX, int offset
 QString PrinterHeaderText(PrinterDevice& printer) {
     return printer.printerName() + QStringLiteral(" - ") + printer.current_paper_name() +
            QStringLiteral(" - ") +
-           (printer.orientation() == PageOrientation::Landscape ? QStringLiteral("Landscape")
-                                                                : QStringLiteral("Portrait"));
+           (printer.orientation() == PageOrientation::Landscape
+                ? QCoreApplication::translate("Output", "Landscape")
+                : QCoreApplication::translate("Output", "Portrait"));
 }
 
 PrinterPreset ReadPrinterPreset(const DocNode& item) {

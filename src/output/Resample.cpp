@@ -1,5 +1,6 @@
 #include "output/Resample.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -71,12 +72,13 @@ std::uint8_t ToChannel(float v) {
 
 QImage ResampleLanczos3(const QImage& source, int width, int height, QString* error) {
     auto fail = [&](const char* text) {
-        if (error) *error = QString::fromLatin1(text);
+        if (error) *error = QCoreApplication::translate("Output", text);
         return QImage();
     };
     if (source.isNull() || source.width() < 1 || source.height() < 1)
-        return fail("Source bitmap too small");
-    if (!BitmapSizeAllowed(width, height)) return fail("Destination bitmap size not allowed");
+        return fail(QT_TRANSLATE_NOOP("Output", "Source bitmap too small"));
+    if (!BitmapSizeAllowed(width, height))
+        return fail(QT_TRANSLATE_NOOP("Output", "Destination bitmap size not allowed"));
 
     const QImage src = source.format() == QImage::Format_RGB32
                            ? source
@@ -85,10 +87,11 @@ QImage ResampleLanczos3(const QImage& source, int width, int height, QString* er
     const int sh = src.height();
     // Columns first: the intermediate bitmap is source width x height.
     if (std::int64_t{sw} * height > kMaxBitmapPixels / 2)
-        return fail("Destination bitmap size not allowed");
+        return fail(QT_TRANSLATE_NOOP("Output", "Destination bitmap size not allowed"));
 
     QImage dest(width, height, QImage::Format_RGB32);
-    if (dest.isNull()) return fail("Destination bitmap size not allowed");
+    if (dest.isNull())
+        return fail(QT_TRANSLATE_NOOP("Output", "Destination bitmap size not allowed"));
 
     const Contributions cx = ComputeContributions(sw, width);
     const Contributions cy = ComputeContributions(sh, height);

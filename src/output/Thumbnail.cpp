@@ -1,5 +1,7 @@
 #include "output/Thumbnail.h"
 
+#include <QCoreApplication>
+
 #include "core/FileAccess.h"
 #include "core/MessageSink.h"
 #include "document/CalendarSession.h"
@@ -27,32 +29,37 @@ bool CreateThumbnail(const ScriptEnvironment& env, const QString& calendarPath,
                      PageOrientation orientation, const std::function<void()>& beforeWriting,
                      const std::function<void(const QString&)>& savedNotice) {
     if (calendarPath.isEmpty()) {
-        env.sink.information(QStringLiteral(
-            "Current calendar is untitled. Select File/Save before creating thumbnail."));
+        env.sink.information(QCoreApplication::translate(
+            "Output", "Current calendar is untitled. Select File/Save before creating thumbnail."));
         return false;
     }
     const QString file = ThumbnailPathFor(calendarPath);
     // A calendar saved with the thumbnail's extension would be overwritten
     // by its own thumbnail.
-    QString problem = SameFile(file, calendarPath)
-                          ? QStringLiteral("It is the calendar file %1 itself.").arg(calendarPath)
-                          : OutputFileProblem(file);
+    QString problem =
+        SameFile(file, calendarPath)
+            ? QCoreApplication::translate("Output", "It is the calendar file %1 itself.")
+                  .arg(calendarPath)
+            : OutputFileProblem(file);
     if (problem.isEmpty()) {
         const QImage thumbnail = RenderThumbnail(env, orientation);
         const ImageWriteOptions options{ImageFileFormat::Jpg, kThumbnailQuality, false};
         if (!thumbnail.isNull() && beforeWriting) beforeWriting();
         if (thumbnail.isNull())
-            problem = QStringLiteral("The page could not be drawn.");
+            problem = QCoreApplication::translate("Output", "The page could not be drawn.");
         else if (WriteImageFile(file, thumbnail, options, &problem))
             problem.clear();
         else if (problem.isEmpty())
-            problem = QStringLiteral("The thumbnail could not be written.");
+            problem = QCoreApplication::translate("Output", "The thumbnail could not be written.");
     }
     if (!problem.isEmpty()) {
-        env.sink.errorWithDetail(QStringLiteral("Error creating thumbnail: ") + file, problem);
+        env.sink.errorWithDetail(
+            QCoreApplication::translate("Output", "Error creating thumbnail: %1").arg(file),
+            problem);
         return false;
     }
-    const QString saved = QStringLiteral("Thumbnail image saved to ") + file;
+    const QString saved =
+        QCoreApplication::translate("Output", "Thumbnail image saved to %1").arg(file);
     if (savedNotice)
         savedNotice(saved);
     else

@@ -1,6 +1,7 @@
 #include "output/ThumbnailCache.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +87,9 @@ bool StoreCachedThumbnail(const QString& path, const QImage& picture, CachedThum
                           const QString& cacheFolder, QString* problem) {
     const QString mtime = ModificationTime(path);
     if (mtime.isEmpty() || picture.isNull()) {
-        if (problem) *problem = QStringLiteral("There is no file or picture to keep.");
+        if (problem)
+            *problem =
+                QCoreApplication::translate("Output", "There is no file or picture to keep.");
         return false;
     }
     const int side = CachedThumbnailSide(size);
@@ -99,7 +102,7 @@ bool StoreCachedThumbnail(const QString& path, const QImage& picture, CachedThum
     if (!MakePrivateFolder(QDir(cacheFolder).filePath(QStringLiteral("thumbnails"))) ||
         !MakePrivateFolder(QFileInfo(target).absolutePath())) {
         if (problem)
-            *problem = QStringLiteral("The folder %1 cannot be made.")
+            *problem = QCoreApplication::translate("Output", "The folder %1 cannot be made.")
                            .arg(QFileInfo(target).absolutePath());
         return false;
     }

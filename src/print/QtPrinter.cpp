@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,7 +216,7 @@ bool QtPrinter::endJob() {
     if (jobFile_.isEmpty()) return false;
     if (printer_->printerState() == QPrinter::Error || !QFile::exists(jobFile_)) {
         if (pdf_ && problem_.isEmpty())
-            problem_ = QStringLiteral("Qt could not write the PDF file.");
+            problem_ = QCoreApplication::translate("Print", "Qt could not write the PDF file.");
         discardJobFile();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "render/ImageCache.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -118,10 +119,10 @@ const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fad
         }
         if (bitmap.isNull()) {
             if (failure.memory)
-                lastProblem_ = QStringLiteral("not enough memory for the picture %1 (%2 x %3)")
-                                   .arg(name)
-                                   .arg(failure.width)
-                                   .arg(failure.height);
+                lastProblem_ =
+                    QCoreApplication::translate("Render",
+                                                "not enough memory for the picture %1 (%2 x %3)")
+                        .arg(name, QString::number(failure.width), QString::number(failure.height));
             return nullptr;  // no entry: the next request tries again
         }
         picture = decoded.picture;
@@ -132,10 +133,9 @@ const QImage* ImageCache::load_image(const QString& fileName, bool gray, int fad
         bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
     if (bitmap.isNull()) {
         // A copy or conversion that found no memory for its pixels.
-        lastProblem_ = QStringLiteral("not enough memory for the picture %1 (%2 x %3)")
-                           .arg(name)
-                           .arg(size.width())
-                           .arg(size.height());
+        lastProblem_ =
+            QCoreApplication::translate("Render", "not enough memory for the picture %1 (%2 x %3)")
+                .arg(name, QString::number(size.width()), QString::number(size.height()));
         return nullptr;
     }
     if (gray) GrayBitmap(bitmap);

@@ -3,6 +3,7 @@
 // arithmetic on pixels is 64-bit so no design value can overflow it.
 #include "render/Renderers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <numbers>
 
@@ -222,8 +223,9 @@ void RenderImage(ScriptRun& run, RenderTarget& target, const DrawingArea& area,
         images.load_image(resolved, gray, fade, run.env().settings.ifolder, drawnSize);
     if (!bitmap) {
         // Memory is named as the cause where it was one.
-        run.fail(images.lastProblem().isEmpty() ? QStringLiteral("Error loading bitmap: ") + file
-                                                : images.lastProblem());
+        run.fail(images.lastProblem().isEmpty()
+                     ? QCoreApplication::translate("Render", "Error loading bitmap: %1").arg(file)
+                     : images.lastProblem());
         return;
     }
     auto [w, h] = extent(images.lastPictureSize());

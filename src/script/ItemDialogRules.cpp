@@ -1,5 +1,7 @@
 #include "script/ItemDialogRules.h"
 
+#include <QCoreApplication>
+
 #include "document/ComponentSchemas.h"
 #include "script/ScriptRun.h"
 
@@ -145,7 +147,8 @@ void ApplyConditionalRule(JumpFields& f) {
 }
 
 QString CheckJump(const JumpFields& f) {
-    return f.target.isEmpty() ? QStringLiteral("No target label specified") : QString();
+    return f.target.isEmpty() ? QCoreApplication::translate("Script", "No target label specified")
+                              : QString();
 }
 
 ItemRows JumpRowsOf(const JumpFields& f) {
@@ -215,11 +218,12 @@ std::optional<FunctionValueEditor> FunctionValueEditorFor(ParamKind kind,
 }
 
 QString UnknownTypeMessage(ParamKind kind) {
-    return QStringLiteral("Unknown type: ") + ParamKindName(kind);
+    return QCoreApplication::translate("Script", "Unknown type: %1").arg(ParamKindName(kind));
 }
 
 QString CheckFunctionRows(const ItemRows& rows) {
-    if (RowValue(rows, u"Result").isEmpty()) return QStringLiteral("No Result variable specified");
+    if (RowValue(rows, u"Result").isEmpty())
+        return QCoreApplication::translate("Script", "No Result variable specified");
     return {};
 }
 

@@ -1,4 +1,6 @@
 // The Jump item: unconditional and conditional jumps to labelled items.
+#include <QCoreApplication>
+
 #include "script/ScriptRun.h"
 
 namespace dw {
@@ -44,7 +46,7 @@ const DocNode* ExecuteJump(ScriptRun& run) {
     const QString target = run.ParamText(u"Target");
     if (run.ParamBoolean(u"Conditional") && !conditionHolds(run)) return nullptr;
     if (const DocNode* node = run.env().labels.find(target)) return node;
-    run.fail(QStringLiteral("Jump target ") + target + QStringLiteral(" not found"));
+    run.fail(QCoreApplication::translate("Script", "Jump target %1 not found").arg(target));
     return nullptr;
 }
 

@@ -1,4 +1,6 @@
 // Variable substitution and the parameter accessors of a script run.
+#include <QCoreApplication>
+
 #include "core/MessageSink.h"
 #include "script/ScriptRun.h"
 
@@ -186,7 +188,8 @@ bool ScriptRun::storeWithinBound(QString& variable, const QString& value) {
     }
     const qsizetype after = heldText_ - variable.size() + value.size();
     if (value.size() > variable.size() && after > kMaxScriptVariablesText) {
-        fail(QStringLiteral("The variables would hold more than %1 MB of text together")
+        fail(QCoreApplication::translate(
+                 "Script", "The variables would hold more than %1 MB of text together")
                  .arg(kMaxScriptVariablesText * 2 / (1024 * 1024)));
         return false;
     }
@@ -196,8 +199,10 @@ bool ScriptRun::storeWithinBound(QString& variable, const QString& value) {
 }
 
 void ScriptRun::fail(const QString& detail) {
-    env_.sink.error(QStringLiteral("Error in Script item ") + QString::number(itemNumber) +
-                    QLatin1Char('\r') + detail);
+    //: The first line of a script error; %1 is the item's position in the Script section.
+    env_.sink.error(
+        QCoreApplication::translate("Script", "Error in Script item %1").arg(itemNumber) +
+        QLatin1Char('\r') + detail);
     // Set only once the box is closed, so a run started meanwhile is not
     // affected and this one stops here.
     stopped = true;

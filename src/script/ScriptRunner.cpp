@@ -1,4 +1,5 @@
 // The script runner: executes the Script section item by item.
+#include <QCoreApplication>
 #include <unordered_map>
 
 #include "core/MessageSink.h"
@@ -63,8 +64,8 @@ void RunScript(ScriptEnvironment& env, RenderTarget* target, const DrawingArea& 
         if (jumpTarget) {
             ++run.jumpCount;
             if (run.jumpCount > env.settings.maxjumps) {
-                run.fail(QStringLiteral("Maximum jump count exceeded: ") +
-                         QString::number(env.settings.maxjumps));
+                run.fail(QCoreApplication::translate("Script", "Maximum jump count exceeded: %1")
+                             .arg(env.settings.maxjumps));
             } else {
                 index = positions.of(jumpTarget);  // labels outside the section end the run
             }

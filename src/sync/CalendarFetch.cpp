@@ -1,5 +1,6 @@
 #include "sync/CalendarFetch.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
@@ -80,44 +81,54 @@ bool LooksLikeICalendar(const QByteArray& body) {
 
 QString NotICalendar(QNetworkReply* reply) {
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-    return type.isEmpty()
-               ? QStringLiteral("The server's answer is not an iCalendar file.")
-               : QStringLiteral("The server's answer is not an iCalendar file (it is %1).")
-                     .arg(type.section(QLatin1Char(';'), 0, 0).trimmed());
+    return type.isEmpty() ? QCoreApplication::translate(
+                                "Sync", "The server's answer is not an iCalendar file.")
+                          : QCoreApplication::translate(
+                                "Sync", "The server's answer is not an iCalendar file (it is %1).")
+                                .arg(type.section(QLatin1Char(';'), 0, 0).trimmed());
 }
 
 QString HttpProblem(int status, const QString& phrase, bool withUser) {
     switch (status) {
         case 401:
             return withUser
-                       ? QStringLiteral("The server refused the user name or password (HTTP 401).")
-                       : QStringLiteral("The server asks for a user name and password (HTTP 401).");
+                       ? QCoreApplication::translate(
+                             "Sync", "The server refused the user name or password (HTTP 401).")
+                       : QCoreApplication::translate(
+                             "Sync", "The server asks for a user name and password (HTTP 401).");
         case 403:
-            return QStringLiteral("The server refuses access to this calendar (HTTP 403).");
+            return QCoreApplication::translate(
+                "Sync", "The server refuses access to this calendar (HTTP 403).");
         case 404:
-            return QStringLiteral("The server has no calendar at this address (HTTP 404).");
+            return QCoreApplication::translate(
+                "Sync", "The server has no calendar at this address (HTTP 404).");
         default:
             return phrase.isEmpty()
-                       ? QStringLiteral("The server answered HTTP %1.").arg(status)
-                       : QStringLiteral("The server answered HTTP %1 %2.").arg(status).arg(phrase);
+                       ? QCoreApplication::translate("Sync", "The server answered HTTP %1.")
+                             .arg(status)
+                       : QCoreApplication::translate("Sync", "The server answered HTTP %1 %2.")
+                             .arg(QString::number(status), phrase);
     }
 }
 
 QString NetworkProblem(QNetworkReply::NetworkError error, const QString& fallback, int timeoutMs) {
     switch (error) {
         case QNetworkReply::ConnectionRefusedError:
-            return QStringLiteral("The server cannot be reached: it refused the connection.");
+            return QCoreApplication::translate(
+                "Sync", "The server cannot be reached: it refused the connection.");
         case QNetworkReply::HostNotFoundError:
-            return QStringLiteral("The server cannot be reached: its name is not known.");
+            return QCoreApplication::translate(
+                "Sync", "The server cannot be reached: its name is not known.");
         case QNetworkReply::TimeoutError:
         case QNetworkReply::OperationCanceledError:
-            return QStringLiteral("The server did not answer within %1 seconds.")
+            return QCoreApplication::translate("Sync",
+                                               "The server did not answer within %1 seconds.")
                 .arg(timeoutMs / 1000.0);
         case QNetworkReply::RemoteHostClosedError:
-            return QStringLiteral("The server closed the connection.");
+            return QCoreApplication::translate("Sync", "The server closed the connection.");
         case QNetworkReply::TemporaryNetworkFailureError:
         case QNetworkReply::NetworkSessionFailedError:
-            return QStringLiteral("There is no network connection.");
+            return QCoreApplication::translate("Sync", "There is no network connection.");
         default:
             return fallback;
     }
@@ -131,13 +142,14 @@ bool FetchUrl(const QString& text, QUrl& url, QString* user, QString& problem) {
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
          scheme != QLatin1String("webcal") && scheme != QLatin1String("webcals"))) {
-        problem = QStringLiteral(
+        problem = QCoreApplication::translate(
+            "Sync",
             "It is not the address of an online calendar (https://, http:// or webcal://).");
         return false;
     }
     if (!url.password().isEmpty()) {
-        problem =
-            QStringLiteral("The address holds a password; give the password on its own instead.");
+        problem = QCoreApplication::translate(
+            "Sync", "The address holds a password; give the password on its own instead.");
         return false;
     }
     if (scheme.startsWith(QLatin1String("webcal"))) url.setScheme(QStringLiteral("https"));
@@ -186,12 +198,14 @@ bool CalendarFetch::credentialsFor(const QUrl& url) const {
 void CalendarFetch::start() {
     finished_ = false;
     if (!request_.user.isEmpty() && !credentialsFor(request_.url)) {
-        finish({FetchAnswer::Status::Failed,
-                {},
-                {},
-                {},
-                QStringLiteral("The user name and password are sent only over https, and "
-                               "this address is http.")});
+        finish(
+            {FetchAnswer::Status::Failed,
+             {},
+             {},
+             {},
+             QCoreApplication::translate("Sync",
+                                         "The user name and password are sent only over https, and "
+                                         "this address is http.")});
         return;
     }
     send(IsCalDavCollection(request_.url) ? Step::PropFind : Step::Get, request_.url, 0);
@@ -209,12 +223,13 @@ void CalendarFetch::send(Step step, const QUrl& url, int redirects) {
         QByteArray pem;
         QString problem;
         if (!ReadWholeFile(request_.caFile, pem, kMaxCaFileSize, &problem)) {
-            finish({FetchAnswer::Status::Failed,
-                    {},
-                    {},
-                    {},
-                    QStringLiteral("The certificate file %1 cannot be read. %2")
-                        .arg(request_.caFile, problem)});
+            finish(
+                {FetchAnswer::Status::Failed,
+                 {},
+                 {},
+                 {},
+                 QCoreApplication::translate("Sync", "The certificate file %1 cannot be read. %2")
+                     .arg(request_.caFile, problem)});
             return;
         }
         const QList<QSslCertificate> certificates = QSslCertificate::fromData(pem, QSsl::Pem);
@@ -223,7 +238,8 @@ void CalendarFetch::send(Step step, const QUrl& url, int redirects) {
                     {},
                     {},
                     {},
-                    QStringLiteral("The certificate file %1 holds no PEM certificate.")
+                    QCoreApplication::translate("Sync",
+                                                "The certificate file %1 holds no PEM certificate.")
                         .arg(request_.caFile)});
             return;
         }
@@ -263,7 +279,8 @@ void CalendarFetch::send(Step step, const QUrl& url, int redirects) {
     const auto tooLarge = [this, reply, limit](qint64 received, qint64 total) {
         if (received <= limit && total <= limit) return;
         brokenOff_ =
-            QStringLiteral("The server's answer is larger than %1 MB.").arg(limit / (1024 * 1024));
+            QCoreApplication::translate("Sync", "The server's answer is larger than %1 MB.")
+                .arg(limit / (1024 * 1024));
         reply->abort();
     };
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, tooLarge);
@@ -290,21 +307,25 @@ void CalendarFetch::received(QNetworkReply* reply, Step step, const QUrl& url, i
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || (reply->error() != QNetworkReply::NoError && status < 300)) {
         if (reply->error() == QNetworkReply::SslHandshakeFailedError)
-            return fail(QStringLiteral("The server's certificate is not trusted: %1.")
-                            .arg(sslProblem_.isEmpty() ? reply->errorString() : sslProblem_));
+            return fail(
+                QCoreApplication::translate("Sync", "The server's certificate is not trusted: %1.")
+                    .arg(sslProblem_.isEmpty() ? reply->errorString() : sslProblem_));
         return fail(NetworkProblem(reply->error(), reply->errorString(), request_.timeoutMs));
     }
     if (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) {
         if (redirects >= kMaxRedirects)
             return fail(
-                QStringLiteral("The server redirected more than %1 times.").arg(kMaxRedirects));
+                QCoreApplication::translate("Sync", "The server redirected more than %1 times.")
+                    .arg(kMaxRedirects));
         const QUrl target =
             url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location")), QUrl::StrictMode));
         if (!target.isValid() ||
             (target.scheme() != QLatin1String("https") && target.scheme() != QLatin1String("http")))
-            return fail(QStringLiteral("The server redirected to an address that is not http(s)."));
+            return fail(QCoreApplication::translate(
+                "Sync", "The server redirected to an address that is not http(s)."));
         if (url.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))
-            return fail(QStringLiteral("The server redirected from https to plain http."));
+            return fail(QCoreApplication::translate(
+                "Sync", "The server redirected from https to plain http."));
         // Another host (or port, or scheme) never gets the credentials.
         if (target.host().compare(url.host(), Qt::CaseInsensitive) != 0 ||
             target.port() != url.port() || target.scheme() != url.scheme())
@@ -348,10 +369,12 @@ void CalendarFetch::received(QNetworkReply* reply, Step step, const QUrl& url, i
     } else {
         QList<QByteArray> texts;
         if (!ElementTexts(body, QStringLiteral("calendar-data"), texts))
-            return fail(QStringLiteral("The server's answer is not a CalDAV list of events."));
+            return fail(QCoreApplication::translate(
+                "Sync", "The server's answer is not a CalDAV list of events."));
         for (const QByteArray& text : texts) {
             if (!LooksLikeICalendar(text))
-                return fail(QStringLiteral("The server sent an event that is not iCalendar."));
+                return fail(QCoreApplication::translate(
+                    "Sync", "The server sent an event that is not iCalendar."));
             answer.calendar += text.trimmed() + "\r\n";
         }
         answer.ctag = request_.ctag;

@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -14,7 +15,8 @@ namespace {
 const QString kService = QStringLiteral("Datewright 2");
 
 QString Problem(const QKeychain::Job& job) {
-    return QStringLiteral("The system keyring cannot be used: %1").arg(job.errorString());
+    return QCoreApplication::translate("Sync", "The system keyring cannot be used: %1")
+        .arg(job.errorString());
 }
 
 template <typename Job>

@@ -1,5 +1,6 @@
 #include "sync/SubscriptionSync.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 
@@ -18,7 +19,7 @@ DateRange SubscriptionRange(const Subscription& subscription, DaySerial today) {
 }
 
 QString SyncFailureMessage(const QString& url) {
-    return QStringLiteral("Error synchronising ") + DisplayUrl(url);
+    return QCoreApplication::translate("Sync", "Error synchronising %1").arg(DisplayUrl(url));
 }
 
 SyncOutcome ApplyFetchAnswer(const Subscription& subscription, const FetchAnswer& answer,
@@ -66,7 +67,7 @@ SyncOutcome ApplyFetchAnswer(const Subscription& subscription, const FetchAnswer
     }
     QString problem;
     if (!WriteFileAtomically(subscription.eventFile, bytes, &problem))
-        return fail(QStringLiteral("The event file %1 cannot be written. %2")
+        return fail(QCoreApplication::translate("Sync", "The event file %1 cannot be written. %2")
                         .arg(subscription.eventFile, problem));
     outcome.result = SyncOutcome::Result::Written;
     outcome.events = static_cast<qsizetype>(rows.size());
