@@ -53,7 +53,7 @@ QAction* MenuAction(QMenuBar* bar, const QString& text) {
     for (QAction* menu : bar->actions())
         if (menu->menu())
             for (QAction* a : menu->menu()->actions())
-                if (a->text() == text) return a;
+                if (QString(a->text()).remove(QLatin1Char('&')) == text) return a;
     return nullptr;
 }
 

@@ -105,9 +105,9 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
     }
     recur_ = MakeList(QStringLiteral("RecurEvent"), yesNo, false);
     every_ = new QSpinBox;
-    every_->setObjectName(tr("Every"));
+    every_->setObjectName(QStringLiteral("Every"));
     every_->setRange(1, 999999);
-    interval_ = MakeList(tr("Interval"), EventIntervalNames(), false);
+    interval_ = MakeList(QStringLiteral("Interval"), EventIntervalNames(), false);
     interval_->setMaxVisibleItems(13);
     month_ = MakeList(QStringLiteral("EventMonth"), NameTables::englishMonths(), false);
     month_->setMaxVisibleItems(12);
@@ -122,7 +122,7 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
     dayToggle_ = ArrowButton(this, QStringLiteral("DayBtn"), tr("Display day list"));
     dayToggle_->setCheckable(true);
     offset_ = new QSpinBox;
-    offset_->setObjectName(tr("Offset"));
+    offset_->setObjectName(QStringLiteral("Offset"));
     offset_->setRange(-999999, 999999);
     image_ = MakeEdit(QStringLiteral("ImageFile"));
 

@@ -217,8 +217,8 @@ void EventsEditor::buildMenus() {
     QMenu* exports = file->addMenu(tr("Ex&port"));
     add(exports, tr("&iCalendar file..."), [this] { exportICalendar(); });
     file->addSeparator();
-    subscribeAction_ = add(file, tr("Subscribe to online calendar..."), [this] { subscribe(); });
-    subscriptionsAction_ = add(file, tr("Subscriptio&ns..."), [this] { showSubscriptions(); });
+    subscribeAction_ = add(file, tr("Su&bscribe to online calendar..."), [this] { subscribe(); });
+    subscriptionsAction_ = add(file, tr("Subscrip&tions..."), [this] { showSubscriptions(); });
     subscribeAction_->setEnabled(false);
     subscriptionsAction_->setEnabled(false);
     file->addSeparator();

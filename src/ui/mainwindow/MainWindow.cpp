@@ -173,7 +173,7 @@ MainWindow::MainWindow(MainWindowContext context, std::unique_ptr<PrinterDevice>
                             showHelp, ctx_.recoveryFolder},
         this);
 
-    actions_ = new MainActions(editor_.undoStack().createUndoAction(this, tr("&Undo")),
+    actions_ = new MainActions(editor_.undoStack().createUndoAction(this, tr("U&ndo")),
                                editor_.undoStack().createRedoAction(this, tr("&Redo")), this);
     actions_->buildMenus(menuBar());
     buildCentre();

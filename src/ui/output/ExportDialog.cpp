@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -127,8 +128,10 @@ void ExportDialog::formatChosen() {
     }
     const QStringList depths = ColorDepthNames(format);
     for (int i = 0; i < depths.size(); ++i) {
-        // "b&&w" shows as "b&w".
-        auto* button = new QRadioButton(depths[i], depthBox_);
+        // "b&&w" shows as "b&w"; the names are the engine's, translated
+        // where shown.
+        auto* button = new QRadioButton(
+            QCoreApplication::translate("Output", depths[i].toUtf8().constData()), depthBox_);
         button->setObjectName(QStringLiteral("Depth%1Btn").arg(i));
         depthGroup_->addButton(button, i);
         depthLayout_->addWidget(button);
