@@ -15,6 +15,20 @@ TAG = re.compile(r"</?([a-zA-Z][a-zA-Z0-9]*)")
 EDGE = re.compile(r"^(\s*).*?(\s*)$", re.S)
 
 
+def text_of(element):
+    """The text of an element as Qt reads it: lupdate writes characters XML
+    cannot hold (a carriage return) as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    out = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value")
+            out.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        out.append(child.tail or "")
+    return "".join(out)
+
+
 def access_keys(text):
     # "&&" is a literal ampersand, "& " and a trailing "&" are no keys;
     # HTML entities (&amp;) are not keys either.
@@ -48,13 +62,13 @@ def check(path):
     for context in root.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = text_of(message.find("source"))
             tr = message.find("translation")
             kind = tr.get("type") if tr is not None else "unfinished"
             if kind in ("vanished", "obsolete"):
                 continue
-            forms = [f.text or "" for f in tr.iter("numerusform")] if tr is not None else []
-            texts = forms if message.get("numerus") == "yes" else [tr.text or "" if tr is not None else ""]
+            forms = [text_of(f) for f in tr.iter("numerusform")] if tr is not None else []
+            texts = forms if message.get("numerus") == "yes" else [text_of(tr)]
             if kind == "unfinished" or any(not t for t in texts):
                 out.append(f"{path}: {name}: \"{source}\": not translated")
                 continue

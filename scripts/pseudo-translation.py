@@ -9,6 +9,28 @@ import sys
 import xml.etree.ElementTree as ET
 
 
+def set_text(element, text):
+    """Sets an element's text as lupdate writes it: a carriage return as
+    <byte value="xd"/>, which XML text cannot hold."""
+    for child in list(element):
+        element.remove(child)
+    parts = text.split("\r")
+    element.text = parts[0]
+    for part in parts[1:]:
+        byte = ET.SubElement(element, "byte", value="xd")
+        byte.tail = part
+
+
+def text_of(element):
+    out = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value")
+            out.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        out.append(child.tail or "")
+    return "".join(out)
+
+
 def main(argv):
     if len(argv) != 3:
         sys.stderr.write(__doc__)
@@ -18,7 +40,7 @@ def main(argv):
     root.set("language", "en_001")
     count = 0
     for message in root.iter("message"):
-        source = message.findtext("source") or ""
+        source = text_of(message.find("source"))
         translation = message.find("translation")
         if translation is None:
             translation = ET.SubElement(message, "translation")
@@ -29,9 +51,9 @@ def main(argv):
         if message.get("numerus") == "yes":
             translation.text = None
             for _ in range(2):
-                ET.SubElement(translation, "numerusform").text = wrapped
+                set_text(ET.SubElement(translation, "numerusform"), wrapped)
         else:
-            translation.text = wrapped
+            set_text(translation, wrapped)
         count += 1
     tree.write(argv[2], encoding="utf-8", xml_declaration=True)
     return 0

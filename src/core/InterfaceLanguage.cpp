@@ -11,6 +11,8 @@ QStringList ShippedInterfaceLanguages() {
 }
 
 QString InterfaceLanguageName(const QString& code) {
+    // English is the language the program is written in, not one country's.
+    if (code == QLatin1String("en")) return QStringLiteral("English");
     const QLocale locale(code);
     QString name = locale.nativeLanguageName();
     if (name.isEmpty()) return code;

@@ -34,7 +34,9 @@ TEST(InterfaceLanguage, ChoosesThePreferenceElseTheFirstShippedSystemLanguage) {
 }
 
 TEST(InterfaceLanguage, NamesEachShippedLanguageInItself) {
+    EXPECT_EQ(InterfaceLanguageName(QStringLiteral("en")), QStringLiteral("English"));
     EXPECT_EQ(InterfaceLanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
+    EXPECT_EQ(InterfaceLanguageName(QStringLiteral("es")), QStringLiteral("Español"));
     EXPECT_EQ(InterfaceLanguageName(QStringLiteral("fr")), QStringLiteral("Français"));
     EXPECT_EQ(InterfaceLanguageName(QStringLiteral("ja")), QStringLiteral("日本語"));
     EXPECT_TRUE(

@@ -261,6 +261,7 @@ TEST(ProgramSubscriptions, SyncAtStartAndRedrawWhenAFileChanges) {
     o.sink = &sink;
     o.dialogs = &dialogs;
     o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+    o.uiLanguages = {QStringLiteral("en")};
     DesktopProgram program(std::move(o));
     ASSERT_TRUE(program.start({"datewright"}));
     SubscriptionManager* subscriptions = program.subscriptions();

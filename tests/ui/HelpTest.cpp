@@ -169,21 +169,24 @@ TEST(HelpTopicsTest, EveryLanguageHasItsFirstPages) {
         QStringLiteral(R"re(href="([^"#:]+\.htm)(?:#([^"]+))?")re"));
     for (const QString& language : ShippedInterfaceLanguages()) {
         if (language == "en") continue;
-        for (const QString& page : {QStringLiteral("index.htm"), QStringLiteral("GettingStarted.htm")}) {
+        for (const QString& page :
+             {QStringLiteral("index.htm"), QStringLiteral("GettingStarted.htm")}) {
             SCOPED_TRACE((language + "/" + page).toStdString());
             QFile file(kHelp + "/" + language + "/" + page);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(file.readAll());
             EXPECT_NE(text, PageText(page));
             const HelpTopics translated(kHelp + "/" + language);
-            for (const QString& anchor : english.anchorsOf(page))
+            for (const QString& anchor : english.anchorsOf(page)) {
                 EXPECT_TRUE(translated.hasAnchor(page, anchor)) << anchor.toStdString();
+            }
             for (auto it = link.globalMatch(text); it.hasNext();) {
                 const auto m = it.next();
                 SCOPED_TRACE(m.captured(0).toStdString());
                 EXPECT_TRUE(english.pages().contains(m.captured(1)));
-                if (!m.captured(2).isEmpty())
+                if (!m.captured(2).isEmpty()) {
                     EXPECT_TRUE(english.hasAnchor(m.captured(1), m.captured(2)));
+                }
             }
         }
     }

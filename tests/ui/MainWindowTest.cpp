@@ -436,7 +436,7 @@ TEST_F(Window, EditAndAddFollowTheTab) {
     QAction* undo = window->action(MainAction::Undo);
     ASSERT_NE(undo, nullptr);
     edit();
-    EXPECT_EQ(undo->text(), "&Undo Add Text");
+    EXPECT_EQ(undo->text(), "U&ndo Add Text");
     EXPECT_TRUE(undo->isEnabled());
     undo->trigger();
     EXPECT_FALSE(window->session().modified);
@@ -886,6 +886,7 @@ class Program : public ::testing::Test {
         o.sink = &sink;
         o.dialogs = &dialogs;
         o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+        o.uiLanguages = {QStringLiteral("en")};  // whatever the tester's language
         return o;
     }
     QString calendars() const {

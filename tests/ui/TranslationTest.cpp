@@ -16,20 +16,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 #include "WidgetTesting.h"
+#include "core/Dates.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MessageSink.h"
+#include "core/Version.h"
 #include "print/QtPrinter.h"
 #include "ui/app/DesktopProgram.h"
 #include "ui/app/InterfaceTranslation.h"
@@ -60,7 +65,12 @@ class TextCollector {
   public:
     std::vector<ShownText> texts;
 
+    // Object names stay the same in every language (tests and assistive
+    // tools find controls by them).
+    QStringList translatedNames;
+
     void add(const QObject* where, const QString& what, const QString& text) {
+        if (where->objectName().contains(QStringLiteral("[["))) translatedNames << Where(where);
         if (!text.trimmed().isEmpty())
             texts.push_back({Where(where) + QLatin1Char(' ') + what, text});
     }
@@ -134,16 +144,23 @@ class TextCollector {
     }
 };
 
-// Texts that are data, not the program's words: numbers, dates, names of
-// files and fonts, the calendar's own texts.
+// Texts that are data, not the program's words: numbers, dates, offsets
+// from GMT, paths, links, names of files, formats, printers and languages,
+// the calendar's own texts (`data`). A text made of data and characters
+// that are no letters is data too.
 bool IsData(const QString& text, const QSet<QString>& data) {
     static const QRegularExpression noLetters(QStringLiteral(R"(^[^\p{L}]*$)"));
-    if (noLetters.match(text).hasMatch()) return true;
-    if (data.contains(text)) return true;
-    for (const QString& d : data)
-        if (!d.isEmpty() && text.contains(d) && QString(text).remove(d).contains(noLetters))
-            return true;
-    return false;
+    static const QRegularExpression dataPieces(QStringLiteral(
+        R"(<[^>]*>|[a-z]+://\S+|(?:^|\s)/\S*|GMT[+-]\d\d:\d\d|\b(?:bmp|gif|jpg|png|PDF)\b)"));
+    QString rest = text;
+    rest.remove(dataPieces);
+    // Longer data first, so that a name inside another is not taken alone.
+    QStringList pieces = data.values();
+    std::sort(pieces.begin(), pieces.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& d : pieces)
+        if (!d.isEmpty()) rest.remove(d);
+    return noLetters.match(rest).hasMatch();
 }
 
 QStringList Untranslated(const std::vector<ShownText>& texts, const QSet<QString>& data) {
@@ -185,60 +202,6 @@ class Program {
     std::unique_ptr<DesktopProgram> program;
 };
 
-// Reads every window the program opens while `trigger` runs: a modal
-// dialog is read and cancelled, every other new window read and closed.
-class WindowReader {
-  public:
-    explicit WindowReader(TextCollector& texts) : texts_(texts) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) known_.insert(w);
-    }
-
-    void during(const std::function<void()>& trigger) {
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || known_.contains(modal)) return;
-            known_.insert(modal);
-            readAllTabs(modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        poll.start();
-        trigger();
-        poll.stop();
-        test::SettlePreviews();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || known_.contains(w) || qobject_cast<QMenu*>(w)) continue;
-            known_.insert(w);
-            readAllTabs(w);
-            opened.push_back(w);
-        }
-    }
-
-    std::vector<QWidget*> opened;  // windows left open, read
-
-  private:
-    // A window with tabs is read with each tab shown.
-    void readAllTabs(QWidget* w) {
-        texts_.window(w);
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
-            const int current = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                texts_.window(tabs->widget(i));
-            }
-            tabs->setCurrentIndex(current);
-        }
-    }
-
-    TextCollector& texts_;
-    QSet<QWidget*> known_;
-};
-
 // The commands of `menus` (and their submenus) in order.
 std::vector<QAction*> Commands(const QList<QAction*>& menus) {
     std::vector<QAction*> out;
@@ -252,6 +215,82 @@ std::vector<QAction*> Commands(const QList<QAction*>& menus) {
     return out;
 }
 
+// Reads a window and every window its menu commands open, and theirs: a
+// modal one is read (its commands run) and cancelled, any other new window
+// read and closed. Leaving commands (Exit) are not run.
+class WindowReader {
+  public:
+    explicit WindowReader(TextCollector& texts) : texts_(texts) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) known_.insert(w);
+    }
+
+    // Reads `w` with each of its tabs shown, then runs its commands.
+    void read(QWidget* w) {
+        known_.insert(w);
+        reading_.insert(w);
+        const auto done = qScopeGuard([this, w] { reading_.remove(w); });
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName());
+        readAllTabs(w);
+        QMenuBar* bar = w->findChild<QMenuBar*>();
+        if (!bar) return;
+        for (QAction* command : Commands(bar->actions())) {
+            if (command->objectName() == QLatin1String("actionExit") ||
+                command->text().contains(QStringLiteral("E&xit")) || !command->isEnabled())
+                continue;
+            during([command] { command->trigger(); });
+        }
+    }
+
+    QStringList names;  // the windows read, in order
+
+  private:
+    void during(const std::function<void()>& trigger) {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || reading_.contains(modal)) return;
+            poll.stop();  // the windows it opens are watched by its own reader
+            // A window opened again (the parameter editor) is read once.
+            if (!known_.contains(modal)) read(modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            poll.start();
+        });
+        poll.start();
+        trigger();
+        poll.stop();
+        test::SettlePreviews();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || known_.contains(w) || qobject_cast<QMenu*>(w)) continue;
+            read(w);
+            w->close();
+        }
+    }
+
+    // A window with tabs is read with each tab shown.
+    void readAllTabs(QWidget* w) {
+        texts_.window(w);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                test::SettlePreviews();
+                texts_.window(tabs->widget(i));
+            }
+            tabs->setCurrentIndex(current);
+        }
+    }
+
+    TextCollector& texts_;
+    QSet<QWidget*> known_;
+    QSet<QWidget*> reading_;  // read now, its commands running
+};
+
 TEST(Translation, EveryWindowShowsOnlyTranslatedTexts) {
     InterfaceTranslation pseudo;
     ASSERT_TRUE(pseudo.installFile(QStringLiteral(DW_PSEUDO_QM)));
@@ -261,41 +300,46 @@ TEST(Translation, EveryWindowShowsOnlyTranslatedTexts) {
     MainWindow* window = p.program->window();
     test::SettlePreviews();
 
+    // The main window with both tabs shown, its commands run on the
+    // Editor tab with the tree's first item chosen (so that Add and Edit
+    // are on), and every window they open.
     TextCollector texts;
     WindowReader reader(texts);
-    // Both tabs of the main window.
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            test::SettlePreviews();
-            texts.window(window);
-        }
-        tabs->setCurrentIndex(0);
-    }
+    auto* tabs = window->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentIndex(1);
+    auto* tree = window->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    tree->setCurrentIndex(tree->model()->index(0, 0));
+    test::SettlePreviews();
+    reader.read(window);
+    // Windows a test cannot miss: the browser, the events editor and its
+    // event dialog, the output dialogs, Preferences, the item dialogs.
+    for (const char* name : {"TOpenCalForm", "EventForm", "EventEditForm", "PrintRangeForm",
+                             "ImageSaveForm", "PrefForm", "AboutBox"})
+        EXPECT_TRUE(reader.names.contains(QLatin1String(name)))
+            << name << " not read; read: " << reader.names.join(' ').toStdString();
 
-    // Every command of the main window's menus, then those of the windows
-    // they open (the events editor, the browser, the help).
-    const QSet<QString> skipped{QStringLiteral("actionExit")};
-    std::vector<QWidget*> windows{window};
-    for (size_t i = 0; i < windows.size(); ++i) {
-        QMenuBar* bar = windows[i]->findChild<QMenuBar*>();
-        if (!bar) continue;
-        for (QAction* command : Commands(bar->actions())) {
-            if (skipped.contains(command->objectName()) || !command->isEnabled()) continue;
-            SCOPED_TRACE(Where(command).toStdString());
-            reader.during([command] { command->trigger(); });
-            for (QWidget* w : reader.opened) windows.push_back(w);
-            reader.opened.clear();
-        }
-    }
-
-    QSet<QString> data{QStringLiteral("Datewright"), QStringLiteral("Welcome.dw2"),
-                       QStringLiteral("Untitled")};
+    // The caption's program name and version, the calendar's name, its
+    // section names as the tree and its status line show them, the date
+    // bar's month names (the calendar's date names), the languages listed
+    // in their own names.
+    fprintf(stderr, "READ: %s\n", qPrintable(reader.names.join(QLatin1Char(' '))));
+    QSet<QString> data{QStringLiteral("Datewright"),  QString::fromLatin1(kProgramVersion),
+                       QStringLiteral("Welcome.dw2"), QStringLiteral("Defaults"),
+                       QStringLiteral("Variables"),   QStringLiteral("Script")};
+    for (const QString& month : NameTables::englishMonths()) data << month;
+    for (const QString& language : ShippedInterfaceLanguages())
+        data << InterfaceLanguageName(language);
     const QStringList untranslated = Untranslated(texts.texts, data);
     EXPECT_TRUE(untranslated.isEmpty())
         << untranslated.size() << " texts not translatable (or translations/*.ts not updated: "
         << "build the update_translations target):\n"
         << untranslated.join(QLatin1Char('\n')).toStdString();
+
+    texts.translatedNames.removeDuplicates();
+    EXPECT_TRUE(texts.translatedNames.isEmpty())
+        << texts.translatedNames.join(QLatin1Char('\n')).toStdString();
 
     QStringList messages;
     for (const RecordedMessage& m : p.sink.messages)
@@ -304,8 +348,6 @@ TEST(Translation, EveryWindowShowsOnlyTranslatedTexts) {
         for (const QString& t : {r.title, r.filter})
             if (!t.isEmpty() && !t.contains(QStringLiteral("[["))) messages << t;
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
-    for (QWidget* w : windows)
-        if (w != window) w->close();
 }
 
 // The access key of a menu text ("&File" gives 'f'); none when it has none.

@@ -26,14 +26,134 @@ QLabel* AddCaptioned(QBoxLayout* layout, const QString& caption, QWidget* contro
     return label;
 }
 
-QComboBox* MakeList(const QString& objectName, const QStringList& entries, bool editable) {
+QComboBox* MakeList(const QString& objectName, const QStringList& entries, bool editable,
+                    ListEntries shown) {
     auto* list = new QComboBox;
     list->setObjectName(objectName);
     list->setEditable(editable);
     if (editable) list->setInsertPolicy(QComboBox::NoInsert);
-    list->addItems(entries);
+    for (const QString& entry : entries)
+        list->addItem(shown == ListEntries::Translated ? ShownListWord(entry) : entry, entry);
     list->setMaxVisibleItems(16);
     return list;
+}
+
+namespace {
+
+// The words files keep in English that lists show translated.
+const char* const kListWords[] = {
+    QT_TRANSLATE_NOOP("ListWords", "Yes"),
+    QT_TRANSLATE_NOOP("ListWords", "No"),
+    // Repeat intervals of events.
+    QT_TRANSLATE_NOOP("ListWords", "Year"),
+    QT_TRANSLATE_NOOP("ListWords", "Month"),
+    QT_TRANSLATE_NOOP("ListWords", "Week"),
+    QT_TRANSLATE_NOOP("ListWords", "Day"),
+    QT_TRANSLATE_NOOP("ListWords", "Easter"),
+    QT_TRANSLATE_NOOP("ListWords", "Mar Equinox"),
+    QT_TRANSLATE_NOOP("ListWords", "Jun Solstice"),
+    QT_TRANSLATE_NOOP("ListWords", "Sep Equinox"),
+    QT_TRANSLATE_NOOP("ListWords", "Dec Solstice"),
+    QT_TRANSLATE_NOOP("ListWords", "New Moon"),
+    QT_TRANSLATE_NOOP("ListWords", "First Qtr Moon"),
+    QT_TRANSLATE_NOOP("ListWords", "Full Moon"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Qtr Moon"),
+    // Months.
+    QT_TRANSLATE_NOOP("ListWords", "January"),
+    QT_TRANSLATE_NOOP("ListWords", "February"),
+    QT_TRANSLATE_NOOP("ListWords", "March"),
+    QT_TRANSLATE_NOOP("ListWords", "April"),
+    QT_TRANSLATE_NOOP("ListWords", "May"),
+    QT_TRANSLATE_NOOP("ListWords", "June"),
+    QT_TRANSLATE_NOOP("ListWords", "July"),
+    QT_TRANSLATE_NOOP("ListWords", "August"),
+    QT_TRANSLATE_NOOP("ListWords", "September"),
+    QT_TRANSLATE_NOOP("ListWords", "October"),
+    QT_TRANSLATE_NOOP("ListWords", "November"),
+    QT_TRANSLATE_NOOP("ListWords", "December"),
+    // Weekdays.
+    QT_TRANSLATE_NOOP("ListWords", "Sunday"),
+    QT_TRANSLATE_NOOP("ListWords", "Monday"),
+    QT_TRANSLATE_NOOP("ListWords", "Tuesday"),
+    QT_TRANSLATE_NOOP("ListWords", "Wednesday"),
+    QT_TRANSLATE_NOOP("ListWords", "Thursday"),
+    QT_TRANSLATE_NOOP("ListWords", "Friday"),
+    QT_TRANSLATE_NOOP("ListWords", "Saturday"),
+    // Days of a month an event falls on.
+    QT_TRANSLATE_NOOP("ListWords", "Last Day"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Sunday"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Monday"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Tuesday"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Wednesday"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Thursday"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Friday"),
+    QT_TRANSLATE_NOOP("ListWords", "1st Saturday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Sunday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Monday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Tuesday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Wednesday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Thursday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Friday"),
+    QT_TRANSLATE_NOOP("ListWords", "2nd Saturday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Sunday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Monday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Tuesday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Wednesday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Thursday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Friday"),
+    QT_TRANSLATE_NOOP("ListWords", "3rd Saturday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Sunday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Monday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Tuesday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Wednesday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Thursday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Friday"),
+    QT_TRANSLATE_NOOP("ListWords", "4th Saturday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Sunday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Monday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Tuesday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Wednesday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Thursday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Friday"),
+    QT_TRANSLATE_NOOP("ListWords", "Last Saturday"),
+    // The date a DateSet item sets.
+    QT_TRANSLATE_NOOP("ListWords", "No change"),
+    QT_TRANSLATE_NOOP("ListWords", "PC clock"),
+    // Information categories.
+    QT_TRANSLATE_NOOP("ListWords", "Daily"),
+    QT_TRANSLATE_NOOP("ListWords", "Weekly"),
+    QT_TRANSLATE_NOOP("ListWords", "Monthly"),
+    QT_TRANSLATE_NOOP("ListWords", "Yearly"),
+    QT_TRANSLATE_NOOP("ListWords", "Misc"),
+    // Jump tests.
+    QT_TRANSLATE_NOOP("ListWords", "equal to"),
+    QT_TRANSLATE_NOOP("ListWords", "not equal to"),
+    QT_TRANSLATE_NOOP("ListWords", "greater than"),
+    QT_TRANSLATE_NOOP("ListWords", "greater than or equal to"),
+    QT_TRANSLATE_NOOP("ListWords", "less than"),
+    QT_TRANSLATE_NOOP("ListWords", "less than or equal to"),
+    // User variable types.
+    QT_TRANSLATE_NOOP("ListWords", "Text"),
+    QT_TRANSLATE_NOOP("ListWords", "Color"),
+    QT_TRANSLATE_NOOP("ListWords", "Font"),
+    QT_TRANSLATE_NOOP("ListWords", "Image"),
+    QT_TRANSLATE_NOOP("ListWords", "Events"),
+    QT_TRANSLATE_NOOP("ListWords", "Picklist"),
+};
+
+}  // namespace
+
+const QStringList& ListWords() {
+    static const QStringList words = [] {
+        QStringList out;
+        for (const char* w : kListWords) out << QString::fromLatin1(w);
+        return out;
+    }();
+    return words;
+}
+
+QString ShownListWord(const QString& word) {
+    return QCoreApplication::translate("ListWords", word.toUtf8().constData());
 }
 
 QLineEdit* MakeEdit(const QString& objectName) {
@@ -43,14 +163,18 @@ QLineEdit* MakeEdit(const QString& objectName) {
 }
 
 void ShowInList(QComboBox* list, const QString& text) {
-    const int found = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int found = list->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found < 0) found = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     list->setCurrentIndex(found);
     if (found < 0 && list->isEditable()) list->setEditText(text);
 }
 
 QString ListText(const QComboBox* list) {
-    if (list->isEditable()) return list->currentText();
-    return list->currentIndex() < 0 ? QString() : list->itemText(list->currentIndex());
+    const int at = list->currentIndex();
+    const QString written = at < 0 ? QString() : list->itemData(at).toString();
+    if (!list->isEditable()) return written;
+    const QString typed = list->currentText();
+    return at >= 0 && list->itemText(at) == typed ? written : typed;
 }
 
 QBoxLayout* DialogButtons(QDialog* dialog, const std::function<void()>& ok,

@@ -25,16 +25,28 @@ struct MainWindowSettings;
 // it for assistive tools.
 QLabel* AddCaptioned(QBoxLayout* layout, const QString& caption, QWidget* control);
 
+// How a list shows its entries: as they are written (names, numbers), or
+// translated into the windows' language (the fixed words files keep in
+// English: "Yes", "Full Moon", "PC clock"). Either way the list reads and
+// gives the written entries.
+enum class ListEntries { AsWritten, Translated };
+
 // A list offering `entries`: fixed (only its entries) or editable (any
 // text, so a variable reference can stand there).
-QComboBox* MakeList(const QString& objectName, const QStringList& entries, bool editable);
+QComboBox* MakeList(const QString& objectName, const QStringList& entries, bool editable,
+                    ListEntries shown = ListEntries::AsWritten);
+// The fixed words translated lists show, each as files write it.
+const QStringList& ListWords();
+// `word` (one of ListWords()) in the windows' language.
+QString ShownListWord(const QString& word);
 QLineEdit* MakeEdit(const QString& objectName);
 
 // Shows `text` in a list: the entry equal to it is selected; a fixed list
 // without such an entry selects none, an editable one shows the text.
 void ShowInList(QComboBox* list, const QString& text);
-// The text a list shows: the selected entry of a fixed list (empty for
-// none), the typed text of an editable one.
+// The entry a list holds as written: the selected entry of a fixed list
+// (empty for none); for an editable one the selected entry while its shown
+// text stands unchanged, else the typed text.
 QString ListText(const QComboBox* list);
 
 // "Ok" (running `ok`, which accepts the dialog when its checks pass),

@@ -33,7 +33,8 @@ const QString kTimeMask = QStringLiteral("99:99<am; ");
 // running the list's change rule.
 void Choose(QComboBox* list, const QString& text) {
     const QSignalBlocker block(list);
-    list->setCurrentIndex(list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list->setCurrentIndex(
+        list->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 // A number box shows `value`, or nothing.
@@ -90,7 +91,7 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
                           QStringLiteral("4"), QStringLiteral("5")},
                          false);
     const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
-    timed_ = MakeList(QStringLiteral("TimedEvent"), yesNo, false);
+    timed_ = MakeList(QStringLiteral("TimedEvent"), yesNo, false, ListEntries::Translated);
     startDate_ = MakeEdit(QStringLiteral("StartDate"));
     startTime_ = MakeEdit(QStringLiteral("StartTime"));
     stopDate_ = MakeEdit(QStringLiteral("StopDate"));
@@ -103,15 +104,18 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
         time->setMaxLength(7);
         time->installEventFilter(this);
     }
-    recur_ = MakeList(QStringLiteral("RecurEvent"), yesNo, false);
+    recur_ = MakeList(QStringLiteral("RecurEvent"), yesNo, false, ListEntries::Translated);
     every_ = new QSpinBox;
     every_->setObjectName(QStringLiteral("Every"));
     every_->setRange(1, 999999);
-    interval_ = MakeList(QStringLiteral("Interval"), EventIntervalNames(), false);
+    interval_ =
+        MakeList(QStringLiteral("Interval"), EventIntervalNames(), false, ListEntries::Translated);
     interval_->setMaxVisibleItems(13);
-    month_ = MakeList(QStringLiteral("EventMonth"), NameTables::englishMonths(), false);
+    month_ = MakeList(QStringLiteral("EventMonth"), NameTables::englishMonths(), false,
+                      ListEntries::Translated);
     month_->setMaxVisibleItems(12);
-    dayList_ = MakeList(QStringLiteral("EventDay"), MonthDayValues(), false);
+    dayList_ =
+        MakeList(QStringLiteral("EventDay"), MonthDayValues(), false, ListEntries::Translated);
     dayText_ = MakeEdit(QStringLiteral("EventDayText"));
     dayStack_ = new QStackedWidget;
     dayStack_->addWidget(dayList_);

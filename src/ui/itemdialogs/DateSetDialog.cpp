@@ -18,9 +18,12 @@ const QStringList kLines = {QStringLiteral("Year"), QStringLiteral("Month"), QSt
 
 DateSetDialog::DateSetDialog(const ItemRows& rows, int focusPosition, QWidget* parent)
     : QDialog(parent),
-      year_(MakeList(QStringLiteral("YearCB"), DateSetChoices(DatePart::Year), false)),
-      month_(MakeList(QStringLiteral("MonthCB"), DateSetChoices(DatePart::Month), false)),
-      day_(MakeList(QStringLiteral("DayCB"), DateSetChoices(DatePart::Day), false)),
+      year_(MakeList(QStringLiteral("YearCB"), DateSetChoices(DatePart::Year), false,
+                     ListEntries::Translated)),
+      month_(MakeList(QStringLiteral("MonthCB"), DateSetChoices(DatePart::Month), false,
+                      ListEntries::Translated)),
+      day_(MakeList(QStringLiteral("DayCB"), DateSetChoices(DatePart::Day), false,
+                    ListEntries::Translated)),
       remark_(MakeEdit(QStringLiteral("RemarkEdit"))) {
     setObjectName(QStringLiteral("DateSetForm"));
     //: The item's name as the calendar tree shows it.

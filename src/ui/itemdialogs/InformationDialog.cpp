@@ -18,7 +18,8 @@ const QStringList kLines = {QStringLiteral("Category"), QStringLiteral("Author")
 
 InformationDialog::InformationDialog(const ItemRows& rows, int focusPosition, QWidget* parent)
     : QDialog(parent),
-      category_(MakeList(QStringLiteral("CategoryCB"), InfoCategories(), true)),
+      category_(
+          MakeList(QStringLiteral("CategoryCB"), InfoCategories(), true, ListEntries::Translated)),
       author_(MakeEdit(QStringLiteral("AuthorEdit"))),
       remark_(MakeEdit(QStringLiteral("RemarkEdit"))) {
     setObjectName(QStringLiteral("InfoForm"));

@@ -25,7 +25,7 @@ JumpDialog::JumpDialog(const ItemDialogContext& context, const ItemRows& rows,
       condition_(new QGroupBox(tr("Condition"))),
       value1_(
           MakeList(QStringLiteral("v1"), JumpValueChoices(context.users, context.locals), true)),
-      test_(MakeList(QStringLiteral("TestCB"), JumpTestNames(), false)),
+      test_(MakeList(QStringLiteral("TestCB"), JumpTestNames(), false, ListEntries::Translated)),
       value2_(
           MakeList(QStringLiteral("v2"), JumpValueChoices(context.users, context.locals), true)),
       asNumbers_(new QRadioButton(tr("Compare as numbers"))),

@@ -8,17 +8,19 @@
 
 namespace dw {
 
-SpinButtons::SpinButtons(const QString& nextName, const QString& previousName, QWidget* parent)
+SpinButtons::SpinButtons(const QString& nextName, const QString& previousName,
+                         const QString& nextCaption, const QString& previousCaption,
+                         QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
-    up_->setAccessibleName(nextName);
-    down_->setAccessibleName(previousName);
-    up_->setToolTip(nextName);
-    down_->setToolTip(previousName);
+    up_->setAccessibleName(nextCaption);
+    down_->setAccessibleName(previousCaption);
+    up_->setToolTip(nextCaption);
+    down_->setToolTip(previousCaption);
     up_->setObjectName(nextName);
     down_->setObjectName(previousName);
     for (QToolButton* b : {up_, down_}) {
@@ -37,9 +39,12 @@ DateBar::DateBar(DateControls& controls, QWidget* parent)
       day_(new QComboBox(this)),
       month_(new QComboBox(this)),
       year_(new QComboBox(this)),
-      daySpin_(new SpinButtons(tr("Next day"), tr("Previous day"), this)),
-      monthSpin_(new SpinButtons(tr("Next month"), tr("Previous month"), this)),
-      yearSpin_(new SpinButtons(tr("Next year"), tr("Previous year"), this)) {
+      daySpin_(new SpinButtons(QStringLiteral("Next day"), QStringLiteral("Previous day"),
+                               tr("Next day"), tr("Previous day"), this)),
+      monthSpin_(new SpinButtons(QStringLiteral("Next month"), QStringLiteral("Previous month"),
+                                 tr("Next month"), tr("Previous month"), this)),
+      yearSpin_(new SpinButtons(QStringLiteral("Next year"), QStringLiteral("Previous year"),
+                                tr("Next year"), tr("Previous year"), this)) {
     setObjectName(QStringLiteral("DatePanel"));
     day_->setObjectName(QStringLiteral("CurrentDayCB"));
     month_->setObjectName(QStringLiteral("CurrentMonthCB"));

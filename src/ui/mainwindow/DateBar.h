@@ -14,7 +14,10 @@ namespace dw {
 class SpinButtons : public QWidget {
     Q_OBJECT
   public:
-    SpinButtons(const QString& nextName, const QString& previousName, QWidget* parent = nullptr);
+    // The names are the buttons' object names, the captions their tool tips
+    // and names for assistive tools.
+    SpinButtons(const QString& nextName, const QString& previousName, const QString& nextCaption,
+                const QString& previousCaption, QWidget* parent = nullptr);
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 

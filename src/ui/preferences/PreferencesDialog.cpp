@@ -26,6 +26,7 @@
 #include "core/SettingsStore.h"
 #include "render/RenderTarget.h"
 #include "ui/common/CommonDialogs.h"
+#include "ui/common/ItemDialogParts.h"
 
 namespace dw {
 
@@ -211,7 +212,8 @@ QWidget* PreferencesDialog::createGeneralPage() {
 
     weekStartCombo_ = new QComboBox;
     weekStartCombo_->setObjectName(QStringLiteral("WeekStartCombo"));
-    weekStartCombo_->addItems(NameTables::englishDays());
+    for (const QString& day : NameTables::englishDays())
+        weekStartCombo_->addItem(ShownListWord(day));
     weekStartCombo_->setCurrentIndex(edit_.weekStartEntry);
     miscLayout->addRow(tr("Week starts on:"), weekStartCombo_);
 
@@ -312,11 +314,12 @@ QWidget* PreferencesDialog::createFoldersPage() {
         PrefFolder folder;
         const char* caption;
         const char* name;
-    } rows[] = {
-        {PrefFolder::Calendar, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Calendar files"),
-         "CalFolder"},
-        {PrefFolder::Event, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Event files"), "EventFolder"},
-        {PrefFolder::Image, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Image files"), "ImageFolder"}};
+    } rows[] = {{PrefFolder::Calendar, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Calendar files"),
+                 "CalFolder"},
+                {PrefFolder::Event, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Event files"),
+                 "EventFolder"},
+                {PrefFolder::Image, QT_TRANSLATE_NOOP("dw::PreferencesDialog", "Image files"),
+                 "ImageFolder"}};
     int row = 0;
     for (const auto& r : rows) {
         const QString caption = QCoreApplication::translate("dw::PreferencesDialog", r.caption);
