@@ -2284,7 +2284,7 @@
     <message>
         <location line="+1"/>
         <source>Full</source>
-        <translation>Voll</translation>
+        <translation>Volle Größe</translation>
     </message>
     <message>
         <location line="+2"/>
