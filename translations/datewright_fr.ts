@@ -6,138 +6,138 @@
     <message>
         <location filename="../src/core/FileAccess.cpp" line="+29"/>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>It is not a regular file but a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire mais un périphérique, un tube ou un socket.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is larger than the %1 limit (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la limite de %1 (%2 octets).</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is neither a file nor a device that can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est ni un fichier ni un périphérique accessible en écriture.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 is a pipe that no program reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un tube qu&apos;aucun programme ne lit.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>The file is larger than the %1 limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la limite de %1.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is not a name below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom situé sous %2.</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+42"/>
         <source>%1 is a symbolic link: nothing is written through it, so it is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique : rien n&apos;est écrit à travers lui, il est donc ignoré.</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The file was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été ouvert.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>No file can be made in the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier dans le dossier %1 : %2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The file was not prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas été préparé.</translation>
     </message>
     <message>
         <location filename="../src/core/FlatXml.cpp" line="+163"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <location filename="../src/core/Recovery.cpp" line="+31"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les modifications non enregistrées de %1 depuis %2 ?</translation>
     </message>
     <message>
         <location filename="../src/core/SettingsStore.cpp" line="+258"/>
         <source>The settings file %1 is a symbolic link to %2, which does not exist: the defaults are used and settings cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 est un lien symbolique vers %2, qui n&apos;existe pas : les valeurs par défaut sont utilisées et les réglages ne peuvent pas être enregistrés.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The settings file %1 cannot be read: %2 The defaults are used and settings are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de réglages %1 : %2 Les valeurs par défaut sont utilisées et les réglages ne sont pas enregistrés.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The settings file %1 cannot be read; the defaults are used. It is kept as %2 when settings are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de réglages %1 ; les valeurs par défaut sont utilisées. Il est conservé sous le nom %2 lorsque les réglages sont enregistrés.</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Error loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not a valid custom language file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier de langue personnalisée valide</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Error saving to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement dans %1</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     <message>
         <location filename="../src/ui/app/DesktopProgram.cpp" line="+43"/>
         <source>Datewright already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Datewright est déjà en cours d&apos;exécution</translation>
     </message>
 </context>
 <context>
@@ -153,148 +153,148 @@
     <message>
         <location filename="../src/document/CalendarFile.cpp" line="+147"/>
         <source>Invalid file format for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non valide pour %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown file version found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de fichier inconnue : %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Error creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création de %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ouverture de %1</translation>
     </message>
     <message>
         <location filename="../src/document/CalendarSession.cpp" line="+34"/>
         <source>No thumbnail image exists for this calendar. Would you like to create one now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;existe aucune miniature pour ce calendrier. Voulez-vous la créer maintenant ?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <location filename="../src/document/ComponentSchemas.cpp" line="+600"/>
         <source>Unknown component type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de composant inconnu : %1</translation>
     </message>
     <message>
         <location filename="../src/document/TreeCommands.cpp" line="+65"/>
         <source>Modify %1</source>
         <extracomment>The name of an undo step; %1 is the item&apos;s component type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Add %1</source>
         <extracomment>The name of an undo step; %1 is the item&apos;s component type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 setting already in Defaults section</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage %1 déjà présent dans la section Defaults</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Section nodes cannot be moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sections ne peuvent pas être déplacées</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+24"/>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+24"/>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot copy section node</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier une section</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Only one %1 setting allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul réglage %1 est autorisé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copy %1</source>
         <extracomment>The name of an undo step; %1 is the item&apos;s component type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Cannot delete %1 section</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la section %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete selected %1 item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément %1 sélectionné ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete %1</source>
         <extracomment>The name of an undo step; %1 is the item&apos;s component type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <location filename="../src/document/TreeFocus.cpp" line="+24"/>
         <source>%1 section not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Section %1 introuvable</translation>
     </message>
     <message>
         <location filename="../src/document/Variables.cpp" line="+96"/>
         <source>Variable name is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la variable est obligatoire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variable must begin with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la variable doit commencer par une lettre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid variable name. Only letters, numbers, and underscores and period allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de variable non valide. Seuls les lettres, les chiffres, le trait de soulignement et le point sont autorisés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid variable name. Only letters, numbers, underscores, and period allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de variable non valide. Seuls les lettres, les chiffres, le trait de soulignement et le point sont autorisés.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Variable %1 is already assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>La variable %1 est déjà affectée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Description is required</source>
-        <translation type="unfinished"></translation>
+        <translation>La description est obligatoire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Picklist must contain at least 2 values</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de choix doit contenir au moins 2 valeurs</translation>
     </message>
 </context>
 <context>
@@ -302,17 +302,17 @@
     <message>
         <location filename="../src/ui/events/EventFileList.cpp" line="+23"/>
         <source>Event files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;événements : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>File already in event list:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier déjà présent dans la liste des fichiers d&apos;événements :<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No event files selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier d&apos;événements sélectionné</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@
         <location filename="../src/events/AppointmentImport.cpp" line="+160"/>
         <source>File is missing one or more required field headers:<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</source>
         <extracomment>The names after the colon are the file&apos;s column headers: keep them unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il manque au fichier un ou plusieurs en-têtes de champ obligatoires :<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -329,491 +329,492 @@
         <location line="+355"/>
         <location line="+15"/>
         <source>File is invalid or empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non valide ou vide</translation>
     </message>
     <message>
         <location line="-387"/>
         <source>It holds more than %1 appointments, the most one import takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient plus de %1 rendez-vous, le maximum d&apos;une importation.</translation>
     </message>
     <message>
         <location line="+357"/>
         <source>%1 holds no appointments: a line of column headers and at least one row are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun rendez-vous : il faut une ligne d&apos;en-têtes de colonnes et au moins une ligne de données.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+15"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file grew while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a grandi pendant sa lecture.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Rows whose dates could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes dont les dates n&apos;ont pas pu être lues : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fields cut at %1 characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs tronqués à %1 caractères : %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Events imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements importés : %1</translation>
     </message>
     <message>
         <location filename="../src/events/EventCache.cpp" line="+29"/>
         <source>The list of event files names %1 files; only the first %2 are read (the list begins %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des fichiers d&apos;événements nomme %1 fichiers ; seuls les %2 premiers sont lus (la liste commence par %3)</translation>
     </message>
     <message>
         <location filename="../src/events/EventEditing.cpp" line="+77"/>
         <source>Event</source>
         <extracomment>A column header of the events list: the event&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timed</source>
         <extracomment>A column header of the events list: whether the event has start and stop times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recur</source>
         <extracomment>A column header of the events list: whether the event recurs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Récurrent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every</source>
         <extracomment>A column header of the events list: the number of intervals between recurrences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interval</source>
         <extracomment>A column header of the events list: the unit of recurrence (year, month, week...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Month</source>
         <extracomment>A column header of the events list: the month the event recurs in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day</source>
         <extracomment>A column header of the events list: the day rule of the event.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Offset</source>
         <extracomment>A column header of the events list: the shift in days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Image</source>
         <extracomment>A column header of the events list: the event&apos;s picture file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>You must select at least one day when using the week interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un jour avec la période « semaine »</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You must specify an event caption when no image is specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer un libellé d&apos;événement lorsqu&apos;aucune image n&apos;est indiquée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start Date is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Date is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start date is later than stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début est postérieure à la date de fin</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Start Time is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de début n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stop Time is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin n&apos;est pas valide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Start time is later than stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de début est postérieure à l&apos;heure de fin</translation>
     </message>
     <message>
         <location filename="../src/events/EventFile.cpp" line="+175"/>
         <location filename="../src/events/ICalendar.cpp" line="+1415"/>
         <source>Error creating %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création de %1</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Error loading event file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du fichier d&apos;événements : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/events/ICalendar.cpp" line="-1013"/>
         <source>Error loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown version found in event file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version inconnue dans le fichier d&apos;événements : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File format not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non reconnu</translation>
     </message>
     <message>
         <location filename="../src/events/ICalendar.cpp" line="+56"/>
         <source>The event &quot;%1&quot;</source>
         <extracomment>How messages name an event; %1 is its caption. Messages go on with a verb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement « %1 »</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The event with UID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;événement d&apos;UID %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An event (VEVENT) without caption or UID</source>
-        <translation type="unfinished"></translation>
+        <translation>Un événement (VEVENT) sans libellé ni UID</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>%1 starts in the year %2, outside the years 0001-9999.</source>
         <extracomment>%1 names an event (&quot;The event ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 commence en l&apos;an %2, hors des années 0001-9999.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 has no valid start (DTSTART).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de début valide (DTSTART).</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>The file makes more than %1 events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier produit plus de %1 événements.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: the rules of the file have more than %2 occurrences to go through up to it; choose a shorter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les règles du fichier comptent plus de %2 occurrences à parcourir jusqu&apos;à lui ; choisissez une plage plus courte.</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+10"/>
         <source>its UNTIL is no valid date</source>
         <extracomment>Why a rule cannot be evaluated; UNTIL names a part of the rule: keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son UNTIL n&apos;est pas une date valide</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>%1 has a date (RDATE) outside the years 0001-9999.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une date (RDATE) hors des années 0001-9999.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1: its rule %2 cannot be evaluated (%3); only its other dates are imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : sa règle %2 ne peut pas être évaluée (%3) ; seules ses autres dates sont importées.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 makes more than %2 events.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 produit plus de %2 événements.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>unreadable iCalendar data</source>
-        <translation type="unfinished"></translation>
+        <translation>données iCalendar illisibles</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Components nest too deep (line %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Composants imbriqués trop profondément (ligne %1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Line %1 (%2) closes no open component: the file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 (%2) ne ferme aucun composant ouvert : le fichier est endommagé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>BEGIN:%1 of line %2 is never closed: the file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGIN:%1 de la ligne %2 n&apos;est jamais fermé : le fichier est tronqué.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file holds binary data, not iCalendar text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des données binaires, pas du texte iCalendar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file does not begin with BEGIN:VCALENDAR: it is not an iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne commence pas par BEGIN:VCALENDAR : ce n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file does not end with END:VCALENDAR: it is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne se termine pas par END:VCALENDAR : il est tronqué.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+161"/>
         <source>The file holds more than %1 events (VEVENT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plus de %1 événements (VEVENT).</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>The time zone &quot;%1&quot; (VTIMEZONE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fuseau horaire « %1 » (VTIMEZONE)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 changes its offset by the rule %2: a time zone&apos;s rules repeat yearly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 change de décalage selon la règle %2 : les règles d&apos;un fuseau horaire se répètent chaque année.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 changes its offset by the rule %2: a time zone&apos;s rules name months and days only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 change de décalage selon la règle %2 : les règles d&apos;un fuseau horaire ne nomment que des mois et des jours.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>no valid start</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun début valide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no valid UNTIL</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun UNTIL valide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 has a rule %2 that cannot be evaluated (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a une règle %2 qui ne peut pas être évaluée (%3).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 changes its offset more than %2 times by the rule %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 change de décalage plus de %2 fois selon la règle %3.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 Mo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>libical cannot read it as iCalendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>libical ne peut pas le lire comme du iCalendar.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It holds no calendar (VCALENDAR).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient aucun calendrier (VCALENDAR).</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Events imported: %1
 %2 events kept their repeat rule or date; %3 were written as single dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements importés : %1
+%2 événements ont gardé leur règle de répétition ou leur date ; %3 ont été écrits comme dates uniques</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Left out %1 occurrences outside the years 1600-3999.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 occurrences hors des années 1600-3999 ont été omises.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 more rules cannot be evaluated.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 autres règles ne peuvent pas être évaluées.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Events exported: %1; VEVENTs written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements exportés : %1 ; VEVENT écrits : %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Easter, season and moon events (%1) were written as single dates for the years %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les événements de Pâques, de saison et de lune (%1) ont été écrits comme dates uniques pour les années %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 other repeating events were written as single dates for the years %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 autres événements récurrents ont été écrits comme dates uniques pour les années %2.</translation>
     </message>
     <message>
         <location filename="../src/events/Recurrence.cpp" line="+394"/>
         <source>INTERVAL is less than 1</source>
         <extracomment>The words in capitals name parts of an iCalendar recurrence rule: keep them unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INTERVAL est inférieur à 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COUNT is less than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>COUNT est inférieur à 0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WKST names no weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>WKST ne désigne aucun jour de la semaine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYSECOND is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYSECOND est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYMINUTE is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYMINUTE est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYHOUR is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYHOUR est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYMONTHDAY is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYMONTHDAY est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYYEARDAY is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYYEARDAY est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYWEEKNO is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYWEEKNO est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYMONTH is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYMONTH est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYSETPOS is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYSETPOS est hors limites</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>BYDAY is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>BYDAY est hors limites</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>BYWEEKNO belongs to yearly rules only</source>
-        <translation type="unfinished"></translation>
+        <translation>BYWEEKNO ne s&apos;applique qu&apos;aux règles annuelles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BYYEARDAY does not go with a daily, weekly or monthly rule</source>
-        <translation type="unfinished"></translation>
+        <translation>BYYEARDAY ne va pas avec une règle quotidienne, hebdomadaire ou mensuelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BYMONTHDAY does not go with a weekly rule</source>
-        <translation type="unfinished"></translation>
+        <translation>BYMONTHDAY ne va pas avec une règle hebdomadaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numbered BYDAY belongs to monthly and yearly rules only</source>
-        <translation type="unfinished"></translation>
+        <translation>un BYDAY numéroté ne s&apos;applique qu&apos;aux règles mensuelles et annuelles</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a numbered BYDAY does not go with BYWEEKNO</source>
-        <translation type="unfinished"></translation>
+        <translation>un BYDAY numéroté ne va pas avec BYWEEKNO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an hourly or finer rule needs a start with a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>une règle horaire ou plus fine demande un début avec une heure</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it names no frequency (FREQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne nomme aucune fréquence (FREQ)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it counts in another calendar (RSCALE)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle compte dans un autre calendrier (RSCALE)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it names a leap month (BYMONTH)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle nomme un mois intercalaire (BYMONTH)</translation>
     </message>
 </context>
 <context>
@@ -821,12 +822,12 @@
     <message>
         <location filename="../src/ui/common/FileFlow.cpp" line="+44"/>
         <source>The contents of %1 have changed.<byte value="xd"/><byte value="xd"/>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de %1 a changé.<byte value="xd"/><byte value="xd"/>Enregistrer les modifications ?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/FileFlow.h" line="+41"/>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -835,18 +836,18 @@
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
         <location filename="../src/ui/common/ItemDialogParts.cpp" line="+68"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../src/ui/common/ItemDialogParts.cpp" line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/common/ItemDialogParts.cpp" line="+3"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -855,7 +856,7 @@
         <location filename="../src/ui/mainwindow/ItemEditorWindows.cpp" line="+75"/>
         <source>%1 Parameters</source>
         <extracomment>Caption of the parameter editor; %1 is the component&apos;s type as files name it (MonthCal, Text, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de %1</translation>
     </message>
 </context>
 <context>
@@ -864,219 +865,219 @@
         <location filename="../src/output/CalendarFolder.cpp" line="+101"/>
         <source>Category: %1</source>
         <extracomment>A group of calendars in the browser; %1 is the category or author they share.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Author: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur : %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>[none]</source>
         <extracomment>Calendars without a category or author.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[aucun]</translation>
     </message>
     <message>
         <location filename="../src/output/ExportRun.cpp" line="+50"/>
         <source>%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the %5 MB of memory a run may take: %6 jobs are used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tâches occuperaient à la fois %2 pages de %3 x %4 pixels, plus que les %5 Mo de mémoire autorisés pour une exécution : %6 tâches sont utilisées</translation>
     </message>
     <message>
         <location filename="../src/output/ImageExport.cpp" line="+45"/>
         <source>true</source>
         <extracomment>A colour depth of exported images: full colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>couleurs vraies</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>b&amp;&amp;w</source>
         <extracomment>A colour depth of exported images: black and white. &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&amp;&amp;b</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>grayscale</source>
         <extracomment>A colour depth of exported images: shades of grey.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niveaux de gris</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 images (*.%2)</source>
         <extracomment>A file dialog filter: %1 is the format&apos;s name, %2 its extension. Keep the pattern in parentheses unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images %1 (*.%2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The page cannot be resampled to %1 x %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page ne peut pas être rééchantillonnée à %1 x %2 pixels.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>There is not enough memory for the %1 x %2 page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour la page de %1 x %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error saving image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement de l&apos;image dans %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 x %2 image saved to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de %1 x %2 enregistrée dans %3</translation>
     </message>
     <message>
         <location filename="../src/output/ImageWriters.cpp" line="+52"/>
         <source>The %1 x %2 image cannot be written as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de %1 x %2 ne peut pas être écrite au format %3.</translation>
     </message>
     <message>
         <location filename="../src/output/PageGeometry.cpp" line="+28"/>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An image of %1 has no pixels: width and height must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de %1 n&apos;a aucun pixel : la largeur et la hauteur doivent valoir au moins 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An image of %1 exceeds the limit of %2 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de %1 dépasse la limite de %2 pixels par côté.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An image of %1 exceeds the limit of %2 pixels in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de %1 dépasse la limite de %2 pixels au total.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Negative values not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs négatives ne sont pas autorisées</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Drawing width and height must be from 10 to 32000 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur et la hauteur du dessin doivent être comprises entre 10 et 32000 pixels</translation>
     </message>
     <message>
         <location filename="../src/output/PreviewLayout.cpp" line="+13"/>
         <source>Fit</source>
         <extracomment>The zoom that fits the whole page into the preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <location line="+61"/>
         <location line="+4"/>
         <source>[margin]</source>
         <extracomment>The mouse is over the page&apos;s margin, outside the drawing area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[marge]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>x: %1  y: %2</source>
         <extracomment>The mouse position on the page, in percent of the drawing area.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x : %1  y : %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Image file (%1 x %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image (%1 x %2)</translation>
     </message>
     <message>
         <location filename="../src/output/Printer.cpp" line="+66"/>
         <source>Minimum left margin for current paper is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge gauche minimale pour le papier actuel est %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Minimum right margin for current paper is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge droite minimale pour le papier actuel est %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Minimum top margin for current paper is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge supérieure minimale pour le papier actuel est %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum bottom margin for current paper is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge inférieure minimale pour le papier actuel est %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Drawing width and height must be greater than 0 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur et la hauteur du dessin doivent être supérieures à 0 pixel</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <location filename="../src/output/PrintRun.cpp" line="+45"/>
         <source>[Page %1 of %2, copy %3 of %4]</source>
         <extracomment>The status text while printing; %1 and %2 count pages, %3 and %4 copies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[Page %1 sur %2, copie %3 sur %4]</translation>
     </message>
     <message>
         <location filename="../src/output/Resample.cpp" line="+79"/>
         <source>Source bitmap too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Image source trop petite</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <location line="+4"/>
         <source>Destination bitmap size not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;image de destination non autorisée</translation>
     </message>
     <message>
         <location filename="../src/output/Thumbnail.cpp" line="+32"/>
         <source>Current calendar is untitled. Select File/Save before creating thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier actuel est sans titre. Choisissez Fichier/Enregistrer avant de créer la miniature.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is the calendar file %1 itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le fichier de calendrier %1 lui-même.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être dessinée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The thumbnail could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La miniature n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error creating thumbnail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création de la miniature : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Thumbnail image saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniature enregistrée dans %1</translation>
     </message>
     <message>
         <location filename="../src/output/ThumbnailCache.cpp" line="+92"/>
         <source>There is no file or picture to keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun fichier ni aucune image à conserver.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
 </context>
 <context>
@@ -1084,23 +1085,23 @@
     <message>
         <location filename="../src/ui/common/ParamEditing.cpp" line="+53"/>
         <source>Unknown type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type inconnu : %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier image</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All Images (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|Bitmap Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg;*.jpeg)|*.jpg;*.jpeg|PNG Images (*.png)|*.png</source>
         <extracomment>Keep the pattern in parentheses unchanged. Keep the patterns after each | unchanged too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images (*.bmp;*.gif;*.jpg;*.jpeg;*.png)|*.bmp;*.gif;*.jpg;*.jpeg;*.png|Images bitmap (*.bmp)|*.bmp|Images GIF (*.gif)|*.gif|Images JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Images PNG (*.png)|*.png</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>%1: &quot;%2&quot; is no colour. Write it as red.green.blue (0 to 255 each), as #rrggbb or as a colour name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas une couleur. Écrivez-la sous la forme rouge.vert.bleu (0 à 255 chacun), #rrggbb ou un nom de couleur.</translation>
     </message>
 </context>
 <context>
@@ -1108,22 +1109,22 @@
     <message>
         <location filename="../src/ui/preferences/PreferencesEdit.cpp" line="+98"/>
         <source>Custom entry for %1 is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée personnalisée pour %1 est vide</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Select Calendar Files Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des fichiers de calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select Event Files Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des fichiers d&apos;événements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select Image Files Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des fichiers image</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1132,7 @@
     <message>
         <location filename="../src/print/QtPrinter.cpp" line="+219"/>
         <source>Qt could not write the PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt n&apos;a pas pu écrire le fichier PDF.</translation>
     </message>
 </context>
 <context>
@@ -1140,12 +1141,12 @@
         <location filename="../src/render/ImageCache.cpp" line="+123"/>
         <location line="+14"/>
         <source>not enough memory for the picture %1 (%2 x %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante pour l&apos;image %1 (%2 x %3)</translation>
     </message>
     <message>
         <location filename="../src/render/Renderers.cpp" line="+227"/>
         <source>Error loading bitmap: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de l&apos;image : %1</translation>
     </message>
 </context>
 <context>
@@ -1153,38 +1154,38 @@
     <message>
         <location filename="../src/script/ItemDialogRules.cpp" line="+150"/>
         <source>No target label specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune étiquette cible indiquée</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Unknown type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type inconnu : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No Result variable specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune variable Result indiquée</translation>
     </message>
     <message>
         <location filename="../src/script/Jump.cpp" line="+49"/>
         <source>Jump target %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de saut %1 introuvable</translation>
     </message>
     <message>
         <location filename="../src/script/ParamAccess.cpp" line="+191"/>
         <source>The variables would hold more than %1 MB of text together</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables contiendraient ensemble plus de %1 Mo de texte</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error in Script item %1</source>
         <extracomment>The first line of a script error; %1 is the item&apos;s position in the Script section.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans l&apos;élément %1 de la section Script</translation>
     </message>
     <message>
         <location filename="../src/script/ScriptRunner.cpp" line="+67"/>
         <source>Maximum jump count exceeded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de sauts dépassé : %1</translation>
     </message>
 </context>
 <context>
@@ -1192,142 +1193,142 @@
     <message>
         <location filename="../src/sync/CalendarFetch.cpp" line="+84"/>
         <source>The server&apos;s answer is not an iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server&apos;s answer is not an iCalendar file (it is %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n&apos;est pas un fichier iCalendar (c&apos;est %1).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The server refused the user name or password (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe (HTTP 401).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server asks for a user name and password (HTTP 401).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur demande un nom d&apos;utilisateur et un mot de passe (HTTP 401).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server refuses access to this calendar (HTTP 403).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur refuse l&apos;accès à ce calendrier (HTTP 403).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server has no calendar at this address (HTTP 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a aucun calendrier à cette adresse (HTTP 404).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server answered HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu HTTP %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server answered HTTP %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu HTTP %1 %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The server cannot be reached: it refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est injoignable : il a refusé la connexion.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server cannot be reached: its name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est injoignable : son nom est inconnu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server did not answer within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas répondu dans les %1 secondes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a fermé la connexion.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There is no network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion réseau.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>It is not the address of an online calendar (https://, http:// or webcal://).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas l&apos;adresse d&apos;un calendrier en ligne (https://, http:// ou webcal://).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The address holds a password; give the password on its own instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse contient un mot de passe ; indiquez plutôt le mot de passe à part.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>The user name and password are sent only over https, and this address is http.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur et le mot de passe ne sont envoyés que par https, et cette adresse est en http.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The certificate file %1 cannot be read. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de certificat %1. %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The certificate file %1 holds no PEM certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de certificat %1 ne contient aucun certificat PEM.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The server&apos;s answer is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur dépasse %1 Mo.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The server&apos;s certificate is not trusted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur n&apos;est pas fiable : %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The server redirected more than %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé plus de %1 fois.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The server redirected to an address that is not http(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé vers une adresse qui n&apos;est pas en http(s).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server redirected from https to plain http.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a redirigé de https vers du http simple.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The server&apos;s answer is not a CalDAV list of events.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n&apos;est pas une liste d&apos;événements CalDAV.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server sent an event that is not iCalendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé un événement qui n&apos;est pas au format iCalendar.</translation>
     </message>
     <message>
         <location filename="../src/sync/Keyring.cpp" line="+18"/>
         <source>The system keyring cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau de clés du système est inutilisable : %1</translation>
     </message>
     <message>
         <location filename="../src/sync/SubscriptionSync.cpp" line="+22"/>
         <source>Error synchronising %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la synchronisation de %1</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>The event file %1 cannot be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier d&apos;événements %1. %2</translation>
     </message>
 </context>
 <context>
@@ -1335,12 +1336,12 @@
     <message>
         <location filename="../src/ui/help/AboutDialog.cpp" line="+17"/>
         <source>About Datewright</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Datewright</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1348,121 +1349,121 @@
     <message>
         <location filename="../src/ui/browser/CalendarBrowser.cpp" line="+57"/>
         <source>Open Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un calendrier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rename Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le calendrier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de fichier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Locate Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au dossier par défaut</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> Sort by:</source>
         <extracomment>The leading space keeps the caption off the edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Trier par :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Calendar files (*.dw2)</source>
         <extracomment>Keep the pattern in parentheses unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier (*.dw2)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calendar files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Open</source>
         <extracomment>Menu command: open the chosen calendar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+185"/>
         <source>No calendars found in current folder. Would you like to locate the default calendar folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun calendrier trouvé dans le dossier actuel. Voulez-vous aller au dossier de calendriers par défaut ?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Filename must contain &quot;.dw2&quot; file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier doit avoir l&apos;extension « .dw2 »</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error renaming %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du renommage de %1 en %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete %1?</source>
         <extracomment>%1 is the calendar&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error deleting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la suppression de %1</translation>
     </message>
 </context>
 <context>
@@ -1470,17 +1471,17 @@
     <message>
         <location filename="../src/ui/browser/CalendarListModel.cpp" line="+56"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
 </context>
 <context>
@@ -1488,12 +1489,12 @@
     <message>
         <location filename="../src/ui/editor/CalendarTreeModel.cpp" line="+117"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -1501,48 +1502,48 @@
     <message>
         <location filename="../src/ui/mainwindow/DateBar.cpp" line="+40"/>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour suivant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Day</source>
         <extracomment>Accessible name of the date bar&apos;s day of the month field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
 </context>
 <context>
@@ -1551,28 +1552,28 @@
         <location filename="../src/ui/itemdialogs/DateSetDialog.cpp" line="+27"/>
         <source>DateSet</source>
         <extracomment>The item&apos;s name as the calendar tree shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DateSet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day</source>
         <extracomment>The day of the month the date preset sets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -1580,7 +1581,7 @@
     <message>
         <location filename="../src/ui/editor/EditorPage.cpp" line="+30"/>
         <source>Calendar tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arborescence du calendrier</translation>
     </message>
 </context>
 <context>
@@ -1588,112 +1589,112 @@
     <message>
         <location filename="../src/ui/events/EventDialog.cpp" line="+82"/>
         <source>Add Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un événement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;événement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Display day list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la liste des jours</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours de la semaine</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show available colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les couleurs disponibles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set to today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la date du jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set to start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la date de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse for image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Event caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de l&apos;événement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color (leave blank for default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur (vide pour la couleur par défaut)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timed event?</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement avec horaire ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start date (yyyy-mm-dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début (aaaa-mm-jj)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop date (yyyy-mm-dd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin (aaaa-mm-jj)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recurring event?</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement récurrent ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1701,45 +1702,45 @@
         <location line="+1"/>
         <source>Day</source>
         <extracomment>The day of the month (or the weekday) an event falls on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+304"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="-303"/>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image</translation>
     </message>
     <message>
         <location line="+319"/>
         <source>Next dates: none while the event is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines dates : aucune tant que l&apos;événement est incomplet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next dates: none from %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines dates : aucune à partir du %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Next dates: %1</source>
         <extracomment>%1 is a list of dates such as &quot;Mon 2025-03-03, Mon 2025-03-10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines dates : %1</translation>
     </message>
 </context>
 <context>
@@ -1747,78 +1748,78 @@
     <message>
         <location filename="../src/ui/events/EventFileSelectionDialog.cpp" line="+57"/>
         <source>Select Event Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers d&apos;événements</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Look &amp;in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher &amp;dans :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Up one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier parent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Locate default folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au dossier par défaut</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files of &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de fichiers :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Event Files (*.ev2)</source>
         <extracomment>Keep the pattern in parentheses unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;événements (*.ev2)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Event list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des fichiers d&apos;événements</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -1826,80 +1827,80 @@
     <message>
         <location filename="../src/ui/events/EventListModel.cpp" line="+20"/>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Timed</source>
         <extracomment>Column header: whether the event has start and stop times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recur</source>
         <extracomment>Column header: whether the event recurs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Récurrent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day</source>
         <extracomment>Column header: the day of the month or the weekday the event falls on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
 </context>
 <context>
@@ -1908,343 +1909,343 @@
         <location filename="../src/ui/events/EventsEditor.cpp" line="+52"/>
         <source>Event files (*.ev2)|*.ev2|All files (*.*)|*.*</source>
         <extracomment>Keep the pattern in parentheses unchanged. Keep the patterns after each | unchanged too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;événements (*.ev2)|*.ev2|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Save Event File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events files (*.ev2)|*.ev2|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;événements (*.ev2)|*.ev2|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Event file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier d&apos;événements...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outlook CSV file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV Outlook...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&amp;iCalendar file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &amp;iCalendar...</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ex&amp;port</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Su&amp;bscribe to online calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;&amp;abonner à un calendrier en ligne...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscrip&amp;tions...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bonnements...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;dit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+5"/>
         <source>&amp;Undo</source>
         <extracomment>%1 is the step undone, such as &quot;Add event&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+5"/>
         <source>&amp;Redo</source>
         <extracomment>%1 is the step redone, such as &quot;Add event&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Event</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Sort column</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier la colonne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Event help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide sur les événements</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Open</source>
         <extracomment>Tool-bar caption: open a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open an event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import an Outlook CSV file or an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier CSV Outlook ou un fichier iCalendar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add a new event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouvel événement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement sélectionné</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>   Delete   </source>
         <extracomment>The spaces widen the button; keep them around the word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Supprimer   </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete selected event</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;événement sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Display help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Event Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;événement</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Open event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Insert event file into current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un fichier d&apos;événements dans la liste actuelle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Events added to list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements ajoutés à la liste : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+19"/>
         <source>Import Outlook CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier CSV Outlook</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Comma Separated Values files (*.csv)|*.csv|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de valeurs séparées par des virgules (*.csv)|*.csv|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Importing appointments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des rendez-vous...</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+18"/>
         <source>Import iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier iCalendar</translation>
     </message>
     <message>
         <location line="-16"/>
         <location line="+28"/>
         <source>iCalendar files (*.ics)|*.ics|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)|*.ics|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Importing events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des événements...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Export iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un fichier iCalendar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Exporting events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des événements...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Another subscription keeps the event file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre abonnement utilise déjà le fichier d&apos;événements %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>No event selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement sélectionné</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Add event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un événement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Copy event</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;événement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Edit event</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;événement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1<byte value="xd"/><byte value="xd"/>Delete selected event?</source>
         <extracomment>%1 is the event&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/><byte value="xd"/>Supprimer l&apos;événement sélectionné ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete event</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;événement</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No column selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune colonne sélectionnée</translation>
     </message>
     <message>
         <location filename="../src/ui/events/EventsEditor.h" line="+53"/>
         <source>Events Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;événements</translation>
     </message>
 </context>
 <context>
@@ -2252,68 +2253,68 @@
     <message>
         <location filename="../src/ui/output/ExportDialog.cpp" line="+35"/>
         <source>Export to image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fichier image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Color depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de couleur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Jpg quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité JPG</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> %</source>
         <extracomment>After the quality number: 90 %.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine taille</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniature</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Thumbnail size (resampled from full size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la miniature (rééchantillonnée depuis la pleine taille)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les proportions</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set full size</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre en pleine taille</translation>
     </message>
 </context>
 <context>
@@ -2321,62 +2322,62 @@
     <message>
         <location filename="../src/ui/output/ExportImageSettingsDialog.cpp" line="+24"/>
         <source>Image width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de l&apos;image :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de l&apos;image :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge droite :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge supérieure :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge inférieure :</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Export Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;image d&apos;exportation</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Drawing width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du dessin :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drawing height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du dessin :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Background color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d&apos;arrière-plan :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
 </context>
 <context>
@@ -2386,7 +2387,7 @@
         <location line="+1"/>
         <source>Function</source>
         <extracomment>The item&apos;s name as the calendar tree shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
 </context>
 <context>
@@ -2394,12 +2395,12 @@
     <message>
         <location filename="../src/ui/itemdialogs/FunctionRowsModel.cpp" line="+46"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Value / Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur / Variable</translation>
     </message>
 </context>
 <context>
@@ -2407,7 +2408,7 @@
     <message>
         <location filename="../src/ui/itemdialogs/FunctionValueDelegate.cpp" line="+175"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -2416,7 +2417,7 @@
         <location line="-89"/>
         <location line="+1"/>
         <source>Show variable list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la liste des variables</translation>
     </message>
 </context>
 <context>
@@ -2424,28 +2425,28 @@
     <message>
         <location filename="../src/ui/help/HelpWindow.cpp" line="+170"/>
         <source>Datewright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Datewright</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contents</source>
         <extracomment>Tool bar button: the help&apos;s table of contents.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2453,22 +2454,22 @@
     <message>
         <location filename="../src/ui/itemdialogs/InformationDialog.cpp" line="+25"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -2476,64 +2477,64 @@
     <message>
         <location filename="../src/ui/itemdialogs/JumpDialog.cpp" line="+23"/>
         <source>Conditional jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut conditionnel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare as numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer comme des nombres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compare as strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer comme des chaînes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Jump</source>
         <extracomment>The item&apos;s name as the calendar tree shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jump</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Jump to label</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauter à l&apos;étiquette</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>First variable/value</source>
-        <translation type="unfinished"></translation>
+        <translation>Première variable/valeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test</source>
         <extracomment>The comparison of the two values (=, &lt;, &gt;, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second variable/value</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde variable/valeur</translation>
     </message>
 </context>
 <context>
@@ -2541,17 +2542,17 @@
     <message>
         <location filename="../src/ui/preferences/LanguageNamesModel.cpp" line="+38"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>
@@ -2559,22 +2560,22 @@
     <message>
         <location filename="../src/ui/itemdialogs/VariableDialogs.cpp" line="+225"/>
         <source>Local Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable locale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Variable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la variable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -2583,654 +2584,654 @@
         <location filename="../src/ui/mainwindow/MainActions.cpp" line="+37"/>
         <source>I&amp;nformation default...</source>
         <extracomment>Add menu: a Defaults item of that type (its name as files write it).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformation par défaut...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Info</source>
         <extracomment>Side bar caption of the button that adds an Information default; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Information option to Defaults section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une option Information à la section Defaults</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Printer default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primante par défaut...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add printer option to Defaults section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une option d&apos;imprimante à la section Defaults</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xport image default...</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;e&amp;xportation par défaut...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="-120"/>
         <source>Add export image option to Defaults section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une option d&apos;image d&apos;exportation à la section Defaults</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;DateSet default...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DateSet par défaut...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DateSet</source>
-        <translation type="unfinished"></translation>
+        <translation>DateSet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add date adjustment to Defaults section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un ajustement de date à la section Defaults</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;User variable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable &amp;utilisateur...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User</source>
         <extracomment>Side bar caption of the button that adds a user variable; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add new user variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle variable utilisateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local &amp;variable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable l&amp;ocale...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local</source>
         <extracomment>Side bar caption of the button that adds a local variable; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add new local variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle variable locale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Jump...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jump...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Jump command to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une commande Jump à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Function...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Function...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Function to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une Function à la section Script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Text component to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un composant Text à la section Script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Image component to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un composant Image à la section Script</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Line...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Line...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Line component to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un composant Line à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Rectangle...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectangle...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rect</source>
-        <translation type="unfinished"></translation>
+        <translation>Rect.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Rectangle component to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un composant Rectangle à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Ellipse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ellipse...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Ellipse component to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un composant Ellipse à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;HourCal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HourCal...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hours</source>
         <extracomment>Side bar caption of the button that adds a calendar by hours; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Hourly calendar to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calendrier horaire à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>D&amp;ayCal...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ayCal...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Days</source>
         <extracomment>Side bar caption of the button that adds a calendar by days; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Daily calendar to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calendrier journalier à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;WeekCal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WeekCal...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Weeks</source>
         <extracomment>Side bar caption of the button that adds a calendar by weeks; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semaines</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Weekly calendar to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calendrier hebdomadaire à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;MonthCal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MonthCal...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Month</source>
         <extracomment>Side bar caption of the button that adds a monthly calendar; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Monthly calendar to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calendrier mensuel à la section Script</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;YearCal...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;YearCal...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
         <extracomment>Side bar caption of the button that adds a yearly calendar; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Yearly calendar to Script section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calendrier annuel à la section Script</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Open...</source>
         <extracomment>Tool bar captions here are verbs (open a file, save it, print, export).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open a calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save &amp;as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Update thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour la miniature</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export calendar to image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier vers un fichier image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;vents...</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénements...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Events editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre&amp;ferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré&amp;férences</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pref</source>
         <extracomment>Tool bar caption for Preferences; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préf.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de l&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset default options</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les options par &amp;défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer la liste</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Printer</source>
         <comment>preview mode</comment>
         <extracomment>Preview mode: the page as the printer prints it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Export file</source>
         <comment>preview mode</comment>
         <extracomment>Preview mode: the page as an exported image file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier d&apos;exportation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Off</source>
         <extracomment>Preview mode: no preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimante...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier d&apos;exportation...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portrait</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ysage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Display &amp;margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;marges</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show page margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les marges de la page</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Modify...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move &amp;up</source>
         <extracomment>Side bar caption: moves the selected item up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;onter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move selected item up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;élément sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mo&amp;ve down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move selected item down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;élément sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;élément sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément sélectionné</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fit</source>
         <extracomment>Zoom: the whole page fits the preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Contents</source>
         <extracomment>Help menu: the help&apos;s table of contents.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Version check...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier la version...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Web site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Site &amp;web...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Recen&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canevas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orientation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>  Preview  </source>
         <extracomment>Tool bar caption; the spaces widen the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Aperçu  </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mode d&apos;aperçu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Printer</source>
         <extracomment>Tool bar&apos;s Setup menu: the printer&apos;s settings.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;&amp;exportation</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer / Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;imprimante / d&apos;exportation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Orient</source>
         <extracomment>Tool bar caption for the page orientation; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orient.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Portrait / Landscape orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;orientation Portrait / Paysage</translation>
     </message>
 </context>
 <context>
@@ -3239,59 +3240,59 @@
         <location filename="../src/ui/mainwindow/MainWindow.cpp" line="+72"/>
         <source>Datewright files (*.dw2)|*.dw2|All files (*.*)|*.*</source>
         <extracomment>Translate only the descriptions; keep the patterns in parentheses, the patterns after each | and the | separators unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Datewright (*.dw2)|*.dw2|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Save Calendar File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de calendrier</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>U&amp;ndo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+4"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="+346"/>
         <source>No options are available for the current calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune option n&apos;est disponible pour le calendrier actuel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset options for the current calendar to their default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut des options du calendrier actuel ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reset default options</source>
         <extracomment>Name of the undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les options par défaut</translation>
     </message>
 </context>
 <context>
@@ -3299,18 +3300,18 @@
     <message>
         <location filename="../src/ui/editor/OptionDelegate.cpp" line="+63"/>
         <source>Unknown type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type inconnu : %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de l&apos;option</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Choose</source>
         <extracomment>Accessible name of the button that opens a picker for the option&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
@@ -3318,22 +3319,22 @@
     <message>
         <location filename="../src/ui/editor/OptionsPage.cpp" line="+33"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Color Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de couleur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Font Sample 12345</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de police 12345</translation>
     </message>
 </context>
 <context>
@@ -3341,29 +3342,29 @@
     <message>
         <location filename="../src/ui/mainwindow/OutputCommands.cpp" line="+90"/>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF files (*.pdf)|*.pdf</source>
         <extracomment>Translate only the description; keep the patterns and the | separator unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Error printing to %1</source>
         <extracomment>%1 is the PDF file or the printer&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;impression vers %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Save calendar image to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image du calendrier dans un fichier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Writing the image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de l&apos;image...</translation>
     </message>
 </context>
 <context>
@@ -3371,12 +3372,12 @@
     <message>
         <location filename="../src/ui/parameters/ParamRowsModel.cpp" line="+104"/>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -3384,49 +3385,49 @@
     <message>
         <location filename="../src/ui/parameters/ParameterEditor.cpp" line="+153"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Parameter type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de paramètre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la valeur</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+52"/>
         <location line="+7"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose value</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une valeur</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Show variable list</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la liste des variables</translation>
     </message>
 </context>
 <context>
@@ -3435,208 +3436,208 @@
         <location filename="../src/ui/preferences/PreferencesDialog.cpp" line="+92"/>
         <source>*.txt (text files)|*.txt|*.* (all files)|*.*</source>
         <extracomment>Translate only the descriptions in parentheses; keep the patterns and the | separators unchanged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>*.txt (fichiers texte)|*.txt|*.* (tous les fichiers)|*.*</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
         <extracomment>Tab of the month and weekday names the calendars print.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Choose %1</source>
         <extracomment>Accessible name of the button that picks a colour; %1 is the colour&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Editor Section Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des sections de l&apos;éditeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Editor Remark Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des remarques de l&apos;éditeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Modified Event Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des événements modifiés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Override individual event colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les couleurs propres aux événements</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Auto load last calendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger automatiquement le dernier fichier de calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto load last event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger automatiquement le dernier fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print TrueType fonts graphically</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les polices TrueType en mode graphique</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Max script jumps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauts de script max. :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Week starts on:</source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine commence le :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Automatic</source>
         <extracomment>The interface language follows the system&apos;s languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Interface language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;&amp;interface :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Takes effect the next time Datewright starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend effet au prochain démarrage de Datewright.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Month and weekday names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des mois et des jours de la semaine</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Use</source>
         <extracomment>Which month and weekday names the calendars print.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save Custom to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les noms personnalisés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Load Custom from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des noms personnalisés</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Default folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers par défaut</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Calendar files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Event files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Browse %1</source>
         <extracomment>Accessible name of a folder&apos;s Browse button; %1 is the kind of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reset %1</source>
         <extracomment>Accessible name of a folder&apos;s Reset button; %1 is the kind of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser %1</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Save Custom Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages de langue personnalisée</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load Custom Language Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les réglages de langue personnalisée</translation>
     </message>
 </context>
 <context>
@@ -3644,12 +3645,12 @@
     <message>
         <location filename="../src/ui/mainwindow/PreviewArea.cpp" line="+13"/>
         <source>Page preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la page</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>** Canvas/Preview is off **</source>
-        <translation type="unfinished"></translation>
+        <translation>** Canevas/Aperçu désactivé **</translation>
     </message>
 </context>
 <context>
@@ -3657,63 +3658,63 @@
     <message>
         <location filename="../src/ui/output/PrintRangeDialog.cpp" line="+38"/>
         <source>Print Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le calendrier</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrément</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day</source>
         <extracomment>Print increment: one day per page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimante :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
 </context>
 <context>
@@ -3721,12 +3722,12 @@
     <message>
         <location filename="../src/ui/output/PrintStatusWindow.cpp" line="+17"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3734,32 +3735,32 @@
     <message>
         <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+38"/>
         <source>Default Printer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;imprimante par défaut</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du papier :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
 </context>
 <context>
@@ -3767,83 +3768,83 @@
     <message>
         <location filename="../src/ui/output/PrinterSettingsDialog.cpp" line="+33"/>
         <source>Paper width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du papier :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du papier :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge gauche :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge droite :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge supérieure :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge inférieure :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drawing width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du dessin :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drawing height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du dessin :</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Printer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;imprimante</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>x</source>
         <extracomment>Between the horizontal and the vertical resolution: 600 x 600.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resolution (dpi):</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution (ppp) :</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Auto balance margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrer les marges</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
 </context>
 <context>
@@ -3851,32 +3852,32 @@
     <message>
         <location filename="../src/ui/output/PrinterSetupDialog.cpp" line="+19"/>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier :</translation>
     </message>
 </context>
 <context>
@@ -3884,79 +3885,79 @@
     <message>
         <location filename="../src/ui/events/SubscriptionDialog.cpp" line="+33"/>
         <source>Subscribe to online calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;abonner à un calendrier en ligne</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>https://.../calendar.ics or .../dav/calendars/USER/NAME/</source>
         <extracomment>Two shapes of web address: translate &quot;or&quot; (and USER, NAME if you like).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>https://.../calendar.ics ou .../dav/calendars/UTILISATEUR/NOM/</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Last year to nine years ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;an dernier à dans neuf ans</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Name.ev2 (in the Events folder)</source>
         <extracomment>Keep &quot;.ev2&quot;: event files end in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom.ev2 (dans le dossier Events)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U&amp;ser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utili&amp;sateur :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Event file:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier d&apos;événements :</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>(unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inchangé)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The URL cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;URL est inutilisable</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter the name of the event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom du fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The range ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage se termine avant de commencer</translation>
     </message>
 </context>
 <context>
@@ -3965,32 +3966,32 @@
         <location filename="../src/ui/events/SubscriptionListModel.cpp" line="+52"/>
         <source>never</source>
         <extracomment>Last sync: the calendar has not been synchronised yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Event file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchronisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -3998,53 +3999,53 @@
     <message>
         <location filename="../src/ui/events/SubscriptionManager.cpp" line="+23"/>
         <source>Online calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier en ligne</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Password of %1 for %2:</source>
         <extracomment>%1 is the user name, %2 the calendar&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de %1 pour %2 :</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The password is kept for this session only. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;est conservé que pour cette session. %1</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>Online calendars synchronised; %n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Calendriers en ligne synchronisés ; %n en échec</numerusform>
+            <numerusform>Calendriers en ligne synchronisés ; %n en échec</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online calendars synchronised</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendriers en ligne synchronisés</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Not synchronised: no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé : aucun mot de passe</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Synchronising %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de %1 ...</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n events</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
         </translation>
     </message>
 </context>
@@ -4054,37 +4055,37 @@
         <location filename="../src/ui/events/SubscriptionsWindow.cpp" line="+21"/>
         <location line="+6"/>
         <source>Subscriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonnements</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synchroniser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No subscription selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun abonnement sélectionné</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Remove the subscription? Its event file is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;abonnement ? Son fichier d&apos;événements est conservé.</translation>
     </message>
 </context>
 <context>
@@ -4092,7 +4093,7 @@
     <message>
         <location filename="../src/ui/browser/ThumbnailGrid.cpp" line="+92"/>
         <source>Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatures</translation>
     </message>
 </context>
 <context>
@@ -4101,51 +4102,51 @@
         <location filename="../src/ui/itemdialogs/VariableDialogs.cpp" line="-180"/>
         <source>Choose %1</source>
         <extracomment>%1 is the field&apos;s caption, such as &quot;Default value&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir %1</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>User Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable utilisateur</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <location line="+76"/>
         <source>Default value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur par défaut</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+10"/>
         <location line="+75"/>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location line="-82"/>
         <source>Variable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la variable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picklist values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de la liste de choix</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -4153,18 +4154,18 @@
     <message>
         <location filename="../src/ui/editor/UserVariablesModel.cpp" line="+64"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Set %1</source>
         <extracomment>Name of the undo step that sets an option; %1 is the option&apos;s description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir %1</translation>
     </message>
 </context>
 <context>
@@ -4173,33 +4174,33 @@
         <location filename="../src/ui/parameters/VariableListModel.cpp" line="+14"/>
         <source>----- System Variables -----</source>
         <extracomment>A header line of the variable list; it must not begin with &quot;[&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>----- Variables système -----</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>----- User Variables -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Variables utilisateur -----</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>----- Local Variables -----</source>
-        <translation type="unfinished"></translation>
+        <translation>----- Variables locales -----</translation>
     </message>
     <message>
         <location filename="../src/ui/parameters/VariablePicker.cpp" line="+17"/>
         <location line="+6"/>
         <source>Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -4207,38 +4208,38 @@
     <message>
         <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+55"/>
         <source>Error retrieving version info</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la récupération des informations de version</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error accessing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;accès à %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Version check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la version</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+33"/>
         <source>Retrieving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération...</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Your version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière version :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upgrade page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de mise à jour :</translation>
     </message>
 </context>
 </TS>
