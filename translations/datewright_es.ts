@@ -881,7 +881,7 @@
     <message>
         <location filename="../src/output/ExportRun.cpp" line="+50"/>
         <source>%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the %5 MB of memory a run may take: %6 jobs are used</source>
-        <translation>%1 trabajos contendrían a la vez %2 páginas de %3 x %4 píxeles, más de los %5 MB de memoria que puede usar una ejecución: se usan %6 trabajos</translation>
+        <translation>%1 tareas contendrían a la vez %2 páginas de %3 x %4 píxeles, más de los %5 MB de memoria que puede usar una ejecución: se usan %6 tareas</translation>
     </message>
     <message>
         <location filename="../src/output/ImageExport.cpp" line="+45"/>
