@@ -3528,7 +3528,7 @@
     <message>
         <location line="+6"/>
         <source>Max script jumps:</source>
-        <translation>Salti massimi nello script:</translation>
+        <translation>Numero massimo di salti:</translation>
     </message>
     <message>
         <location line="+6"/>
