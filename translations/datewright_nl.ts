@@ -72,7 +72,7 @@
         <location line="+13"/>
         <location line="+42"/>
         <source>%1 is a symbolic link: nothing is written through it, so it is skipped.</source>
-        <translation>%1 is een symbolische koppeling: er wordt niets via geschreven, dus wordt deze overgeslagen.</translation>
+        <translation>%1 is een symbolische koppeling: daarlangs wordt niets geschreven, dus wordt deze overgeslagen.</translation>
     </message>
     <message>
         <location line="-32"/>
