@@ -61,7 +61,7 @@
     <message>
         <location line="+15"/>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -72,7 +72,7 @@
         <location line="+13"/>
         <location line="+42"/>
         <source>%1 is a symbolic link: nothing is written through it, so it is skipped.</source>
-        <translation>%1 est un lien symbolique : rien n&apos;est écrit à travers lui, il est donc ignoré.</translation>
+        <translation>%1 est un lien symbolique&#xa0;: rien n&apos;est écrit à travers lui, il est donc ignoré.</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -87,7 +87,7 @@
     <message>
         <location line="+44"/>
         <source>No file can be made in the folder %1: %2</source>
-        <translation>Impossible de créer un fichier dans le dossier %1 : %2</translation>
+        <translation>Impossible de créer un fichier dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -107,22 +107,22 @@
     <message>
         <location line="+5"/>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation>Récupérer les modifications non enregistrées de %1 depuis %2 ?</translation>
+        <translation>Récupérer les modifications non enregistrées de %1 depuis %2&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/core/SettingsStore.cpp" line="+258"/>
         <source>The settings file %1 is a symbolic link to %2, which does not exist: the defaults are used and settings cannot be saved.</source>
-        <translation>Le fichier de réglages %1 est un lien symbolique vers %2, qui n&apos;existe pas : les valeurs par défaut sont utilisées et les réglages ne peuvent pas être enregistrés.</translation>
+        <translation>Le fichier de réglages %1 est un lien symbolique vers %2, qui n&apos;existe pas&#xa0;: les valeurs par défaut sont utilisées et les réglages ne peuvent pas être enregistrés.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The settings file %1 cannot be read: %2 The defaults are used and settings are not saved.</source>
-        <translation>Impossible de lire le fichier de réglages %1 : %2 Les valeurs par défaut sont utilisées et les réglages ne sont pas enregistrés.</translation>
+        <translation>Impossible de lire le fichier de réglages %1&#xa0;: %2 Les valeurs par défaut sont utilisées et les réglages ne sont pas enregistrés.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The settings file %1 cannot be read; the defaults are used. It is kept as %2 when settings are saved.</source>
-        <translation>Impossible de lire le fichier de réglages %1 ; les valeurs par défaut sont utilisées. Il est conservé sous le nom %2 lorsque les réglages sont enregistrés.</translation>
+        <translation>Impossible de lire le fichier de réglages %1&#xa0;; les valeurs par défaut sont utilisées. Il est conservé sous le nom %2 lorsque les réglages sont enregistrés.</translation>
     </message>
     <message>
         <location line="+170"/>
@@ -158,7 +158,7 @@
     <message>
         <location line="+4"/>
         <source>Unknown file version found: %1</source>
-        <translation>Version de fichier inconnue : %1</translation>
+        <translation>Version de fichier inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -173,7 +173,7 @@
     <message>
         <location filename="../src/document/CalendarSession.cpp" line="+34"/>
         <source>No thumbnail image exists for this calendar. Would you like to create one now?</source>
-        <translation>Il n&apos;existe aucune miniature pour ce calendrier. Voulez-vous la créer maintenant ?</translation>
+        <translation>Il n&apos;existe aucune miniature pour ce calendrier. Voulez-vous la créer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../src/document/ComponentSchemas.cpp" line="+600"/>
         <source>Unknown component type: %1</source>
-        <translation>Type de composant inconnu : %1</translation>
+        <translation>Type de composant inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/document/TreeCommands.cpp" line="+65"/>
@@ -248,7 +248,7 @@
     <message>
         <location line="+5"/>
         <source>Delete selected %1 item?</source>
-        <translation>Supprimer l&apos;élément %1 sélectionné ?</translation>
+        <translation>Supprimer l&apos;élément %1 sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,12 +302,12 @@
     <message>
         <location filename="../src/ui/events/EventFileList.cpp" line="+23"/>
         <source>Event files: %1</source>
-        <translation>Fichiers d&apos;événements : %1</translation>
+        <translation>Fichiers d&apos;événements&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>File already in event list:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation>Fichier déjà présent dans la liste des fichiers d&apos;événements :<byte value="xd"/><byte value="xd"/>%1</translation>
+        <translation>Fichier déjà présent dans la liste des fichiers d&apos;événements&#xa0;:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -321,7 +321,7 @@
         <location filename="../src/events/AppointmentImport.cpp" line="+160"/>
         <source>File is missing one or more required field headers:<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</source>
         <extracomment>The names after the colon are the file&apos;s column headers: keep them unchanged.</extracomment>
-        <translation>Il manque au fichier un ou plusieurs en-têtes de champ obligatoires :<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</translation>
+        <translation>Il manque au fichier un ou plusieurs en-têtes de champ obligatoires&#xa0;:<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -339,13 +339,13 @@
     <message>
         <location line="+357"/>
         <source>%1 holds no appointments: a line of column headers and at least one row are needed.</source>
-        <translation>%1 ne contient aucun rendez-vous : il faut une ligne d&apos;en-têtes de colonnes et au moins une ligne de données.</translation>
+        <translation>%1 ne contient aucun rendez-vous&#xa0;: il faut une ligne d&apos;en-têtes de colonnes et au moins une ligne de données.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+15"/>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -355,22 +355,22 @@
     <message>
         <location line="+51"/>
         <source>Rows whose dates could not be read: %1</source>
-        <translation>Lignes dont les dates n&apos;ont pas pu être lues : %1</translation>
+        <translation>Lignes dont les dates n&apos;ont pas pu être lues&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fields cut at %1 characters: %2</source>
-        <translation>Champs tronqués à %1 caractères : %2</translation>
+        <translation>Champs tronqués à %1 caractères&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Events imported: %1</source>
-        <translation>Événements importés : %1</translation>
+        <translation>Événements importés&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/events/EventCache.cpp" line="+29"/>
         <source>The list of event files names %1 files; only the first %2 are read (the list begins %3)</source>
-        <translation>La liste des fichiers d&apos;événements nomme %1 fichiers ; seuls les %2 premiers sont lus (la liste commence par %3)</translation>
+        <translation>La liste des fichiers d&apos;événements nomme %1 fichiers&#xa0;; seuls les %2 premiers sont lus (la liste commence par %3)</translation>
     </message>
     <message>
         <location filename="../src/events/EventEditing.cpp" line="+77"/>
@@ -459,7 +459,7 @@
     <message>
         <location line="+123"/>
         <source>You must select at least one day when using the week interval</source>
-        <translation>Vous devez choisir au moins un jour avec la période « semaine »</translation>
+        <translation>Vous devez choisir au moins un jour avec la période «&#xa0;semaine&#xa0;»</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -505,7 +505,7 @@
     <message>
         <location line="+29"/>
         <source>Error loading event file: %1</source>
-        <translation>Erreur lors du chargement du fichier d&apos;événements : %1</translation>
+        <translation>Erreur lors du chargement du fichier d&apos;événements&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -516,7 +516,7 @@
     <message>
         <location line="+3"/>
         <source>Unknown version found in event file: %1</source>
-        <translation>Version inconnue dans le fichier d&apos;événements : %1</translation>
+        <translation>Version inconnue dans le fichier d&apos;événements&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -527,7 +527,7 @@
         <location filename="../src/events/ICalendar.cpp" line="+56"/>
         <source>The event &quot;%1&quot;</source>
         <extracomment>How messages name an event; %1 is its caption. Messages go on with a verb.</extracomment>
-        <translation>L&apos;événement « %1 »</translation>
+        <translation>L&apos;événement «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -558,7 +558,7 @@
     <message>
         <location line="+16"/>
         <source>%1: the rules of the file have more than %2 occurrences to go through up to it; choose a shorter range.</source>
-        <translation>%1 : les règles du fichier comptent plus de %2 occurrences à parcourir jusqu&apos;à lui ; choisissez une plage plus courte.</translation>
+        <translation>%1&#xa0;: les règles du fichier comptent plus de %2 occurrences à parcourir jusqu&apos;à lui&#xa0;; choisissez une plage plus courte.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -575,7 +575,7 @@
     <message>
         <location line="+32"/>
         <source>%1: its rule %2 cannot be evaluated (%3); only its other dates are imported.</source>
-        <translation>%1 : sa règle %2 ne peut pas être évaluée (%3) ; seules ses autres dates sont importées.</translation>
+        <translation>%1&#xa0;: sa règle %2 ne peut pas être évaluée (%3)&#xa0;; seules ses autres dates sont importées.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -595,12 +595,12 @@
     <message>
         <location line="+5"/>
         <source>Line %1 (%2) closes no open component: the file is damaged.</source>
-        <translation>La ligne %1 (%2) ne ferme aucun composant ouvert : le fichier est endommagé.</translation>
+        <translation>La ligne %1 (%2) ne ferme aucun composant ouvert&#xa0;: le fichier est endommagé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>BEGIN:%1 of line %2 is never closed: the file is cut short.</source>
-        <translation>BEGIN:%1 de la ligne %2 n&apos;est jamais fermé : le fichier est tronqué.</translation>
+        <translation>BEGIN:%1 de la ligne %2 n&apos;est jamais fermé&#xa0;: le fichier est tronqué.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -615,12 +615,12 @@
     <message>
         <location line="+4"/>
         <source>The file does not begin with BEGIN:VCALENDAR: it is not an iCalendar file.</source>
-        <translation>Le fichier ne commence pas par BEGIN:VCALENDAR : ce n&apos;est pas un fichier iCalendar.</translation>
+        <translation>Le fichier ne commence pas par BEGIN:VCALENDAR&#xa0;: ce n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file does not end with END:VCALENDAR: it is cut short.</source>
-        <translation>Le fichier ne se termine pas par END:VCALENDAR : il est tronqué.</translation>
+        <translation>Le fichier ne se termine pas par END:VCALENDAR&#xa0;: il est tronqué.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -631,17 +631,17 @@
     <message>
         <location line="-103"/>
         <source>The time zone &quot;%1&quot; (VTIMEZONE)</source>
-        <translation>Le fuseau horaire « %1 » (VTIMEZONE)</translation>
+        <translation>Le fuseau horaire «&#xa0;%1&#xa0;» (VTIMEZONE)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 changes its offset by the rule %2: a time zone&apos;s rules repeat yearly.</source>
-        <translation>%1 change de décalage selon la règle %2 : les règles d&apos;un fuseau horaire se répètent chaque année.</translation>
+        <translation>%1 change de décalage selon la règle %2&#xa0;: les règles d&apos;un fuseau horaire se répètent chaque année.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 changes its offset by the rule %2: a time zone&apos;s rules name months and days only.</source>
-        <translation>%1 change de décalage selon la règle %2 : les règles d&apos;un fuseau horaire ne nomment que des mois et des jours.</translation>
+        <translation>%1 change de décalage selon la règle %2&#xa0;: les règles d&apos;un fuseau horaire ne nomment que des mois et des jours.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -682,8 +682,8 @@
         <location line="+55"/>
         <source>Events imported: %1
 %2 events kept their repeat rule or date; %3 were written as single dates</source>
-        <translation>Événements importés : %1
-%2 événements ont gardé leur règle de répétition ou leur date ; %3 ont été écrits comme dates uniques</translation>
+        <translation>Événements importés&#xa0;: %1
+%2 événements ont gardé leur règle de répétition ou leur date&#xa0;; %3 ont été écrits comme dates uniques</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -698,7 +698,7 @@
     <message>
         <location line="+8"/>
         <source>Events exported: %1; VEVENTs written: %2</source>
-        <translation>Événements exportés : %1 ; VEVENT écrits : %2</translation>
+        <translation>Événements exportés&#xa0;: %1&#xa0;; VEVENT écrits&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -822,7 +822,7 @@
     <message>
         <location filename="../src/ui/common/FileFlow.cpp" line="+44"/>
         <source>The contents of %1 have changed.<byte value="xd"/><byte value="xd"/>Save changes?</source>
-        <translation>Le contenu de %1 a changé.<byte value="xd"/><byte value="xd"/>Enregistrer les modifications ?</translation>
+        <translation>Le contenu de %1 a changé.<byte value="xd"/><byte value="xd"/>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/FileFlow.h" line="+41"/>
@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+68"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+192"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -860,17 +860,465 @@
     </message>
 </context>
 <context>
+    <name>ListWords</name>
+    <message>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-153"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Year</source>
+        <translation type="unfinished">Année</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Month</source>
+        <translation type="unfinished">Mois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <translation type="unfinished">Jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Easter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mar Equinox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jun Solstice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sep Equinox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dec Solstice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Qtr Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Qtr Moon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1st Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2nd Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4th Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PC clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Misc</source>
+        <translation type="unfinished">Divers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>greater than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>greater than or equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>less than or equal to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text</source>
+        <translation type="unfinished">Texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color</source>
+        <translation type="unfinished">Couleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image</source>
+        <translation type="unfinished">Image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events</source>
+        <translation type="unfinished">Événements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Output</name>
     <message>
         <location filename="../src/output/CalendarFolder.cpp" line="+101"/>
         <source>Category: %1</source>
         <extracomment>A group of calendars in the browser; %1 is the category or author they share.</extracomment>
-        <translation>Catégorie : %1</translation>
+        <translation>Catégorie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Author: %1</source>
-        <translation>Auteur : %1</translation>
+        <translation>Auteur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -881,7 +1329,7 @@
     <message>
         <location filename="../src/output/ExportRun.cpp" line="+50"/>
         <source>%1 jobs would hold %2 pages of %3 x %4 pixels at once, more than the %5 MB of memory a run may take: %6 jobs are used</source>
-        <translation>%1 tâches occuperaient à la fois %2 pages de %3 x %4 pixels, plus que les %5 Mo de mémoire autorisés pour une exécution : %6 tâches sont utilisées</translation>
+        <translation>%1 tâches occuperaient à la fois %2 pages de %3 x %4 pixels, plus que les %5 Mo de mémoire autorisés pour une exécution&#xa0;: %6 tâches sont utilisées</translation>
     </message>
     <message>
         <location filename="../src/output/ImageExport.cpp" line="+45"/>
@@ -940,7 +1388,7 @@
     <message>
         <location line="+2"/>
         <source>An image of %1 has no pixels: width and height must be at least 1.</source>
-        <translation>Une image de %1 n&apos;a aucun pixel : la largeur et la hauteur doivent valoir au moins 1.</translation>
+        <translation>Une image de %1 n&apos;a aucun pixel&#xa0;: la largeur et la hauteur doivent valoir au moins 1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -979,7 +1427,7 @@
         <location line="+2"/>
         <source>x: %1  y: %2</source>
         <extracomment>The mouse position on the page, in percent of the drawing area.</extracomment>
-        <translation>x : %1  y : %2</translation>
+        <translation>x&#xa0;: %1  y&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1062,7 +1510,7 @@
     <message>
         <location line="+4"/>
         <source>Error creating thumbnail: %1</source>
-        <translation>Erreur lors de la création de la miniature : %1</translation>
+        <translation>Erreur lors de la création de la miniature&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1085,7 +1533,7 @@
     <message>
         <location filename="../src/ui/common/ParamEditing.cpp" line="+53"/>
         <source>Unknown type: %1</source>
-        <translation>Type inconnu : %1</translation>
+        <translation>Type inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1101,7 +1549,7 @@
     <message>
         <location line="+68"/>
         <source>%1: &quot;%2&quot; is no colour. Write it as red.green.blue (0 to 255 each), as #rrggbb or as a colour name.</source>
-        <translation>%1 : « %2 » n&apos;est pas une couleur. Écrivez-la sous la forme rouge.vert.bleu (0 à 255 chacun), #rrggbb ou un nom de couleur.</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une couleur. Écrivez-la sous la forme rouge.vert.bleu (0 à 255 chacun), #rrggbb ou un nom de couleur.</translation>
     </message>
 </context>
 <context>
@@ -1146,7 +1594,7 @@
     <message>
         <location filename="../src/render/Renderers.cpp" line="+227"/>
         <source>Error loading bitmap: %1</source>
-        <translation>Erreur lors du chargement de l&apos;image : %1</translation>
+        <translation>Erreur lors du chargement de l&apos;image&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1607,7 @@
     <message>
         <location line="+71"/>
         <source>Unknown type: %1</source>
-        <translation>Type inconnu : %1</translation>
+        <translation>Type inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1185,7 +1633,7 @@
     <message>
         <location filename="../src/script/ScriptRunner.cpp" line="+67"/>
         <source>Maximum jump count exceeded: %1</source>
-        <translation>Nombre maximal de sauts dépassé : %1</translation>
+        <translation>Nombre maximal de sauts dépassé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1233,12 +1681,12 @@
     <message>
         <location line="+8"/>
         <source>The server cannot be reached: it refused the connection.</source>
-        <translation>Le serveur est injoignable : il a refusé la connexion.</translation>
+        <translation>Le serveur est injoignable&#xa0;: il a refusé la connexion.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server cannot be reached: its name is not known.</source>
-        <translation>Le serveur est injoignable : son nom est inconnu.</translation>
+        <translation>Le serveur est injoignable&#xa0;: son nom est inconnu.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1263,7 +1711,7 @@
     <message>
         <location line="+6"/>
         <source>The address holds a password; give the password on its own instead.</source>
-        <translation>L&apos;adresse contient un mot de passe ; indiquez plutôt le mot de passe à part.</translation>
+        <translation>L&apos;adresse contient un mot de passe&#xa0;; indiquez plutôt le mot de passe à part.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1288,7 +1736,7 @@
     <message>
         <location line="+29"/>
         <source>The server&apos;s certificate is not trusted: %1.</source>
-        <translation>Le certificat du serveur n&apos;est pas fiable : %1.</translation>
+        <translation>Le certificat du serveur n&apos;est pas fiable&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1318,7 +1766,7 @@
     <message>
         <location filename="../src/sync/Keyring.cpp" line="+18"/>
         <source>The system keyring cannot be used: %1</source>
-        <translation>Le trousseau de clés du système est inutilisable : %1</translation>
+        <translation>Le trousseau de clés du système est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/sync/SubscriptionSync.cpp" line="+22"/>
@@ -1375,7 +1823,7 @@
         <location line="+17"/>
         <source> Sort by:</source>
         <extracomment>The leading space keeps the caption off the edge.</extracomment>
-        <translation> Trier par :</translation>
+        <translation> Trier par&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1442,12 +1890,12 @@
     <message>
         <location line="+185"/>
         <source>No calendars found in current folder. Would you like to locate the default calendar folder?</source>
-        <translation>Aucun calendrier trouvé dans le dossier actuel. Voulez-vous aller au dossier de calendriers par défaut ?</translation>
+        <translation>Aucun calendrier trouvé dans le dossier actuel. Voulez-vous aller au dossier de calendriers par défaut&#xa0;?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Filename must contain &quot;.dw2&quot; file extension</source>
-        <translation>Le nom de fichier doit avoir l&apos;extension « .dw2 »</translation>
+        <translation>Le nom de fichier doit avoir l&apos;extension «&#xa0;.dw2&#xa0;»</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1458,7 +1906,7 @@
         <location line="+11"/>
         <source>Delete %1?</source>
         <extracomment>%1 is the calendar&apos;s file name.</extracomment>
-        <translation>Supprimer %1 ?</translation>
+        <translation>Supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1500,7 +1948,7 @@
 <context>
     <name>dw::DateBar</name>
     <message>
-        <location filename="../src/ui/mainwindow/DateBar.cpp" line="+40"/>
+        <location filename="../src/ui/mainwindow/DateBar.cpp" line="+43"/>
         <source>Next day</source>
         <translation>Jour suivant</translation>
     </message>
@@ -1510,7 +1958,7 @@
         <translation>Jour précédent</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Next month</source>
         <translation>Mois suivant</translation>
     </message>
@@ -1520,7 +1968,7 @@
         <translation>Mois précédent</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Next year</source>
         <translation>Année suivante</translation>
     </message>
@@ -1549,7 +1997,7 @@
 <context>
     <name>dw::DateSetDialog</name>
     <message>
-        <location filename="../src/ui/itemdialogs/DateSetDialog.cpp" line="+27"/>
+        <location filename="../src/ui/itemdialogs/DateSetDialog.cpp" line="+30"/>
         <source>DateSet</source>
         <extracomment>The item&apos;s name as the calendar tree shows it.</extracomment>
         <translation>DateSet</translation>
@@ -1587,7 +2035,7 @@
 <context>
     <name>dw::EventDialog</name>
     <message>
-        <location filename="../src/ui/events/EventDialog.cpp" line="+82"/>
+        <location filename="../src/ui/events/EventDialog.cpp" line="+83"/>
         <source>Add Event</source>
         <translation>Ajouter un événement</translation>
     </message>
@@ -1602,7 +2050,7 @@
         <translation>Modifier l&apos;événement</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+80"/>
         <source>Every</source>
         <translation>Tous les</translation>
     </message>
@@ -1664,7 +2112,7 @@
     <message>
         <location line="+1"/>
         <source>Timed event?</source>
-        <translation>Événement avec horaire ?</translation>
+        <translation>Événement avec horaire&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1689,7 +2137,7 @@
     <message>
         <location line="+3"/>
         <source>Recurring event?</source>
-        <translation>Événement récurrent ?</translation>
+        <translation>Événement récurrent&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1729,18 +2177,18 @@
     <message>
         <location line="+319"/>
         <source>Next dates: none while the event is incomplete</source>
-        <translation>Prochaines dates : aucune tant que l&apos;événement est incomplet</translation>
+        <translation>Prochaines dates&#xa0;: aucune tant que l&apos;événement est incomplet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next dates: none from %1 on</source>
-        <translation>Prochaines dates : aucune à partir du %1</translation>
+        <translation>Prochaines dates&#xa0;: aucune à partir du %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Next dates: %1</source>
         <extracomment>%1 is a list of dates such as &quot;Mon 2025-03-03, Mon 2025-03-10&quot;.</extracomment>
-        <translation>Prochaines dates : %1</translation>
+        <translation>Prochaines dates&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1753,7 +2201,7 @@
     <message>
         <location line="+4"/>
         <source>Look &amp;in:</source>
-        <translation>Rechercher &amp;dans :</translation>
+        <translation>Rechercher &amp;dans&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1778,7 +2226,7 @@
     <message>
         <location line="+1"/>
         <source>Files of &amp;type:</source>
-        <translation>&amp;Type de fichiers :</translation>
+        <translation>&amp;Type de fichiers&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2156,7 +2604,7 @@
     <message>
         <location line="+3"/>
         <source>Events added to list: %1</source>
-        <translation>Événements ajoutés à la liste : %1</translation>
+        <translation>Événements ajoutés à la liste&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2230,7 +2678,7 @@
         <location line="+9"/>
         <source>%1<byte value="xd"/><byte value="xd"/>Delete selected event?</source>
         <extracomment>%1 is the event&apos;s caption.</extracomment>
-        <translation>%1<byte value="xd"/><byte value="xd"/>Supprimer l&apos;événement sélectionné ?</translation>
+        <translation>%1<byte value="xd"/><byte value="xd"/>Supprimer l&apos;événement sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2322,32 +2770,32 @@
     <message>
         <location filename="../src/ui/output/ExportImageSettingsDialog.cpp" line="+24"/>
         <source>Image width:</source>
-        <translation>Largeur de l&apos;image :</translation>
+        <translation>Largeur de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image height:</source>
-        <translation>Hauteur de l&apos;image :</translation>
+        <translation>Hauteur de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left margin:</source>
-        <translation>Marge gauche :</translation>
+        <translation>Marge gauche&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right margin:</source>
-        <translation>Marge droite :</translation>
+        <translation>Marge droite&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top margin:</source>
-        <translation>Marge supérieure :</translation>
+        <translation>Marge supérieure&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom margin:</source>
-        <translation>Marge inférieure :</translation>
+        <translation>Marge inférieure&#xa0;:</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -2357,12 +2805,12 @@
     <message>
         <location line="+20"/>
         <source>Drawing width:</source>
-        <translation>Largeur du dessin :</translation>
+        <translation>Largeur du dessin&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drawing height:</source>
-        <translation>Hauteur du dessin :</translation>
+        <translation>Hauteur du dessin&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2372,12 +2820,12 @@
     <message>
         <location line="+6"/>
         <source>Background color:</source>
-        <translation>Couleur d&apos;arrière-plan :</translation>
+        <translation>Couleur d&apos;arrière-plan&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remark:</source>
-        <translation>Remarque :</translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2452,7 +2900,7 @@
 <context>
     <name>dw::InformationDialog</name>
     <message>
-        <location filename="../src/ui/itemdialogs/InformationDialog.cpp" line="+25"/>
+        <location filename="../src/ui/itemdialogs/InformationDialog.cpp" line="+26"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -3286,7 +3734,7 @@
     <message>
         <location line="+4"/>
         <source>Reset options for the current calendar to their default values?</source>
-        <translation>Rétablir les valeurs par défaut des options du calendrier actuel ?</translation>
+        <translation>Rétablir les valeurs par défaut des options du calendrier actuel&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3300,7 +3748,7 @@
     <message>
         <location filename="../src/ui/editor/OptionDelegate.cpp" line="+63"/>
         <source>Unknown type: %1</source>
-        <translation>Type inconnu : %1</translation>
+        <translation>Type inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3433,7 +3881,7 @@
 <context>
     <name>dw::PreferencesDialog</name>
     <message>
-        <location filename="../src/ui/preferences/PreferencesDialog.cpp" line="+92"/>
+        <location filename="../src/ui/preferences/PreferencesDialog.cpp" line="+93"/>
         <source>*.txt (text files)|*.txt|*.* (all files)|*.*</source>
         <extracomment>Translate only the descriptions in parentheses; keep the patterns and the | separators unchanged.</extracomment>
         <translation>*.txt (fichiers texte)|*.txt|*.* (tous les fichiers)|*.*</translation>
@@ -3523,17 +3971,17 @@
     <message>
         <location line="+7"/>
         <source>Time zone:</source>
-        <translation>Fuseau horaire :</translation>
+        <translation>Fuseau horaire&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Max script jumps:</source>
-        <translation>Sauts de script max. :</translation>
+        <translation>Sauts de script max.&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Week starts on:</source>
-        <translation>La semaine commence le :</translation>
+        <translation>La semaine commence le&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3544,7 +3992,7 @@
     <message>
         <location line="+5"/>
         <source>&amp;Interface language:</source>
-        <translation>Langue de l&apos;&amp;interface :</translation>
+        <translation>Langue de l&apos;&amp;interface&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3593,7 +4041,7 @@
         <translation>Dossiers par défaut</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Calendar files</source>
         <translation>Fichiers de calendrier</translation>
     </message>
@@ -3603,12 +4051,12 @@
         <translation>Fichiers d&apos;événements</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Image files</source>
         <translation>Fichiers image</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
@@ -3689,7 +4137,7 @@
     <message>
         <location line="+8"/>
         <source>Step:</source>
-        <translation>Pas :</translation>
+        <translation>Pas&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3699,17 +4147,17 @@
     <message>
         <location line="+5"/>
         <source>&amp;Printer:</source>
-        <translation>&amp;Imprimante :</translation>
+        <translation>&amp;Imprimante&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pages:</source>
-        <translation>Pages :</translation>
+        <translation>Pages&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copies:</source>
-        <translation>Copies :</translation>
+        <translation>Copies&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3740,27 +4188,27 @@
     <message>
         <location line="+13"/>
         <source>Printer:</source>
-        <translation>Imprimante :</translation>
+        <translation>Imprimante&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper size:</source>
-        <translation>Format du papier :</translation>
+        <translation>Format du papier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper source:</source>
-        <translation>Source du papier :</translation>
+        <translation>Source du papier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orientation:</source>
-        <translation>Orientation :</translation>
+        <translation>Orientation&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remark:</source>
-        <translation>Remarque :</translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3768,42 +4216,42 @@
     <message>
         <location filename="../src/ui/output/PrinterSettingsDialog.cpp" line="+33"/>
         <source>Paper width:</source>
-        <translation>Largeur du papier :</translation>
+        <translation>Largeur du papier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper height:</source>
-        <translation>Hauteur du papier :</translation>
+        <translation>Hauteur du papier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left margin:</source>
-        <translation>Marge gauche :</translation>
+        <translation>Marge gauche&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right margin:</source>
-        <translation>Marge droite :</translation>
+        <translation>Marge droite&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top margin:</source>
-        <translation>Marge supérieure :</translation>
+        <translation>Marge supérieure&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom margin:</source>
-        <translation>Marge inférieure :</translation>
+        <translation>Marge inférieure&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drawing width:</source>
-        <translation>Largeur du dessin :</translation>
+        <translation>Largeur du dessin&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drawing height:</source>
-        <translation>Hauteur du dessin :</translation>
+        <translation>Hauteur du dessin&#xa0;:</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -3834,7 +4282,7 @@
     <message>
         <location line="+3"/>
         <source>Resolution (dpi):</source>
-        <translation>Résolution (ppp) :</translation>
+        <translation>Résolution (ppp)&#xa0;:</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -3872,12 +4320,12 @@
     <message>
         <location line="+9"/>
         <source>Printer:</source>
-        <translation>Imprimante :</translation>
+        <translation>Imprimante&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paper:</source>
-        <translation>Papier :</translation>
+        <translation>Papier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3907,37 +4355,37 @@
     <message>
         <location line="+1"/>
         <source>&amp;URL:</source>
-        <translation>&amp;URL :</translation>
+        <translation>&amp;URL&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U&amp;ser:</source>
-        <translation>Utili&amp;sateur :</translation>
+        <translation>Utili&amp;sateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
-        <translation>Mot de &amp;passe :</translation>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Range:</source>
-        <translation>Plage :</translation>
+        <translation>Plage&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;From:</source>
-        <translation>&amp;Du :</translation>
+        <translation>&amp;Du&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;To:</source>
-        <translation>&amp;Au :</translation>
+        <translation>&amp;Au&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Event file:</source>
-        <translation>&amp;Fichier d&apos;événements :</translation>
+        <translation>&amp;Fichier d&apos;événements&#xa0;:</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4005,7 +4453,7 @@
         <location line="+2"/>
         <source>Password of %1 for %2:</source>
         <extracomment>%1 is the user name, %2 the calendar&apos;s web address.</extracomment>
-        <translation>Mot de passe de %1 pour %2 :</translation>
+        <translation>Mot de passe de %1 pour %2&#xa0;:</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -4016,8 +4464,8 @@
         <location line="+70"/>
         <source>Online calendars synchronised; %n failed</source>
         <translation>
-            <numerusform>Calendriers en ligne synchronisés ; %n en échec</numerusform>
-            <numerusform>Calendriers en ligne synchronisés ; %n en échec</numerusform>
+            <numerusform>Calendriers en ligne synchronisés&#xa0;; %n en échec</numerusform>
+            <numerusform>Calendriers en ligne synchronisés&#xa0;; %n en échec</numerusform>
         </translation>
     </message>
     <message>
@@ -4028,7 +4476,7 @@
     <message>
         <location line="+18"/>
         <source>Not synchronised: no password</source>
-        <translation>Non synchronisé : aucun mot de passe</translation>
+        <translation>Non synchronisé&#xa0;: aucun mot de passe</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -4085,7 +4533,7 @@
     <message>
         <location line="+28"/>
         <source>Remove the subscription? Its event file is kept.</source>
-        <translation>Retirer l&apos;abonnement ? Son fichier d&apos;événements est conservé.</translation>
+        <translation>Retirer l&apos;abonnement&#xa0;? Son fichier d&apos;événements est conservé.</translation>
     </message>
 </context>
 <context>
@@ -4229,17 +4677,17 @@
     <message>
         <location line="-21"/>
         <source>Your version:</source>
-        <translation>Votre version :</translation>
+        <translation>Votre version&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Newest version:</source>
-        <translation>Dernière version :</translation>
+        <translation>Dernière version&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upgrade page:</source>
-        <translation>Page de mise à jour :</translation>
+        <translation>Page de mise à jour&#xa0;:</translation>
     </message>
 </context>
 </TS>
