@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+192"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,449 +862,464 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-153"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>März-Äquinoktium</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni-Sonnenwende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>September-Äquinoktium</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dec Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember-Sonnenwende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Viertel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollmond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Viertel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Samstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Samstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Samstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Samstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Sonntag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Montag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Dienstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Mittwoch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Donnerstag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Freitag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Samstag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdatum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatskalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreskalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Misc</source>
-        <translation type="unfinished">Sonstiges</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>ungleich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>größer oder gleich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner als</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner oder gleich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished">Farbe</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished">Bild</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events</source>
-        <translation type="unfinished">Termine</translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlliste</translation>
     </message>
 </context>
 <context>
@@ -4181,7 +4196,7 @@
 <context>
     <name>dw::PrinterDefaultDialog</name>
     <message>
-        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+38"/>
+        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+45"/>
         <source>Default Printer Settings</source>
         <translation>Druckervorgabe</translation>
     </message>

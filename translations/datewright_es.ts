@@ -307,7 +307,7 @@
     <message>
         <location line="+11"/>
         <source>File already in event list:<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation>El archivo ya está en la lista de eventos:</translation>
+        <translation>El archivo ya está en la lista de eventos:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -321,7 +321,7 @@
         <location filename="../src/events/AppointmentImport.cpp" line="+160"/>
         <source>File is missing one or more required field headers:<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</source>
         <extracomment>The names after the colon are the file&apos;s column headers: keep them unchanged.</extracomment>
-        <translation>Al archivo le faltan uno o más encabezados de campo obligatorios:</translation>
+        <translation>Al archivo le faltan uno o más encabezados de campo obligatorios:<byte value="xd"/><byte value="xd"/>Subject, Start Date, Start Time, End Date, End Time, All day event</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -822,7 +822,7 @@
     <message>
         <location filename="../src/ui/common/FileFlow.cpp" line="+44"/>
         <source>The contents of %1 have changed.<byte value="xd"/><byte value="xd"/>Save changes?</source>
-        <translation>El contenido de %1 ha cambiado.</translation>
+        <translation>El contenido de %1 ha cambiado.<byte value="xd"/><byte value="xd"/>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <location filename="../src/ui/common/FileFlow.h" line="+41"/>
@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+192"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
@@ -862,449 +862,464 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-153"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished">Mes</translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
-        <translation type="unfinished">Día</translation>
+        <translation>Día</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinoccio de marzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Solsticio de junio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinoccio de septiembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dec Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Solsticio de diciembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna nueva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto creciente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna llena</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto menguante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Enero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Febrero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septiembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octubre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Noviembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Diciembre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Último día</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer martes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer jueves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo martes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo jueves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer martes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer jueves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercer sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto martes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto jueves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último lunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último martes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último miércoles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último jueves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último viernes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sábado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del sistema</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Misc</source>
-        <translation type="unfinished">Varios</translation>
+        <translation>Varios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>distinto de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor o igual que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than</source>
-        <translation type="unfinished"></translation>
+        <translation>menor que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>menor o igual que</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished">Color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events</source>
-        <translation type="unfinished">Eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de valores</translation>
     </message>
 </context>
 <context>
@@ -2678,7 +2693,7 @@
         <location line="+9"/>
         <source>%1<byte value="xd"/><byte value="xd"/>Delete selected event?</source>
         <extracomment>%1 is the event&apos;s caption.</extracomment>
-        <translation>%1</translation>
+        <translation>%1<byte value="xd"/><byte value="xd"/>¿Desea eliminar el evento seleccionado?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4181,7 +4196,7 @@
 <context>
     <name>dw::PrinterDefaultDialog</name>
     <message>
-        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+38"/>
+        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+45"/>
         <source>Default Printer Settings</source>
         <translation>Configuración de impresora predeterminada</translation>
     </message>

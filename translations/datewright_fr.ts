@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+192"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,449 +862,464 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-153"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished">Mois</translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
-        <translation type="unfinished">Jour</translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Équinoxe de mars</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Solstice de juin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Équinoxe de septembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dec Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Solstice de décembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle lune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier quartier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine lune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier quartier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Février</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Avril</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juillet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Août</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octobre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er mardi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er mercredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er jeudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er vendredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>1er samedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e mardi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e mercredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e jeudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e vendredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>2e samedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e mardi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e mercredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e jeudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e vendredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>3e samedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e mardi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e mercredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e jeudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e vendredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>4e samedi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier dimanche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier lundi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier mardi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier mercredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier jeudi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier vendredi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier samedi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du système</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Misc</source>
-        <translation type="unfinished">Divers</translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>égal à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>différent de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>supérieur à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>supérieur ou égal à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than</source>
-        <translation type="unfinished"></translation>
+        <translation>inférieur à</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>inférieur ou égal à</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished">Couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events</source>
-        <translation type="unfinished">Événements</translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de choix</translation>
     </message>
 </context>
 <context>
@@ -4181,7 +4196,7 @@
 <context>
     <name>dw::PrinterDefaultDialog</name>
     <message>
-        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+38"/>
+        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+45"/>
         <source>Default Printer Settings</source>
         <translation>Réglages d&apos;imprimante par défaut</translation>
     </message>

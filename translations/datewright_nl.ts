@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+192"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,449 +862,464 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-153"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
-        <translation type="unfinished">Jaar</translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished">Maand</translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Week</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
-        <translation type="unfinished">Dag</translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinox maart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonnewende juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinox september</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dec Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonnewende december</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe maan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste kwartier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle maan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste kwartier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Maart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Augustus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zondag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinsdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Woensdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donderdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaterdag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste dag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste zondag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste maandag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste dinsdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste woensdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste donderdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste vrijdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste zaterdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede zondag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede maandag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede dinsdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede woensdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede donderdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede vrijdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede zaterdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde zondag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde maandag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde dinsdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde woensdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde donderdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde vrijdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde zaterdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde zondag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde maandag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde dinsdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde woensdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde donderdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde vrijdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde zaterdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste zondag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste maandag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste dinsdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste woensdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste donderdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste vrijdag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste zaterdag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wijziging</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemdatum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaarkalender</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Misc</source>
-        <translation type="unfinished">Overig</translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>gelijk aan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gelijk aan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>groter dan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>groter dan of gelijk aan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner dan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner dan of gelijk aan</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished">Kleur</translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events</source>
-        <translation type="unfinished">Gebeurtenissen</translation>
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzelijst</translation>
     </message>
 </context>
 <context>
@@ -4181,7 +4196,7 @@
 <context>
     <name>dw::PrinterDefaultDialog</name>
     <message>
-        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+38"/>
+        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+45"/>
         <source>Default Printer Settings</source>
         <translation>Standaardprinterinstellingen</translation>
     </message>

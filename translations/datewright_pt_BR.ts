@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+192"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,449 +862,464 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-153"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Year</source>
-        <translation type="unfinished">Ano</translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Month</source>
-        <translation type="unfinished">Mês</translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
-        <translation type="unfinished">Dia</translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Páscoa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinócio de março</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jun Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Solstício de junho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Equinócio de setembro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dec Solstice</source>
-        <translation type="unfinished"></translation>
+        <translation>Solstício de dezembro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua nova</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto crescente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua cheia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Qtr Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarto minguante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janeiro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Março</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Maio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Setembro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Outubro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezembro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Último dia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>1º domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª segunda-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª terça-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª quarta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª quinta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª sexta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1st Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>1º sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>2º domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª segunda-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª terça-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª quarta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª quinta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª sexta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2nd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>2º sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>3º domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª segunda-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª terça-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª quarta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª quinta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª sexta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3rd Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>3º sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>4º domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª segunda-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª terça-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª quarta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª quinta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª sexta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4th Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>4º sábado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último domingo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Última segunda-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Última terça-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Última quarta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Última quinta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sexta-feira</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sábado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem alteração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PC clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Data do sistema</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Misc</source>
-        <translation type="unfinished">Diversos</translation>
+        <translation>Diversos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>igual a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>diferente de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>maior que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>greater than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>maior ou igual a</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than</source>
-        <translation type="unfinished"></translation>
+        <translation>menor que</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>less than or equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>menor ou igual a</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text</source>
-        <translation type="unfinished">Texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished">Cor</translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image</source>
-        <translation type="unfinished">Imagem</translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events</source>
-        <translation type="unfinished">Eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de seleção</translation>
     </message>
 </context>
 <context>
@@ -4181,7 +4196,7 @@
 <context>
     <name>dw::PrinterDefaultDialog</name>
     <message>
-        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+38"/>
+        <location filename="../src/ui/output/PrinterDefaultDialog.cpp" line="+45"/>
         <source>Default Printer Settings</source>
         <translation>Configurações padrão da impressora</translation>
     </message>

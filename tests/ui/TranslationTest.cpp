@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MessageSink.h"
 #include "core/Version.h"
+#include "document/ComponentSchemas.h"
 #include "print/QtPrinter.h"
 #include "ui/app/DesktopProgram.h"
 #include "ui/app/InterfaceTranslation.h"
@@ -119,6 +121,9 @@ class TextCollector {
         if (auto* label = qobject_cast<QLabel*>(w)) add(w, QStringLiteral("text"), label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const auto* tool = qobject_cast<QToolButton*>(w);
+            // Qt's standard buttons speak Qt's own translation.
+            const auto* box = qobject_cast<QDialogButtonBox*>(w->parentWidget());
+            if (box && box->standardButton(button) != QDialogButtonBox::NoButton) return;
             // A tool button's text is its command's, read there.
             if (!tool || !tool->defaultAction()) add(w, QStringLiteral("text"), button->text());
         }
@@ -151,7 +156,8 @@ class TextCollector {
 bool IsData(const QString& text, const QSet<QString>& data) {
     static const QRegularExpression noLetters(QStringLiteral(R"(^[^\p{L}]*$)"));
     static const QRegularExpression dataPieces(QStringLiteral(
-        R"(<[^>]*>|[a-z]+://\S+|(?:^|\s)/\S*|GMT[+-]\d\d:\d\d|\b(?:bmp|gif|jpg|png|PDF)\b)"));
+        R"(<[^>]*>|[a-z]+://\S+|(?:^|\s)/\S*|GMT[+-]\d\d:\d\d|\b(?:bmp|gif|jpg|png|PDF)\b|)"
+        R"(^\[\$?[A-Za-z_][\w ]*\]$)"));
     QString rest = text;
     rest.remove(dataPieces);
     // Longer data first, so that a name inside another is not taken alone.
@@ -324,11 +330,11 @@ TEST(Translation, EveryWindowShowsOnlyTranslatedTexts) {
     // section names as the tree and its status line show them, the date
     // bar's month names (the calendar's date names), the languages listed
     // in their own names.
-    fprintf(stderr, "READ: %s\n", qPrintable(reader.names.join(QLatin1Char(' '))));
     QSet<QString> data{QStringLiteral("Datewright"),  QString::fromLatin1(kProgramVersion),
                        QStringLiteral("Welcome.dw2"), QStringLiteral("Defaults"),
                        QStringLiteral("Variables"),   QStringLiteral("Script")};
     for (const QString& month : NameTables::englishMonths()) data << month;
+    for (const QString& function : FunctionNames()) data << function;
     for (const QString& language : ShippedInterfaceLanguages())
         data << InterfaceLanguageName(language);
     const QStringList untranslated = Untranslated(texts.texts, data);

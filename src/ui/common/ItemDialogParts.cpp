@@ -116,8 +116,11 @@ const char* const kListWords[] = {
     QT_TRANSLATE_NOOP("ListWords", "Last Thursday"),
     QT_TRANSLATE_NOOP("ListWords", "Last Friday"),
     QT_TRANSLATE_NOOP("ListWords", "Last Saturday"),
-    // The date a DateSet item sets.
+    // The date a DateSet item sets; printer presets.
     QT_TRANSLATE_NOOP("ListWords", "No change"),
+    QT_TRANSLATE_NOOP("ListWords", "Default"),
+    QT_TRANSLATE_NOOP("ListWords", "Portrait"),
+    QT_TRANSLATE_NOOP("ListWords", "Landscape"),
     QT_TRANSLATE_NOOP("ListWords", "PC clock"),
     // Information categories.
     QT_TRANSLATE_NOOP("ListWords", "Daily"),

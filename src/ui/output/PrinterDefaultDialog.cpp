@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/FormParts.h"
+#include "ui/common/ItemDialogParts.h"
 
 namespace dw {
 
@@ -19,15 +20,21 @@ QComboBox* ListBox(QWidget* parent, const QString& name) {
     return box;
 }
 
+// The lists hold the names as presets write them ("No change",
+// "Portrait") and show them in the windows' language.
 void Refill(QComboBox* box, const QStringList& items) {
     box->clear();
-    box->addItems(items);
+    for (const QString& item : items) box->addItem(ShownListWord(item), item);
     box->setCurrentIndex(0);
 }
 
 void SelectIfListed(QComboBox* box, const QString& value) {
-    const int index = box->findText(value);
+    const int index = box->findData(value);
     if (index >= 0) box->setCurrentIndex(index);
+}
+
+QString Chosen(const QComboBox* box) {
+    return box->currentData().toString();
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ PrinterDefaultDialog::PrinterDefaultDialog(PrinterDevice& printer, QWidget* pare
     orientations_ = ListBox(this, QStringLiteral("OrientationCombo"));
     remark_ = new QLineEdit(this);
     remark_->setObjectName(QStringLiteral("RemarkEdit"));
-    printers_->addItems(PrinterDefaultPrinters(printer));
+    Refill(printers_, PrinterDefaultPrinters(printer));
     printerChosen();
     connect(printers_, &QComboBox::currentIndexChanged, this, &PrinterDefaultDialog::printerChosen);
 
@@ -63,7 +70,7 @@ PrinterDefaultDialog::PrinterDefaultDialog(PrinterDevice& printer, QWidget* pare
 }
 
 void PrinterDefaultDialog::printerChosen() {
-    const PrinterDefaultLists lists = PrinterDefaultChoices(printer_, printers_->currentText());
+    const PrinterDefaultLists lists = PrinterDefaultChoices(printer_, Chosen(printers_));
     Refill(papers_, lists.papers);
     Refill(sources_, lists.sources);
     Refill(orientations_, lists.orientations);
@@ -78,8 +85,8 @@ void PrinterDefaultDialog::setValues(const PrinterPreset& preset, const QString&
 }
 
 PrinterPreset PrinterDefaultDialog::preset() const {
-    return PrinterPreset{printers_->currentText(), papers_->currentText(), sources_->currentText(),
-                         orientations_->currentText()};
+    return PrinterPreset{Chosen(printers_), Chosen(papers_), Chosen(sources_),
+                         Chosen(orientations_)};
 }
 
 QString PrinterDefaultDialog::remark() const {
