@@ -1,6 +1,7 @@
 #include "core/InterfaceLanguage.h"
 
 #include <QLocale>
+#include <utility>
 
 namespace dw {
 
@@ -11,15 +12,19 @@ QStringList ShippedInterfaceLanguages() {
 }
 
 QString InterfaceLanguageName(const QString& code) {
-    // English is the language the program is written in, not one country's.
-    if (code == QLatin1String("en")) return QStringLiteral("English");
-    const QLocale locale(code);
-    QString name = locale.nativeLanguageName();
+    // As each language's speakers name it in a list of languages (the
+    // locale data would say "español de España" or "American English").
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"en", "English"},  {"de", "Deutsch"},
+        {"fr", "Français"}, {"es", "Español"},
+        {"it", "Italiano"}, {"nl", "Nederlands"},
+        {"pl", "Polski"},   {"pt_BR", "Português (Brasil)"},
+        {"ja", "日本語"}};
+    for (const auto& [c, name] : kNames)
+        if (code == QLatin1String(c)) return QString::fromUtf8(name);
+    QString name = QLocale(code).nativeLanguageName();
     if (name.isEmpty()) return code;
     name[0] = name[0].toUpper();
-    // A language shipped for one country says which.
-    if (code.contains(QLatin1Char('_')))
-        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
     return name;
 }
 

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/AppSettings.h"
 #include "core/MessageSink.h"
@@ -141,8 +142,16 @@ EventsEditor::EventsEditor(EventsEditorContext context, QWidget* parent)
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(5);
-    for (int c = 0; c < kEventColumns; ++c)
-        header->resizeSection(c, EventColumnList()[static_cast<size_t>(c)].width);
+    // The designed widths, widened where a caption in the windows' language
+    // would not fit.
+    const int padding =
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    for (int c = 0; c < kEventColumns; ++c) {
+        const QString caption = model_->headerData(c, Qt::Horizontal).toString();
+        header->resizeSection(c,
+                              std::max(EventColumnList()[static_cast<size_t>(c)].width,
+                                       header->fontMetrics().horizontalAdvance(caption) + padding));
+    }
     layout->addWidget(view_, 1);
 
     strip_ = new QLabel(this);

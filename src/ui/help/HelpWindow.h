@@ -45,7 +45,7 @@ class HelpTopics {
     QUrl pageUrl(const QString& name) const;
 
     QString folder_;
-    QString languageFolder_;  // empty: English only
+    QString languageFolder_;                   // empty: English only
     QHash<QString, QString> anchorPages_;      // anchor -> page
     QHash<QString, QStringList> pageAnchors_;  // page -> anchors
 };

@@ -64,22 +64,26 @@ const AddCommand kAddCommands[] = {
      QT_TRANSLATE_NOOP("dw::MainActions", "Jump"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Jump command to Script section")},
     {MainAction::AddFunction, "actionAddFunction", "Function",
-     QT_TRANSLATE_NOOP("dw::MainActions", "&Function..."), QT_TRANSLATE_NOOP("dw::MainActions", "Function"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Function..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Function"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Function to Script section")},
     {MainAction::AddText, "actionAddText", "Text", QT_TRANSLATE_NOOP("dw::MainActions", "&Text..."),
      QT_TRANSLATE_NOOP("dw::MainActions", "Text"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Text component to Script section")},
-    {MainAction::AddImage, "actionAddImage", "Image", QT_TRANSLATE_NOOP("dw::MainActions", "&Image..."),
+    {MainAction::AddImage, "actionAddImage", "Image",
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Image..."),
      QT_TRANSLATE_NOOP("dw::MainActions", "Image"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Image component to Script section")},
     {MainAction::AddLine, "actionAddLine", "Line", QT_TRANSLATE_NOOP("dw::MainActions", "&Line..."),
      QT_TRANSLATE_NOOP("dw::MainActions", "Line"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Line component to Script section")},
     {MainAction::AddRectangle, "actionAddRectangle", "Rectangle",
-     QT_TRANSLATE_NOOP("dw::MainActions", "&Rectangle..."), QT_TRANSLATE_NOOP("dw::MainActions", "Rect"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Rectangle..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Rect"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Rectangle component to Script section")},
     {MainAction::AddEllipse, "actionAddEllipse", "Ellipse",
-     QT_TRANSLATE_NOOP("dw::MainActions", "&Ellipse..."), QT_TRANSLATE_NOOP("dw::MainActions", "Ellipse"),
+     QT_TRANSLATE_NOOP("dw::MainActions", "&Ellipse..."),
+     QT_TRANSLATE_NOOP("dw::MainActions", "Ellipse"),
      QT_TRANSLATE_NOOP("dw::MainActions", "Add Ellipse component to Script section")},
     {MainAction::AddHourCal, "actionAddHourCal", "HourCal",
      QT_TRANSLATE_NOOP("dw::MainActions", "&HourCal..."),
@@ -354,7 +358,8 @@ void MainActions::fillToolBar(QToolBar* bar) {
     button(get(MainAction::Save), QStyle::SP_DialogSaveButton, "document-save", "SaveBtn");
     button(get(MainAction::Print), QStyle::SP_FileDialogDetailedView, "document-print", "PrintBtn");
     button(get(MainAction::Export), QStyle::SP_DriveFDIcon, "document-export", "ExportBtn");
-    button(get(MainAction::Events), QStyle::SP_FileDialogListView, "x-office-calendar", "EventsBtn");
+    button(get(MainAction::Events), QStyle::SP_FileDialogListView, "x-office-calendar",
+           "EventsBtn");
     button(get(MainAction::Preferences), QStyle::SP_ComputerIcon, "preferences-system", "PrefBtn");
     bar->addSeparator();
     //: Tool bar caption; the spaces widen the button.
