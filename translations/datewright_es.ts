@@ -2369,7 +2369,7 @@
 <context>
     <name>dw::EventsEditor</name>
     <message>
-        <location filename="../src/ui/events/EventsEditor.cpp" line="+52"/>
+        <location filename="../src/ui/events/EventsEditor.cpp" line="+53"/>
         <source>Event files (*.ev2)|*.ev2|All files (*.*)|*.*</source>
         <extracomment>Keep the pattern in parentheses unchanged. Keep the patterns after each | unchanged too.</extracomment>
         <translation>Archivos de eventos (*.ev2)|*.ev2|Todos los archivos (*.*)|*.*</translation>
@@ -2390,7 +2390,7 @@
         <translation>Eventos</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -3082,12 +3082,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+121"/>
+        <location line="+125"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-124"/>
         <source>Add export image option to Defaults section</source>
         <translation>Añadir la opción de imagen exportada a la sección Defaults</translation>
     </message>
@@ -3159,7 +3159,7 @@
         <translation>&amp;Function...</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Function</source>
         <translation>Function</translation>
     </message>
@@ -3184,7 +3184,7 @@
         <translation>Añadir el componente Text a la sección Script</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Image...</source>
         <translation>&amp;Image...</translation>
     </message>
@@ -3219,7 +3219,7 @@
         <translation>&amp;Rectangle...</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Rect</source>
         <translation>Rect</translation>
     </message>
@@ -3234,7 +3234,7 @@
         <translation>&amp;Ellipse...</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
@@ -3654,7 +3654,7 @@
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>  Preview  </source>
         <extracomment>Tool bar caption; the spaces widen the button.</extracomment>
         <translation>  Vista previa  </translation>
