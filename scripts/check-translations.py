@@ -10,23 +10,11 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+from tsfile import text_of
+
 PLACEHOLDER = re.compile(r"%(?:L?\d{1,2}|n)")
 TAG = re.compile(r"</?([a-zA-Z][a-zA-Z0-9]*)")
 EDGE = re.compile(r"^(\s*).*?(\s*)$", re.S)
-
-
-def text_of(element):
-    """The text of an element as Qt reads it: lupdate writes characters XML
-    cannot hold (a carriage return) as <byte value="xd"/>."""
-    if element is None:
-        return ""
-    out = [element.text or ""]
-    for child in element:
-        if child.tag == "byte":
-            value = child.get("value")
-            out.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
-        out.append(child.tail or "")
-    return "".join(out)
 
 
 def access_keys(text):

@@ -8,27 +8,7 @@ usage: pseudo-translation.py IN.ts OUT.ts
 import sys
 import xml.etree.ElementTree as ET
 
-
-def set_text(element, text):
-    """Sets an element's text as lupdate writes it: a carriage return as
-    <byte value="xd"/>, which XML text cannot hold."""
-    for child in list(element):
-        element.remove(child)
-    parts = text.split("\r")
-    element.text = parts[0]
-    for part in parts[1:]:
-        byte = ET.SubElement(element, "byte", value="xd")
-        byte.tail = part
-
-
-def text_of(element):
-    out = [element.text or ""]
-    for child in element:
-        if child.tag == "byte":
-            value = child.get("value")
-            out.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
-        out.append(child.tail or "")
-    return "".join(out)
+from tsfile import set_text, text_of
 
 
 def main(argv):

@@ -32,6 +32,7 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include "ProgramTesting.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 #include "WidgetTesting.h"
@@ -875,19 +876,7 @@ TEST(Preview, LayoutZoomAndReadOut) {
 class Program : public ::testing::Test {
   protected:
     DesktopProgram::Options options(const QString& settingsText = {}) {
-        DesktopProgram::Options o;
-        o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
-        o.examplesFolder = test::examplePath(QString());
-        o.lockFolder = dir.path();
-        o.recoveryFolder = dir.path() + QStringLiteral("/state");
-        const QString conf = dir.filePath(QStringLiteral("settings.conf"));
-        if (!settingsText.isNull()) test::writeBytes(conf, settingsText.toUtf8());
-        o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
-        o.sink = &sink;
-        o.dialogs = &dialogs;
-        o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
-        o.uiLanguages = {QStringLiteral("en")};  // whatever the tester's language
-        return o;
+        return test::ProgramOptions(dir, sink, dialogs, settingsText);
     }
     QString calendars() const {
         return dir.path() + QStringLiteral("/Documents/Datewright/Calendars/");

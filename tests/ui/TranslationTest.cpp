@@ -29,6 +29,7 @@
 #include <map>
 #include <set>
 
+#include "ProgramTesting.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 #include "WidgetTesting.h"
@@ -184,17 +185,7 @@ class Program {
   public:
     explicit Program(const QStringList& uiLanguages = {QStringLiteral("en")},
                      const QString& settingsText = {}) {
-        DesktopProgram::Options o;
-        o.documentsFolder = dir.path() + QStringLiteral("/Documents/");
-        o.examplesFolder = test::examplePath(QString());
-        o.lockFolder = dir.path();
-        o.recoveryFolder = dir.path() + QStringLiteral("/state");
-        const QString conf = dir.filePath(QStringLiteral("settings.conf"));
-        if (!settingsText.isEmpty()) test::writeBytes(conf, settingsText.toUtf8());
-        o.settings = std::make_unique<QSettings>(conf, QSettings::IniFormat);
-        o.sink = &sink;
-        o.dialogs = &dialogs;
-        o.makePrinter = [] { return QtPrinter::pdfFile(QString()); };
+        DesktopProgram::Options o = test::ProgramOptions(dir, sink, dialogs, settingsText);
         o.uiLanguages = uiLanguages;
         program = std::make_unique<DesktopProgram>(std::move(o));
     }
