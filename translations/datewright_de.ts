@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+203"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,7 +862,7 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-164"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -1030,6 +1030,41 @@
         <location line="+1"/>
         <source>Saturday</source>
         <translation>Samstag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <translation>Sa</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -834,7 +834,7 @@
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+203"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,7 +862,7 @@
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-164"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -1030,6 +1030,41 @@
         <location line="+1"/>
         <source>Saturday</source>
         <translation>Samedi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <translation>sam.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -834,7 +834,7 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
     <name>FormParts</name>
     <message>
         <location filename="../src/ui/common/FormParts.cpp" line="+57"/>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+195"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="+203"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -862,7 +862,7 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
 <context>
     <name>ListWords</name>
     <message>
-        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-156"/>
+        <location filename="../src/ui/common/ItemDialogParts.cpp" line="-164"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
@@ -1030,6 +1030,41 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
         <location line="+1"/>
         <source>Saturday</source>
         <translation>Sobota</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sun</source>
+        <translation>niedz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mon</source>
+        <translation>pon.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tue</source>
+        <translation>wt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wed</source>
+        <translation>śr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thu</source>
+        <translation>czw.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fri</source>
+        <translation>pt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sat</source>
+        <translation>sob.</translation>
     </message>
     <message>
         <location line="+2"/>

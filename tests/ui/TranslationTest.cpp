@@ -415,11 +415,13 @@ TEST(Translation, TheInterfaceLanguagePreferenceWinsOverTheSystems) {
         Program p(c.system, c.settings);
         ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
         EXPECT_EQ(p.program->interfaceLanguage(), c.expected);
-        // The File menu speaks it.
+        // The File menu speaks it, and so do Qt's own buttons and dialogs.
+        const bool english = c.expected == QStringLiteral("en");
         const QString file =
             p.program->window()->findChild<QMenuBar*>()->actions().value(0)->text();
-        EXPECT_EQ(file == QStringLiteral("&File"), c.expected == QStringLiteral("en"))
-            << file.toStdString();
+        EXPECT_EQ(file == QStringLiteral("&File"), english) << file.toStdString();
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        EXPECT_EQ(cancel == QStringLiteral("Cancel"), english) << cancel.toStdString();
     }
 }
 

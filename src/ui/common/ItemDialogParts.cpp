@@ -79,6 +79,14 @@ const char* const kListWords[] = {
     QT_TRANSLATE_NOOP("ListWords", "Thursday"),
     QT_TRANSLATE_NOOP("ListWords", "Friday"),
     QT_TRANSLATE_NOOP("ListWords", "Saturday"),
+    // Weekdays as events write them and the event dialog lists dates.
+    QT_TRANSLATE_NOOP("ListWords", "Sun"),
+    QT_TRANSLATE_NOOP("ListWords", "Mon"),
+    QT_TRANSLATE_NOOP("ListWords", "Tue"),
+    QT_TRANSLATE_NOOP("ListWords", "Wed"),
+    QT_TRANSLATE_NOOP("ListWords", "Thu"),
+    QT_TRANSLATE_NOOP("ListWords", "Fri"),
+    QT_TRANSLATE_NOOP("ListWords", "Sat"),
     // Days of a month an event falls on.
     QT_TRANSLATE_NOOP("ListWords", "Last Day"),
     QT_TRANSLATE_NOOP("ListWords", "1st Sunday"),

@@ -135,7 +135,7 @@ EventDialog::EventDialog(EventDialogContext& context, EventDialogMode mode, QWid
     weekdays_->setObjectName(QStringLiteral("DowList"));
     weekdays_->setAccessibleName(tr("Weekdays"));
     for (const QString& day : NameTables::englishDays()) {
-        auto* item = new QListWidgetItem(day, weekdays_);
+        auto* item = new QListWidgetItem(ShownListWord(day), weekdays_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -500,7 +500,7 @@ void EventDialog::updateNextDates() {
     } else {
         QStringList shown;
         for (DaySerial d : dates)
-            shown << WeekdayAbbreviations()[DayOfWeek(d) - 1] + QLatin1Char(' ') +
+            shown << ShownListWord(WeekdayAbbreviations()[DayOfWeek(d) - 1]) + QLatin1Char(' ') +
                          StoredDateText(d);
         //: %1 is a list of dates such as "Mon 2025-03-03, Mon 2025-03-10".
         text = tr("Next dates: %1").arg(shown.join(QStringLiteral(", ")));
