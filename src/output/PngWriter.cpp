@@ -5,18 +5,22 @@
 // 24-bit pages, the common export, are filtered and compressed here: every
 // row with the Up filter (each byte less the one above it: flat colour and
 // repeated rows become zeros, for one subtraction a byte, where libpng's
-// adaptive choice tries five filters on every row) and the whole image
-// compressed at once by libdeflate's fastest level, which packs a page as
-// tight as zlib's level 3 in about a third of the time. libpng writes the
-// chunks around them.
+// adaptive choice tries five filters on every row) and the image
+// compressed by the fastest levels of libdeflate (which packs a page as
+// tight as zlib's level 3 in about a third of the time) and, for the top
+// of a large page on a second thread, zlib. libpng writes the chunks
+// around them.
 #include <libdeflate.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "output/ColorReduction.h"
 #include "output/ImageWriters.h"
@@ -62,18 +66,12 @@ struct Bytes {
     }
 };
 
-// The rows of an RGB32 bitmap as RGB bytes, each row after its filter-type
-// byte filtered with Up, compressed as one zlib stream into `compressed`;
-// false when memory or the compressor fail.
-bool CompressRowsUp(const QImage& bitmap, Bytes& compressed) {
-    const std::size_t width = std::size_t(bitmap.width()), rowBytes = 3 * width + 1;
-    Bytes filtered;
-    if (!filtered.allocate(rowBytes * std::size_t(bitmap.height()))) return false;
-    for (int y = 0; y < bitmap.height(); ++y) {
+// Rows [first, last) of an RGB32 bitmap as RGB bytes into `out`, each row
+// after its filter-type byte filtered with Up.
+void FilterRowsUp(const QImage& bitmap, int first, int last, std::uint8_t* out) {
+    const std::size_t width = std::size_t(bitmap.width());
+    for (int y = first; y < last; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(bitmap.constScanLine(y));
-        const auto* above =
-            y > 0 ? reinterpret_cast<const QRgb*>(bitmap.constScanLine(y - 1)) : row;
-        std::uint8_t* out = filtered.data.get() + rowBytes * std::size_t(y);
         *out++ = PNG_FILTER_VALUE_UP;
         if (y == 0) {
             // Above the first row everything is zero.
@@ -84,6 +82,7 @@ bool CompressRowsUp(const QImage& bitmap, Bytes& compressed) {
             }
             continue;
         }
+        const auto* above = reinterpret_cast<const QRgb*>(bitmap.constScanLine(y - 1));
         for (std::size_t x = 0; x < width; ++x, out += 3) {
             const QRgb p = row[x], a = above[x];
             out[0] = std::uint8_t(qRed(p) - qRed(a));
@@ -91,14 +90,118 @@ bool CompressRowsUp(const QImage& bitmap, Bytes& compressed) {
             out[2] = std::uint8_t(qBlue(p) - qBlue(a));
         }
     }
-    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
-    if (!compressor ||
-        !compressed.allocate(libdeflate_zlib_compress_bound(compressor.get(), filtered.size)))
-        return false;
-    compressed.size = libdeflate_zlib_compress(compressor.get(), filtered.data.get(), filtered.size,
-                                               compressed.data.get(), compressed.size);
-    return compressed.size > 0;
+}
+
+using Compressor = std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)>;
+
+Compressor FastestCompressor() {
+    return Compressor(libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+}
+
+// One part of the image's zlib stream: its rows filtered, compressed as
+// raw deflate blocks, and the Adler-32 of the filtered bytes.
+struct StreamPart {
+    Bytes filtered;
+    Bytes deflated;
+    std::uint32_t adler = 1;
+    bool ok = false;
+};
+
+// A part that others follow: zlib's fastest level, ended by a sync flush,
+// so that its last block is not the stream's last and ends on a byte.
+void DeflateOpenPart(const QImage& bitmap, int first, int last, StreamPart& part) {
+    const std::size_t rowBytes = 3 * std::size_t(bitmap.width()) + 1;
+    if (!part.filtered.allocate(rowBytes * std::size_t(last - first))) return;
+    FilterRowsUp(bitmap, first, last, part.filtered.data.get());
+    part.adler = libdeflate_adler32(1, part.filtered.data.get(), part.filtered.size);
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    // deflateBound covers a finished stream; a sync flush adds its empty
+    // stored block (5 bytes) at most.
+    const uLong bound = deflateBound(&z, uLong(part.filtered.size)) + 16;
+    if (!part.deflated.allocate(bound)) {
+        deflateEnd(&z);
+        return;
+    }
+    z.next_in = part.filtered.data.get();
+    z.avail_in = uInt(part.filtered.size);
+    z.next_out = part.deflated.data.get();
+    z.avail_out = uInt(bound);
+    const int status = deflate(&z, Z_SYNC_FLUSH);
+    part.deflated.size = bound - z.avail_out;
+    part.ok = status == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+    deflateEnd(&z);
+}
+
+// The stream's last part: libdeflate's fastest level, its last block the
+// stream's last.
+void DeflateLastPart(const QImage& bitmap, int first, int last, StreamPart& part) {
+    const std::size_t rowBytes = 3 * std::size_t(bitmap.width()) + 1;
+    if (!part.filtered.allocate(rowBytes * std::size_t(last - first))) return;
+    FilterRowsUp(bitmap, first, last, part.filtered.data.get());
+    part.adler = libdeflate_adler32(1, part.filtered.data.get(), part.filtered.size);
+    const Compressor compressor = FastestCompressor();
+    if (!compressor || !part.deflated.allocate(
+                           libdeflate_deflate_compress_bound(compressor.get(), part.filtered.size)))
+        return;
+    part.deflated.size =
+        libdeflate_deflate_compress(compressor.get(), part.filtered.data.get(), part.filtered.size,
+                                    part.deflated.data.get(), part.deflated.size);
+    part.ok = part.deflated.size > 0;
+}
+
+// Pages at least this large are compressed in two parts at once.
+constexpr std::size_t kTwoPartBytes = std::size_t{4} << 20;
+// The share of the rows the first part takes: zlib's fastest level spends
+// about 1.7 times libdeflate's on a page, so this share ends both parts
+// together.
+constexpr double kOpenPartShare = 0.37;
+
+// The rows of an RGB32 bitmap as RGB bytes, each row after its filter-type
+// byte filtered with Up, compressed as one zlib stream into `compressed`;
+// false when memory or the compressor fail. A large page is compressed in
+// two parts on two threads, joined into the one stream PNG wants: the
+// first part (zlib) ends without closing the stream, the second
+// (libdeflate) closes it, and the Adler-32 is the two parts' combined.
+bool CompressRowsUp(const QImage& bitmap, Bytes& compressed) {
+    const int height = bitmap.height();
+    const std::size_t rowBytes = 3 * std::size_t(bitmap.width()) + 1;
+    const int split = rowBytes * std::size_t(height) >= kTwoPartBytes
+                          ? std::clamp(int(height * kOpenPartShare), 1, height - 1)
+                          : 0;
+    StreamPart open, last;
+    if (split > 0) {
+        try {
+            std::thread first([&] { DeflateOpenPart(bitmap, 0, split, open); });
+            DeflateLastPart(bitmap, split, height, last);
+            first.join();
+        } catch (const std::system_error&) {
+            // No second thread: the first part on this one.
+            if (!last.ok) DeflateLastPart(bitmap, split, height, last);
+            DeflateOpenPart(bitmap, 0, split, open);
+        }
+        if (!open.ok) return false;
+    } else {
+        DeflateLastPart(bitmap, 0, height, last);
+    }
+    if (!last.ok) return false;
+
+    const std::size_t total = 2 + open.deflated.size + last.deflated.size + 4;
+    if (!compressed.allocate(total)) return false;
+    std::uint8_t* out = compressed.data.get();
+    // A zlib header for a 32 KB window and the fastest level.
+    *out++ = 0x78;
+    *out++ = 0x01;
+    if (open.ok) {
+        std::memcpy(out, open.deflated.data.get(), open.deflated.size);
+        out += open.deflated.size;
+    }
+    std::memcpy(out, last.deflated.data.get(), last.deflated.size);
+    out += last.deflated.size;
+    const uLong adler =
+        open.ok ? adler32_combine(open.adler, last.adler, z_off_t(last.filtered.size)) : last.adler;
+    for (int shift = 24; shift >= 0; shift -= 8) *out++ = std::uint8_t(adler >> shift);
+    return true;
 }
 
 // The libpng calls of a 24-bit file whose pixel data is compressed

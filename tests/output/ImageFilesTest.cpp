@@ -1,6 +1,7 @@
 // The four writers read back with their formats' own libraries, and the
 // reduction to the standard palettes.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,33 +117,68 @@ TEST(ImageWriters, EveryFormatAndDepthReadsBackWithItsSizeDepthAndPixels) {
     }
 }
 
-// 24-bit PNG rows are filtered and compressed in one buffer, or streamed
-// row by row for a page beyond the buffer's limit: both read back pixel for
-// pixel, also where each byte differs from the one above it (the Up
-// filter's wrap-around) and where the data spans several chunks.
-TEST(ImageWriters, PngRowsReadBackFromBothPaths) {
-    QImage noise(1000, 600, QImage::Format_RGB32);
-    std::uint32_t seed = 7;
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            // Flat bands above noisy ones: runs, repeated rows and noise.
-            noise.setPixel(x, y, y < 100 ? qRgb(250, 10, 128) : (seed >> 8) | 0xff000000u);
-        }
-    for (const std::int64_t limit : {dw::kMaxPngBufferBytes, std::int64_t{0}}) {
-        SCOPED_TRACE(limit);
+// The zlib stream of a PNG file's IDAT chunks inflated whole, its Adler-32
+// checked by zlib; empty when it does not inflate to `expected` bytes.
+QByteArray InflatedPixelData(const QByteArray& png, std::size_t expected) {
+    QByteArray stream;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(png.constData() + at);
+        const qsizetype length = qsizetype(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        if (png.mid(at + 4, 4) == "IDAT") stream += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    QByteArray data(qsizetype(expected), Qt::Uninitialized);
+    uLongf size = uLongf(expected);
+    if (uncompress(reinterpret_cast<Bytef*>(data.data()), &size,
+                   reinterpret_cast<const Bytef*>(stream.constData()),
+                   uLong(stream.size())) != Z_OK ||
+        size != expected)
+        return {};
+    return data;
+}
+
+// 24-bit PNG rows are filtered and compressed in one buffer (a large page
+// in two parts on two threads, joined into one zlib stream), or streamed
+// row by row for a page beyond the buffer's limit: all read back pixel for
+// pixel, their zlib streams whole with a right Adler-32, also where each
+// byte differs from the one above it (the Up filter's wrap-around) and
+// where the data spans several chunks.
+TEST(ImageWriters, PngRowsReadBackFromEveryPath) {
+    const struct {
+        int width, height;
+        std::int64_t limit;
+    } cases[] = {
+        {1000, 600, dw::kMaxPngBufferBytes},   // one part
+        {1400, 1100, dw::kMaxPngBufferBytes},  // two parts
+        {1000, 600, 0},                        // row by row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " limit " << c.limit);
+        QImage noise(c.width, c.height, QImage::Format_RGB32);
+        std::uint32_t seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                // Flat bands above and below noisy ones: runs, repeated rows
+                // and noise on both sides of where the parts meet.
+                const bool flat = y < 100 || (y > c.height / 2 && y < c.height / 2 + 50);
+                noise.setPixel(x, y, flat ? qRgb(250, 10, 128) : (seed >> 8) | 0xff000000u);
+            }
         QByteArray png;
-        ASSERT_TRUE(dw::EncodePng(noise, png, limit));
+        ASSERT_TRUE(dw::EncodePng(noise, png, c.limit));
         EXPECT_GT(png.size(), 1 << 20);  // noise does not compress: more than one chunk
         const dw::test::ImageFileInfo info = dw::test::ProbeImage(png);
         EXPECT_EQ(info.format, "png");
         EXPECT_EQ(info.bitsPerPixel, 24);
+        EXPECT_FALSE(InflatedPixelData(png, std::size_t(c.height) * (3 * std::size_t(c.width) + 1))
+                         .isEmpty());
         const std::vector<std::uint32_t> pixels = dw::test::DecodePixels(png);
-        ASSERT_EQ(pixels.size(), std::size_t(1000 * 600));
+        ASSERT_EQ(pixels.size(), std::size_t(c.width) * std::size_t(c.height));
         int wrong = 0;
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x)
-                wrong += pixels[std::size_t(y * 1000 + x)] != (noise.pixel(x, y) & 0xFFFFFFu);
+                wrong += pixels[std::size_t(y) * std::size_t(c.width) + std::size_t(x)] !=
+                         (noise.pixel(x, y) & 0xFFFFFFu);
         EXPECT_EQ(wrong, 0);
     }
 }
