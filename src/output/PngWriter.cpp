@@ -153,9 +153,9 @@ void DeflateLastPart(const QImage& bitmap, int first, int last, StreamPart& part
 // Pages at least this large are compressed in two parts at once.
 constexpr std::size_t kTwoPartBytes = std::size_t{4} << 20;
 // The share of the rows the first part takes: zlib's fastest level spends
-// about 1.7 times libdeflate's on a page, so this share ends both parts
+// about 1.6 times libdeflate's on a page, so this share ends both parts
 // together.
-constexpr double kOpenPartShare = 0.37;
+constexpr double kOpenPartShare = 0.39;
 
 // The rows of an RGB32 bitmap as RGB bytes, each row after its filter-type
 // byte filtered with Up, compressed as one zlib stream into `compressed`;
