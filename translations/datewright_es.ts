@@ -1878,7 +1878,7 @@
     <message>
         <location line="+1"/>
         <source>Filename</source>
-        <translation>Nombre de archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+1"/>

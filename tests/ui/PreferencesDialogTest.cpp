@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -101,7 +102,11 @@ class PreferencesDialogTest : public ::testing::Test {
 TEST_F(PreferencesDialogTest, ShowsItsPagesAndControlsAsDesigned) {
     open();
     EXPECT_EQ(form->windowTitle(), "Preferences");
-    EXPECT_EQ(form->size(), QSize(560, 518));
+    // The designed 560 x 518, grown only as far as its contents need (the
+    // interface language's row), and fixed.
+    EXPECT_EQ(form->width(), 560);
+    EXPECT_GE(form->height(), 518);
+    EXPECT_EQ(form->size(), form->layout()->sizeHint().expandedTo(QSize(560, 518)));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     QTabWidget* pages = find<QTabWidget>("PageControl");
     ASSERT_EQ(pages->count(), 3);

@@ -13,9 +13,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -217,7 +219,10 @@ std::vector<QAction*> Commands(const QList<QAction*>& menus) {
 // read and closed. Leaving commands (Exit) are not run.
 class WindowReader {
   public:
-    explicit WindowReader(TextCollector& texts) : texts_(texts) {
+    // `look` is called for every window read, once with each of its tabs
+    // shown.
+    explicit WindowReader(TextCollector& texts, std::function<void(QWidget*)> look = {})
+        : texts_(texts), look_(std::move(look)) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) known_.insert(w);
     }
@@ -272,18 +277,21 @@ class WindowReader {
     // A window with tabs is read with each tab shown.
     void readAllTabs(QWidget* w) {
         texts_.window(w);
+        if (look_) look_(w);
         for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
             const int current = tabs->currentIndex();
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 test::SettlePreviews();
                 texts_.window(tabs->widget(i));
+                if (look_) look_(w);
             }
             tabs->setCurrentIndex(current);
         }
     }
 
     TextCollector& texts_;
+    std::function<void(QWidget*)> look_;
     QSet<QWidget*> known_;
     QSet<QWidget*> reading_;  // read now, its commands running
 };
@@ -391,6 +399,58 @@ TEST(Translation, EveryShippedLanguageKeepsMenuAccessKeysApart) {
             if (auto* bar = w->findChild<QMenuBar*>())
                 shared << SharedAccessKeys(bar->actions(), w->objectName());
         EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Labels and buttons of `window` narrower than their text needs.
+QStringList ClippedTexts(QWidget* window) {
+    // Laid out as the user sees it once the window's layout has run.
+    if (window->layout()) window->layout()->activate();
+    QStringList out;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        QString text;
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton*>(w)) continue;
+            text = button->text();
+            // A push button's own width has a floor its text does not need.
+            needed = qobject_cast<QPushButton*>(w)
+                         ? button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + 6
+                         : button->sizeHint().width();
+        } else {
+            continue;
+        }
+        if (w->width() < needed)
+            out << QStringLiteral("%1: \"%2\" %3 < %4")
+                       .arg(Where(w), text)
+                       .arg(w->width())
+                       .arg(needed);
+    }
+    return out;
+}
+
+TEST(Translation, EveryShippedLanguageFitsTheWindows) {
+    for (const QString& language : ShippedInterfaceLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Program p({language});
+        ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
+        MainWindow* window = p.program->window();
+        test::SettlePreviews();
+        QStringList clipped;
+        TextCollector texts;
+        WindowReader reader(texts, [&clipped](QWidget* w) { clipped << ClippedTexts(w); });
+        window->findChild<QTabWidget*>()->setCurrentIndex(1);
+        auto* tree = window->findChild<QTreeView*>();
+        tree->setCurrentIndex(tree->model()->index(0, 0));
+        reader.read(window);
+        clipped.removeDuplicates();
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Version.h"
 #include "ui/common/FormParts.h"
@@ -88,7 +89,17 @@ VersionCheckDialog::VersionCheckDialog(const QUrl& service, QWidget* parent)
     layout->addLayout(form);
     layout->addStretch();
     layout->addLayout(CentredButtons({OkButton(this)}));
-    setFixedSize(374, 170);
+    fitContents(QSize(374, 170));
+}
+
+void VersionCheckDialog::fitContents(QSize designed) {
+    // Wider where the texts in the windows' language, or an answer, need it
+    // (the layout recomputes its hints first: a label's new text only asks
+    // it to).
+    layout()->activate();
+    const QSize needed = layout()->sizeHint();
+    setFixedSize(std::max(designed.width(), needed.width()),
+                 std::max(designed.height(), needed.height()));
 }
 
 VersionCheckDialog::~VersionCheckDialog() {
@@ -134,6 +145,7 @@ void VersionCheckDialog::finished(QNetworkReply* reply) {
                              ? VersionReplyText(QString::fromUtf8(reply->readAll()))
                              : VersionAccessError(service_);
     newVersion_->setText(text);
+    fitContents(size());
     Q_EMIT replyShown(text);
 }
 

@@ -44,6 +44,8 @@ class VersionCheckDialog : public QDialog {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // Takes at least the `designed` size, more where the texts need it.
+    void fitContents(QSize designed);
     void query();
     void finished(QNetworkReply* reply);
 

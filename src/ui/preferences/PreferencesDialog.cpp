@@ -106,7 +106,6 @@ PreferencesDialog::PreferencesDialog(AppSettings& prefs, NameTables& names, Comm
       edit_(prefs, names) {
     setObjectName(QStringLiteral("PrefForm"));
     setWindowTitle(tr("Preferences"));
-    setFixedSize(560, 518);
 
     auto* pages = new PageControl(this);
     pages->setObjectName(QStringLiteral("PageControl"));
@@ -130,6 +129,10 @@ PreferencesDialog::PreferencesDialog(AppSettings& prefs, NameTables& names, Comm
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(buttons);
+    // The designed size, larger where the texts in the windows' language
+    // need it.
+    const QSize needed = layout->sizeHint();
+    setFixedSize(std::max(560, needed.width()), std::max(518, needed.height()));
 }
 
 QLabel* PreferencesDialog::addColorRow(QGridLayout* grid, int row, const QString& caption,
