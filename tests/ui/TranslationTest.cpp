@@ -296,28 +296,30 @@ class WindowReader {
     QSet<QWidget*> reading_;  // read now, its commands running
 };
 
+// Starts the program and reads its main window with both tabs shown, runs
+// its commands on the Editor tab with the tree's first item chosen (so that
+// Add and Edit are on), and reads every window they open.
+void ReadEveryWindow(Program& p, WindowReader& reader) {
+    ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
+    MainWindow* window = p.program->window();
+    test::SettlePreviews();
+    auto* tabs = window->findChild<QTabWidget*>();
+    auto* tree = window->findChild<QTreeView*>();
+    ASSERT_TRUE(tabs && tree);
+    tabs->setCurrentIndex(1);
+    tree->setCurrentIndex(tree->model()->index(0, 0));
+    test::SettlePreviews();
+    reader.read(window);
+}
+
 TEST(Translation, EveryWindowShowsOnlyTranslatedTexts) {
     InterfaceTranslation pseudo;
     ASSERT_TRUE(pseudo.installFile(QStringLiteral(DW_PSEUDO_QM)));
 
     Program p;
-    ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
-    MainWindow* window = p.program->window();
-    test::SettlePreviews();
-
-    // The main window with both tabs shown, its commands run on the
-    // Editor tab with the tree's first item chosen (so that Add and Edit
-    // are on), and every window they open.
     TextCollector texts;
     WindowReader reader(texts);
-    auto* tabs = window->findChild<QTabWidget*>();
-    ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentIndex(1);
-    auto* tree = window->findChild<QTreeView*>();
-    ASSERT_NE(tree, nullptr);
-    tree->setCurrentIndex(tree->model()->index(0, 0));
-    test::SettlePreviews();
-    reader.read(window);
+    ReadEveryWindow(p, reader);
     // Windows a test cannot miss: the browser, the events editor and its
     // event dialog, the output dialogs, Preferences, the item dialogs.
     for (const char* name : {"TOpenCalForm", "EventForm", "EventEditForm", "PrintRangeForm",
@@ -439,16 +441,10 @@ TEST(Translation, EveryShippedLanguageFitsTheWindows) {
     for (const QString& language : ShippedInterfaceLanguages()) {
         SCOPED_TRACE(language.toStdString());
         Program p({language});
-        ASSERT_TRUE(p.program->start({QStringLiteral("datewright")}));
-        MainWindow* window = p.program->window();
-        test::SettlePreviews();
         QStringList clipped;
         TextCollector texts;
         WindowReader reader(texts, [&clipped](QWidget* w) { clipped << ClippedTexts(w); });
-        window->findChild<QTabWidget*>()->setCurrentIndex(1);
-        auto* tree = window->findChild<QTreeView*>();
-        tree->setCurrentIndex(tree->model()->index(0, 0));
-        reader.read(window);
+        ReadEveryWindow(p, reader);
         clipped.removeDuplicates();
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
     }
