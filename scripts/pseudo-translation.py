@@ -18,7 +18,6 @@ def main(argv):
     tree = ET.parse(argv[1])
     root = tree.getroot()
     root.set("language", "en_001")
-    count = 0
     for message in root.iter("message"):
         source = text_of(message.find("source"))
         translation = message.find("translation")
@@ -34,7 +33,6 @@ def main(argv):
                 set_text(ET.SubElement(translation, "numerusform"), wrapped)
         else:
             set_text(translation, wrapped)
-        count += 1
     tree.write(argv[2], encoding="utf-8", xml_declaration=True)
     return 0
 

@@ -2085,7 +2085,7 @@
 <context>
     <name>dw::EventDialog</name>
     <message>
-        <location filename="../src/ui/events/EventDialog.cpp" line="+83"/>
+        <location filename="../src/ui/events/EventDialog.cpp" line="+82"/>
         <source>Add Event</source>
         <translation>Termin hinzufügen</translation>
     </message>
@@ -2318,87 +2318,6 @@
         <location line="+1"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-</context>
-<context>
-    <name>dw::EventListModel</name>
-    <message>
-        <location filename="../src/ui/events/EventListModel.cpp" line="+20"/>
-        <source>Event</source>
-        <translation>Termin</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Priority</source>
-        <translation>Priorität</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timed</source>
-        <extracomment>Column header: whether the event has start and stop times.</extracomment>
-        <translation>Mit Uhrzeit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start date</source>
-        <translation>Startdatum</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start time</source>
-        <translation>Startzeit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop date</source>
-        <translation>Enddatum</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop time</source>
-        <translation>Endzeit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recur</source>
-        <extracomment>Column header: whether the event recurs.</extracomment>
-        <translation>Wiederholung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Every</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Interval</source>
-        <translation>Intervall</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Day</source>
-        <extracomment>Column header: the day of the month or the weekday the event falls on.</extracomment>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Offset</source>
-        <translation>Versatz</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image</source>
-        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -3942,7 +3861,7 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -3968,7 +3887,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Choose %1</source>
         <extracomment>Accessible name of the button that picks a colour; %1 is the colour&apos;s caption.</extracomment>
         <translation>%1 auswählen</translation>
@@ -4704,7 +4623,7 @@
 <context>
     <name>dw::VersionCheckDialog</name>
     <message>
-        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+55"/>
+        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+56"/>
         <source>Error retrieving version info</source>
         <translation>Fehler beim Abrufen der Versionsinformationen</translation>
     </message>
@@ -4720,12 +4639,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>Retrieving...</source>
         <translation>Wird abgerufen...</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-31"/>
         <source>Your version:</source>
         <translation>Ihre Version:</translation>
     </message>

@@ -2085,7 +2085,7 @@
 <context>
     <name>dw::EventDialog</name>
     <message>
-        <location filename="../src/ui/events/EventDialog.cpp" line="+83"/>
+        <location filename="../src/ui/events/EventDialog.cpp" line="+82"/>
         <source>Add Event</source>
         <translation>Aggiungi evento</translation>
     </message>
@@ -2318,87 +2318,6 @@
         <location line="+1"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
-    </message>
-</context>
-<context>
-    <name>dw::EventListModel</name>
-    <message>
-        <location filename="../src/ui/events/EventListModel.cpp" line="+20"/>
-        <source>Event</source>
-        <translation>Evento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Color</source>
-        <translation>Colore</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Priority</source>
-        <translation>Priorità</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timed</source>
-        <extracomment>Column header: whether the event has start and stop times.</extracomment>
-        <translation>Con orario</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start date</source>
-        <translation>Data inizio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start time</source>
-        <translation>Ora inizio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop date</source>
-        <translation>Data fine</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop time</source>
-        <translation>Ora fine</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recur</source>
-        <extracomment>Column header: whether the event recurs.</extracomment>
-        <translation>Ricorrente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Every</source>
-        <translation>Ogni</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Interval</source>
-        <translation>Intervallo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Month</source>
-        <translation>Mese</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Day</source>
-        <extracomment>Column header: the day of the month or the weekday the event falls on.</extracomment>
-        <translation>Giorno</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Offset</source>
-        <translation>Spostamento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image</source>
-        <translation>Immagine</translation>
     </message>
 </context>
 <context>
@@ -3942,7 +3861,7 @@
         <translation>Preferenze</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -3968,7 +3887,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Choose %1</source>
         <extracomment>Accessible name of the button that picks a colour; %1 is the colour&apos;s caption.</extracomment>
         <translation>Scegli %1</translation>
@@ -4704,7 +4623,7 @@
 <context>
     <name>dw::VersionCheckDialog</name>
     <message>
-        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+55"/>
+        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+56"/>
         <source>Error retrieving version info</source>
         <translation>Errore nel recupero delle informazioni sulla versione</translation>
     </message>
@@ -4720,12 +4639,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>Retrieving...</source>
         <translation>Recupero in corso...</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-31"/>
         <source>Your version:</source>
         <translation>Versione in uso:</translation>
     </message>

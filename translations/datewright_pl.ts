@@ -2085,7 +2085,7 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
 <context>
     <name>dw::EventDialog</name>
     <message>
-        <location filename="../src/ui/events/EventDialog.cpp" line="+83"/>
+        <location filename="../src/ui/events/EventDialog.cpp" line="+82"/>
         <source>Add Event</source>
         <translation>Dodaj wydarzenie</translation>
     </message>
@@ -2318,87 +2318,6 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
         <location line="+1"/>
         <source>Remove</source>
         <translation>Usuń</translation>
-    </message>
-</context>
-<context>
-    <name>dw::EventListModel</name>
-    <message>
-        <location filename="../src/ui/events/EventListModel.cpp" line="+20"/>
-        <source>Event</source>
-        <translation>Wydarzenie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Color</source>
-        <translation>Kolor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Priority</source>
-        <translation>Priorytet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timed</source>
-        <extracomment>Column header: whether the event has start and stop times.</extracomment>
-        <translation>Z godziną</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start date</source>
-        <translation>Data rozpoczęcia</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start time</source>
-        <translation>Godzina rozpoczęcia</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop date</source>
-        <translation>Data zakończenia</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop time</source>
-        <translation>Godzina zakończenia</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recur</source>
-        <extracomment>Column header: whether the event recurs.</extracomment>
-        <translation>Cykliczne</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Every</source>
-        <translation>Co</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Interval</source>
-        <translation>Interwał</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Month</source>
-        <translation>Miesiąc</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Day</source>
-        <extracomment>Column header: the day of the month or the weekday the event falls on.</extracomment>
-        <translation>Dzień</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Offset</source>
-        <translation>Przesunięcie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image</source>
-        <translation>Obraz</translation>
     </message>
 </context>
 <context>
@@ -3942,7 +3861,7 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
         <translation>Preferencje</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
@@ -3968,7 +3887,7 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Choose %1</source>
         <extracomment>Accessible name of the button that picks a colour; %1 is the colour&apos;s caption.</extracomment>
         <translation>Wybierz: %1</translation>
@@ -4706,7 +4625,7 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
 <context>
     <name>dw::VersionCheckDialog</name>
     <message>
-        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+55"/>
+        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+56"/>
         <source>Error retrieving version info</source>
         <translation>Błąd pobierania informacji o wersji</translation>
     </message>
@@ -4722,12 +4641,12 @@ Wydarzenia z zachowaną regułą powtarzania lub datą: %2; zapisane jako pojedy
     </message>
     <message>
         <location line="+6"/>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>Retrieving...</source>
         <translation>Pobieranie...</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-31"/>
         <source>Your version:</source>
         <translation>Twoja wersja:</translation>
     </message>

@@ -2085,7 +2085,7 @@
 <context>
     <name>dw::EventDialog</name>
     <message>
-        <location filename="../src/ui/events/EventDialog.cpp" line="+83"/>
+        <location filename="../src/ui/events/EventDialog.cpp" line="+82"/>
         <source>Add Event</source>
         <translation>Adicionar evento</translation>
     </message>
@@ -2318,87 +2318,6 @@
         <location line="+1"/>
         <source>Remove</source>
         <translation>Remover</translation>
-    </message>
-</context>
-<context>
-    <name>dw::EventListModel</name>
-    <message>
-        <location filename="../src/ui/events/EventListModel.cpp" line="+20"/>
-        <source>Event</source>
-        <translation>Evento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Color</source>
-        <translation>Cor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Priority</source>
-        <translation>Prioridade</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Timed</source>
-        <extracomment>Column header: whether the event has start and stop times.</extracomment>
-        <translation>Com horário</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start date</source>
-        <translation>Data de início</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start time</source>
-        <translation>Hora de início</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop date</source>
-        <translation>Data de término</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Stop time</source>
-        <translation>Hora de término</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recur</source>
-        <extracomment>Column header: whether the event recurs.</extracomment>
-        <translation>Recorrente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Every</source>
-        <translation>A cada</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Interval</source>
-        <translation>Intervalo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Month</source>
-        <translation>Mês</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Day</source>
-        <extracomment>Column header: the day of the month or the weekday the event falls on.</extracomment>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Offset</source>
-        <translation>Deslocamento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image</source>
-        <translation>Imagem</translation>
     </message>
 </context>
 <context>
@@ -3942,7 +3861,7 @@
         <translation>Preferências</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>General</source>
         <translation>Geral</translation>
     </message>
@@ -3968,7 +3887,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Choose %1</source>
         <extracomment>Accessible name of the button that picks a colour; %1 is the colour&apos;s caption.</extracomment>
         <translation>Escolher %1</translation>
@@ -4704,7 +4623,7 @@
 <context>
     <name>dw::VersionCheckDialog</name>
     <message>
-        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+55"/>
+        <location filename="../src/ui/help/VersionCheckDialog.cpp" line="+56"/>
         <source>Error retrieving version info</source>
         <translation>Erro ao obter as informações de versão</translation>
     </message>
@@ -4720,12 +4639,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+33"/>
+        <location line="+43"/>
         <source>Retrieving...</source>
         <translation>Obtendo...</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-31"/>
         <source>Your version:</source>
         <translation>Sua versão:</translation>
     </message>

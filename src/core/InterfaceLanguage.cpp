@@ -34,9 +34,8 @@ QString ChooseInterfaceLanguage(const QString& preference, const QStringList& ui
     for (QString wanted : uiLanguages) {
         wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
         if (shipped.contains(wanted)) return wanted;
+        // "de_AT" takes German; "pt" or "pt_PT" the one Portuguese there is.
         const QString language = wanted.section(QLatin1Char('_'), 0, 0);
-        if (shipped.contains(language)) return language;
-        // "pt" or "pt_PT" take the one Portuguese there is.
         for (const QString& code : shipped)
             if (code.section(QLatin1Char('_'), 0, 0) == language) return code;
     }

@@ -31,7 +31,7 @@ QToolButton* ToolBarButton(QWidget* parent, QAction* action, const QString& name
     button->setDefaultAction(action);
     const QString caption = action->iconText().trimmed();
     button->setAccessibleName(caption);
-    button->setObjectName(name.isEmpty() ? caption + QStringLiteral("Btn") : name);
+    button->setObjectName(name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(32, 32));
     button->setMinimumSize(57, 52);

@@ -24,10 +24,10 @@ QPushButton* FormButton(QWidget* parent, const QString& text, const QString& nam
 
 // A tool-bar button showing `action`: the action's icon text as caption under
 // its 32-pixel picture, its tool tip as hint, the caption (trimmed) as
-// accessible name and, with "Btn", object name. It follows the action's
-// enabled and checked state. `name` (when given) is the object name instead:
-// the caption is translated, an object name never is.
-QToolButton* ToolBarButton(QWidget* parent, QAction* action, const QString& name = {});
+// accessible name and `name` as object name (the same in every language,
+// where the caption is translated). It follows the action's enabled and
+// checked state.
+QToolButton* ToolBarButton(QWidget* parent, QAction* action, const QString& name);
 // Gives an action CommandIcon(themeIcon, fallback).
 void SetActionIcon(QAction* action, int fallback, const char* themeIcon);
 // The icon of a command by its freedesktop name: the desktop theme's, else

@@ -33,8 +33,7 @@ const QString kTimeMask = QStringLiteral("99:99<am; ");
 // running the list's change rule.
 void Choose(QComboBox* list, const QString& text) {
     const QSignalBlocker block(list);
-    list->setCurrentIndex(
-        list->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ShowInList(list, text);
 }
 
 // A number box shows `value`, or nothing.

@@ -14,30 +14,6 @@ namespace {
 // The column of the event's colour.
 constexpr int kColorColumn = 1;
 
-// The column headers as the event list names them, for the translators; the
-// list shows them in this context.
-[[maybe_unused]] constexpr const char* kHeaderTexts[] = {
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Event"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Color"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Priority"),
-    //: Column header: whether the event has start and stop times.
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Timed"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Start date"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Start time"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Stop date"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Stop time"),
-    //: Column header: whether the event recurs.
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Recur"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Every"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Interval"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Month"),
-    //: Column header: the day of the month or the weekday the event falls on.
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Day"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Offset"),
-    QT_TRANSLATE_NOOP("dw::EventListModel", "Image"),
-};
-static_assert(std::size(kHeaderTexts) == kEventColumns);
-
 }  // namespace
 
 EventListModel::EventListModel(EventListEditor& list, const ColorValue& eventColor,
@@ -83,7 +59,7 @@ QVariant EventListModel::data(const QModelIndex& index, int role) const {
 QVariant EventListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kEventColumns) return {};
     if (role == Qt::DisplayRole)
-        return QCoreApplication::translate("dw::EventListModel",
+        return QCoreApplication::translate("Events",
                                            EventColumnList()[static_cast<size_t>(section)].header);
     return {};
 }
