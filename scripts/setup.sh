@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libcups2-dev
   libical-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev libdeflate-dev libgif-dev
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libisal-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-liberation fonts-liberation2 fonts-croscore fonts-dejavu-core poppler-utils
   desktop-file-utils shared-mime-info appstream dpkg-dev file

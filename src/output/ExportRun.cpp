@@ -81,8 +81,13 @@ bool ExportRun::page(const ScriptEnvironment& env, const QString& file) {
     // The export page's items start with its background colour as brush,
     // as they do in the preview of the export page.
     messages_.keep();
+    QImage spare;
+    if (!spares_.empty()) {
+        spare = std::move(spares_.back());
+        spares_.pop_back();
+    }
     QImage bitmap = RenderPageBitmap(env, geometry, settings_.imageColor, settings_.imageColor,
-                                     std::exchange(spare_, {}), ExportPictureDetail(geometry));
+                                     std::move(spare), ExportPictureDetail(geometry));
     std::vector<RelayMessageSink::Kept> drawMessages = messages_.takeKept();
     if (bitmap.isNull()) {
         drain();
@@ -130,7 +135,7 @@ void ExportRun::finishOldest() {
     Pending oldest = std::move(pending_.front());
     pending_.pop_front();
     Encoded done = oldest.encoded.get();
-    spare_ = std::move(done.bitmap);
+    if (!done.bitmap.isNull()) spares_.push_back(std::move(done.bitmap));
     EncodedExport& encoded = done.file;
     messages_.pass(oldest.drawMessages);
     if (encoded.size.isEmpty() ||

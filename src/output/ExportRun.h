@@ -83,7 +83,10 @@ class ExportRun {
     const int jobs_;
     QThreadPool pool_;
     std::deque<Pending> pending_;
-    QImage spare_;  // a written page's bitmap, drawn over next
+    // Bitmaps of written pages, drawn over by the next pages: once as many
+    // as are in flight at once exist, no page allocates (and faults in) a
+    // bitmap of its own.
+    std::vector<QImage> spares_;
     bool stopped_ = false;
 };
 

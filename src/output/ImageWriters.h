@@ -28,12 +28,8 @@ std::optional<ImageFileFormat> ImageFormatFromName(const QString& name);
 // Windows bitmap, bottom-up, uncompressed, with the palette of an indexed
 // bitmap.
 bool EncodeBmp(const QImage& bitmap, QByteArray& out);
-// PNG: 8-bit RGB, or a palette image of the bitmap's depth. RGB rows are
-// filtered and compressed in one buffer of at most `maxBufferBytes` (a
-// larger page is streamed through zlib row by row instead).
-constexpr std::int64_t kMaxPngBufferBytes = std::int64_t{512} << 20;
+// PNG: 8-bit RGB, or a palette image of the bitmap's depth.
 bool EncodePng(const QImage& bitmap, QByteArray& out);
-bool EncodePng(const QImage& bitmap, QByteArray& out, std::int64_t maxBufferBytes);
 // GIF: indexed bitmaps only, the bitmap's colour table (padded with black to
 // a power of two) as the global colour table; no reduction of its own.
 bool EncodeGif(const QImage& bitmap, QByteArray& out);

@@ -137,36 +137,42 @@ QByteArray InflatedPixelData(const QByteArray& png, std::size_t expected) {
     return data;
 }
 
-// 24-bit PNG rows are filtered and compressed in one buffer (a large page
-// in two parts on two threads, joined into one zlib stream), or streamed
-// row by row for a page beyond the buffer's limit: all read back pixel for
-// pixel, their zlib streams whole with a right Adler-32, also where each
-// byte differs from the one above it (the Up filter's wrap-around) and
-// where the data spans several chunks.
-TEST(ImageWriters, PngRowsReadBackFromEveryPath) {
+// 24-bit PNG rows are filtered a strip at a time and compressed into one
+// zlib stream that goes out in chunks: pages of many strips and chunks, of
+// one row, one pixel wide, a row narrower than a strip and rows wider than
+// one, and a bitmap of another format all read back pixel for pixel, their
+// zlib streams whole with a right Adler-32, also where each byte differs
+// from the one above it (the Up filter's wrap-around).
+TEST(ImageWriters, PngRowsReadBackPixelForPixel) {
     const struct {
         int width, height;
-        std::int64_t limit;
+        QImage::Format format;
+        bool manyChunks;
     } cases[] = {
-        {1000, 600, dw::kMaxPngBufferBytes},   // one part
-        {1400, 1100, dw::kMaxPngBufferBytes},  // two parts
-        {1000, 600, 0},                        // row by row
+        {1400, 1100, QImage::Format_RGB32, true},  // many strips and chunks
+        {1, 1, QImage::Format_RGB32, false},
+        {1, 700, QImage::Format_RGB32, false},
+        {90000, 3, QImage::Format_RGB32, false},  // each row more than a strip
+        {333, 257, QImage::Format_ARGB32_Premultiplied, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " limit " << c.limit);
-        QImage noise(c.width, c.height, QImage::Format_RGB32);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " format " << c.format);
+        QImage noise(c.width, c.height, c.format);
         std::uint32_t seed = 7;
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x) {
                 seed = seed * 1664525u + 1013904223u;
                 // Flat bands above and below noisy ones: runs, repeated rows
-                // and noise on both sides of where the parts meet.
-                const bool flat = y < 100 || (y > c.height / 2 && y < c.height / 2 + 50);
+                // and noise next to them.
+                const bool flat = y < c.height / 10 || (y > c.height / 2 && y < c.height / 2 + 50);
                 noise.setPixel(x, y, flat ? qRgb(250, 10, 128) : (seed >> 8) | 0xff000000u);
             }
         QByteArray png;
-        ASSERT_TRUE(dw::EncodePng(noise, png, c.limit));
-        EXPECT_GT(png.size(), 1 << 20);  // noise does not compress: more than one chunk
+        ASSERT_TRUE(dw::EncodePng(noise, png));
+        // Noise does not compress: a large page's data fills several chunks.
+        if (c.manyChunks) {
+            EXPECT_GT(png.count("IDAT"), 2);
+        }
         const dw::test::ImageFileInfo info = dw::test::ProbeImage(png);
         EXPECT_EQ(info.format, "png");
         EXPECT_EQ(info.bitsPerPixel, 24);
