@@ -6,6 +6,7 @@
 # The figures are for the machine at hand: a loaded machine misses targets
 # that an idle one meets, so missed targets are marked OVER, not failed. A
 # benchmark whose result check fails, or a program that fails, fails the run.
+# Without arguments the run ends with bench/render-vs-pcal.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BENCH_BUILD_DIR:-build-rel}
@@ -28,7 +29,7 @@ for program in $(find "$BUILD/bench" -type f -executable -name '*bench*' | sort)
   fi
 done
 
-python3 - bench/targets.tsv "$RESULTS" <<'PY'
+python3 - bench/targets.tsv "$RESULTS" <<'PY' || status=1
 import json, os, re, sys
 
 targets = []
@@ -79,4 +80,8 @@ for r in [header] + rows:
 # A benchmark whose result is wrong has no figure worth reading.
 sys.exit(1 if any(r[2].startswith("error: ") for r in rows) else 0)
 PY
+# The whole run also sets a page run against pcal and Ghostscript.
+if [ $# -eq 0 ]; then
+  bash bench/render-vs-pcal.sh "$BUILD" || status=1
+fi
 exit $status

@@ -11,6 +11,7 @@ PACKAGES=(
   libcups2-dev
   libical-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libisal-dev libgif-dev
+  pcal ghostscript
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-liberation fonts-liberation2 fonts-croscore fonts-dejavu-core poppler-utils
   desktop-file-utils shared-mime-info appstream dpkg-dev file
