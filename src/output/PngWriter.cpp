@@ -142,8 +142,9 @@ bool WriteFilteredRows(PngWriter& writer, const QImage& bitmap, QByteArray* out)
             if (!finished && stream.avail_in == inBefore && stream.avail_out == outBefore &&
                 outBefore > 0)
                 return false;
-            // A full chunk goes out; so does the last, however small.
-            if (stream.avail_out == 0 || finished) {
+            // A full chunk goes out; so does the last, however small (but
+            // not empty).
+            if (stream.avail_out == 0 || (finished && stream.avail_out < chunk.size)) {
                 png_write_chunk(png, kIdat, chunk.data.get(), chunk.size - stream.avail_out);
                 stream.next_out = chunk.data.get();
                 stream.avail_out = std::uint32_t(chunk.size);
