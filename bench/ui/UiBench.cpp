@@ -65,6 +65,8 @@ struct Program {
         o.documentsFolder = base + QStringLiteral("/Documents/");
         o.examplesFolder = QStringLiteral(DW_EXAMPLES_DIR);
         o.lockFolder = base;
+        // Unsaved work a benchmark leaves behind is recovered by no one.
+        o.recoveryFolder = base + QStringLiteral("/state");
         o.settings =
             std::make_unique<QSettings>(base + QStringLiteral("/s.conf"), QSettings::IniFormat);
         o.sink = &sink;
@@ -567,6 +569,12 @@ BENCHMARK(BM_StartToFirstPreview)->Unit(benchmark::kMillisecond)->Iterations(10)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing the benchmarks write (thumbnails, unsaved work) reaches the
+    // user's own folders.
+    QTemporaryDir home;
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+        qputenv(name, QFile::encodeName(home.filePath(QString::fromLatin1(name))));
     QApplication app(argc, argv);
     // The examples name their pictures and event files from the repository.
     QDir::setCurrent(QStringLiteral(DW_EXAMPLES_DIR "/.."));
