@@ -15,6 +15,7 @@
 #include <isa-l/igzip_lib.h>
 #include <png.h>
 
+#include <QtEndian>
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
@@ -74,9 +75,10 @@ inline std::uint32_t SubtractBytes(std::uint32_t pixel, std::uint32_t above) {
     return ((pixel | kHigh) - (above & ~kHigh)) ^ ((pixel ^ ~above) & kHigh);
 }
 
-// An RGB32 pixel's bytes in PNG's order, red first, in the low three bytes.
+// An RGB32 pixel's bytes in PNG's order, red first, as the first three
+// bytes of the word in memory.
 inline std::uint32_t RgbBytes(std::uint32_t pixel) {
-    return ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+    return qToLittleEndian(((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16));
 }
 
 // Row y of an RGB32 bitmap as RGB bytes after its filter-type byte,
