@@ -481,5 +481,18 @@ TEST(Translation, TheInterfaceLanguagePreferenceWinsOverTheSystems) {
     }
 }
 
+// A language Qt speaks but the program does not ship leaves everything
+// English: the windows and Qt's own dialogs alike, never a mixture.
+TEST(Translation, ALanguageWithoutTheProgramsTranslationStaysEnglish) {
+    InterfaceTranslation translation;
+    EXPECT_FALSE(translation.install(QStringLiteral("ru")));
+    EXPECT_EQ(translation.language(), QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    // A shipped language still installs afterwards, Qt's part with it.
+    EXPECT_TRUE(translation.install(QStringLiteral("de")));
+    EXPECT_EQ(translation.language(), QStringLiteral("de"));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
 }  // namespace
 }  // namespace dw

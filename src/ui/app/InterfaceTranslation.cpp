@@ -10,9 +10,14 @@ InterfaceTranslation::~InterfaceTranslation() {
     remove();
 }
 
-QString InterfaceTranslation::ResourcePath(const QString& language) {
+namespace {
+
+// Where the program's own translation of `language` is kept.
+QString ResourcePath(const QString& language) {
     return QStringLiteral(":/i18n/datewright_%1.qm").arg(language);
 }
+
+}  // namespace
 
 bool InterfaceTranslation::install(const QString& language) {
     remove();
@@ -23,7 +28,11 @@ bool InterfaceTranslation::install(const QString& language) {
         QCoreApplication::installTranslator(qt.get());
         qt_ = std::move(qt);
     }
-    if (!installFile(ResourcePath(language))) return false;
+    if (!installFile(ResourcePath(language))) {
+        // Qt's dialogs do not speak a language the windows cannot.
+        remove();
+        return false;
+    }
     language_ = language;
     return true;
 }

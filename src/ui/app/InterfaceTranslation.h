@@ -20,8 +20,8 @@ class InterfaceTranslation {
 
     // Speaks `language` (a code of ShippedInterfaceLanguages()); "en", the
     // source language, installs nothing. False when the program's own
-    // translation of a shipped language is missing (the windows stay
-    // English); Qt's own may be missing without harm (the package that
+    // translation of a shipped language is missing (the windows and Qt's
+    // dialogs stay English); Qt's own may be missing without harm (the package that
     // brings it is only recommended).
     bool install(const QString& language);
     // Installs the program's translation from the .qm file at `path` (a
@@ -32,9 +32,6 @@ class InterfaceTranslation {
     // The language in force ("en" when none is installed; the file's name
     // for a translation installed from a file).
     QString language() const { return language_; }
-
-    // Where the program's own translation of `language` is kept.
-    static QString ResourcePath(const QString& language);
 
   private:
     std::unique_ptr<QTranslator> own_;

@@ -40,8 +40,9 @@ QComboBox* MakeList(const QString& objectName, const QStringList& entries, bool 
 
 namespace {
 
-// The words files keep in English that lists show translated.
-const char* const kListWords[] = {
+// The words files keep in English that lists show translated, marked here
+// for the translation files; ShownListWord() looks each up.
+[[maybe_unused]] const char* const kListWords[] = {
     QT_TRANSLATE_NOOP("ListWords", "Yes"),
     QT_TRANSLATE_NOOP("ListWords", "No"),
     // Repeat intervals of events.
@@ -153,15 +154,6 @@ const char* const kListWords[] = {
 };
 
 }  // namespace
-
-const QStringList& ListWords() {
-    static const QStringList words = [] {
-        QStringList out;
-        for (const char* w : kListWords) out << QString::fromLatin1(w);
-        return out;
-    }();
-    return words;
-}
 
 QString ShownListWord(const QString& word) {
     return QCoreApplication::translate("ListWords", word.toUtf8().constData());

@@ -35,9 +35,8 @@ enum class ListEntries { AsWritten, Translated };
 // text, so a variable reference can stand there).
 QComboBox* MakeList(const QString& objectName, const QStringList& entries, bool editable,
                     ListEntries shown = ListEntries::AsWritten);
-// The fixed words translated lists show, each as files write it.
-const QStringList& ListWords();
-// `word` (one of ListWords()) in the windows' language.
+// `word` (one of the fixed words files keep in English) in the windows'
+// language.
 QString ShownListWord(const QString& word);
 QLineEdit* MakeEdit(const QString& objectName);
 
